@@ -1,0 +1,34 @@
+# Shared by scripts/run and scripts/test: make sure the build tools are here, then build.
+# Sourced, not run.
+
+MW_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+MW_BUILD=${MW_BUILD:-$MW_TOP/build}
+MW_PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev
+             libbenchmark-dev clang libclang-rt-14-dev)
+
+mw_missing_packages() {
+    local p missing=()
+    for p in "${MW_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+mw_install() {
+    local missing
+    missing=$(mw_missing_packages)
+    [ -z "$missing" ] && return 0
+    local cmd="apt-get install -y --no-install-recommends $missing"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Mendwright needs these packages. Install them as root with:" >&2
+        echo "  apt-get update && $cmd" >&2
+        return 1
+    fi
+    echo "Installing: $missing"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive $cmd
+}
+
+mw_build() {
+    cmake -S "$MW_TOP" -B "$MW_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+        cmake --build "$MW_BUILD" -j "$(nproc)" "$@"
+}

@@ -1,0 +1,41 @@
+#include "vbrt/error.h"
+
+namespace vbrt {
+
+std::string ErrorDescription(int number) {
+    switch (number) {
+    case 3: return "Return without GoSub";
+    case 5: return "Invalid procedure call";
+    case 6: return "Overflow";
+    case 7: return "Out of memory";
+    case 9: return "Subscript out of range";
+    case 11: return "Division by zero";
+    case 13: return "Type mismatch";
+    case 52: return "Bad file name or number";
+    case 53: return "File not found";
+    case 54: return "Bad file mode";
+    case 55: return "File already open";
+    case 57: return "Device I/O error";
+    case 58: return "File already exists";
+    case 61: return "Disk full";
+    case 62: return "Input past end of file";
+    case 67: return "Too many files";
+    case 68: return "Device unavailable";
+    case 70: return "Permission denied";
+    case 71: return "Disk not ready";
+    case 74: return "Can't rename with different drive";
+    case 75: return "Path/File access error";
+    case 76: return "Path not found";
+    case 91: return "Object variable or With block variable not set";
+    case 380: return "Invalid property value";
+    case 438: return "Object doesn't support this property or method";
+    case 32755: return "Cancel was selected.";
+    default: return "Application-defined or object-defined error";
+    }
+}
+
+void Raise(int number) { throw VbError(number, ErrorDescription(number)); }
+
+void Raise(int number, const std::string& description) { throw VbError(number, description); }
+
+} // namespace vbrt
