@@ -31,7 +31,7 @@ std::string MenuText(const std::string& caption) {
     return text;
 }
 
-int FindByAccessKey(const std::vector<MenuEntry>& entries, char key) {
+int FindByAccessKey(const std::vector<MenuNode>& entries, char key) {
     char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].separator && wanted != 0 && AccessKey(entries[i].caption) == wanted) {
@@ -51,22 +51,22 @@ int FindByAccessKey(const std::vector<MenuEntry>& entries, char key) {
 
 namespace {
 
-MenuEntry Line(std::string caption, Command command, Key shortcut = {}) {
-    MenuEntry e;
+MenuNode Line(std::string caption, Command command, Key shortcut = {}) {
+    MenuNode e;
     e.caption = std::move(caption);
     e.command = command;
     e.shortcut = shortcut;
     return e;
 }
 
-MenuEntry Separator() {
-    MenuEntry e;
+MenuNode Separator() {
+    MenuNode e;
     e.separator = true;
     return e;
 }
 
-MenuEntry Menu(std::string caption, std::vector<MenuEntry> items, Command command = Command::None) {
-    MenuEntry e;
+MenuNode Menu(std::string caption, std::vector<MenuNode> items, Command command = Command::None) {
+    MenuNode e;
     e.caption = std::move(caption);
     e.command = command;
     e.submenu = true;
@@ -90,7 +90,7 @@ Key Plain(int code, bool shift = false) {
 
 } // namespace
 
-std::vector<MenuEntry> DefaultMenuBar() {
+std::vector<MenuNode> DefaultMenuBar() {
     return {
         Menu("&File",
              {Line("&Open Project...", Command::OpenProject), Separator(),
@@ -113,6 +113,6 @@ std::vector<MenuEntry> DefaultMenuBar() {
     };
 }
 
-std::vector<MenuEntry> DefaultSystemMenu() { return {Line("&Close", Command::CloseWindow)}; }
+std::vector<MenuNode> DefaultSystemMenu() { return {Line("&Close", Command::CloseWindow)}; }
 
 } // namespace ide

@@ -40,13 +40,13 @@ struct Key {
 };
 
 // One line of a menu, or a menu with its lines.
-struct MenuEntry {
+struct MenuNode {
     std::string caption; // with its access key: "&Save File"
     Command command = Command::None;
     Key shortcut;        // code 0 when none
     bool submenu = false;
     bool separator = false;
-    std::vector<MenuEntry> items;
+    std::vector<MenuNode> items;
     std::function<void()> click; // lines of the Add-Ins menu
 };
 
@@ -56,11 +56,11 @@ char AccessKey(const std::string& caption);
 std::string MenuText(const std::string& caption);
 // The first entry whose access key is key in any case, else the first without an access key
 // whose caption begins with it; -1 when none.
-int FindByAccessKey(const std::vector<MenuEntry>& entries, char key);
+int FindByAccessKey(const std::vector<MenuNode>& entries, char key);
 
 // The main window's menus in English: File, Edit, View and Add-Ins.
-std::vector<MenuEntry> DefaultMenuBar();
+std::vector<MenuNode> DefaultMenuBar();
 // The system menu of the environment's windows.
-std::vector<MenuEntry> DefaultSystemMenu();
+std::vector<MenuNode> DefaultSystemMenu();
 
 } // namespace ide
