@@ -17,7 +17,7 @@ bool SameKey(const Key& a, const Key& b) {
     return a.code == b.code && a.shift == b.shift && a.ctrl == b.ctrl && a.alt == b.alt;
 }
 
-int Step(const std::vector<MenuNode>& items, int from, int delta) {
+int Step(const std::vector<MenuItem>& items, int from, int delta) {
     int n = static_cast<int>(items.size());
     for (int i = 1; i <= n; ++i) {
         int at = ((from + delta * i) % n + n) % n;
@@ -38,27 +38,27 @@ void KeyInterpreter::CloseMenu() {
     highlight_ = 0;
 }
 
-std::vector<MenuNode> KeyInterpreter::Current() const {
-    const std::vector<MenuNode>* items = &top_;
+std::vector<MenuItem> KeyInterpreter::Current() const {
+    const std::vector<MenuItem>* items = &top_;
     for (int i : path_) {
         items = &(*items)[i].items;
     }
     return *items;
 }
 
-void KeyInterpreter::Pick(const MenuNode& entry, int index) {
+void KeyInterpreter::Pick(const MenuItem& entry, int index) {
     if (entry.submenu) {
         path_.push_back(index);
         highlight_ = Step(entry.items, -1, 1);
         return;
     }
-    MenuNode line = entry;
+    MenuItem line = entry;
     CloseMenu();
     host_.Run(line);
 }
 
-bool KeyInterpreter::RunShortcut(const std::vector<MenuNode>& entries, const Key& key) {
-    for (const MenuNode& e : entries) {
+bool KeyInterpreter::RunShortcut(const std::vector<MenuItem>& entries, const Key& key) {
+    for (const MenuItem& e : entries) {
         if (e.submenu) {
             if (RunShortcut(e.items, key)) {
                 return true;
@@ -76,7 +76,7 @@ void KeyInterpreter::Press(const Key& key) {
         return;
     }
     if (open_) {
-        std::vector<MenuNode> items = Current();
+        std::vector<MenuItem> items = Current();
         if (key.code == Qt::Key_Escape) {
             if (path_.empty() || (path_.size() == 1 && !system_)) {
                 CloseMenu();
@@ -112,7 +112,7 @@ void KeyInterpreter::Press(const Key& key) {
         return;
     }
     if (key.alt && !key.ctrl && key.code == Qt::Key_Minus) {
-        std::vector<MenuNode> menu = host_.SystemMenu();
+        std::vector<MenuItem> menu = host_.SystemMenu();
         if (menu.empty()) {
             return;
         }
@@ -123,7 +123,7 @@ void KeyInterpreter::Press(const Key& key) {
         return;
     }
     if (key.alt && !key.ctrl) {
-        std::vector<MenuNode> bar = host_.MenuBar();
+        std::vector<MenuItem> bar = host_.MenuBar();
         int at = FindByAccessKey(bar, KeyChar(key));
         if (at >= 0) {
             open_ = true;

@@ -15,10 +15,10 @@ public:
     class Host {
     public:
         virtual ~Host() = default;
-        virtual std::vector<MenuNode> MenuBar() = 0;
+        virtual std::vector<MenuItem> MenuBar() = 0;
         // The system menu of the environment's active window; empty when no window is open.
-        virtual std::vector<MenuNode> SystemMenu() = 0;
-        virtual void Run(const MenuNode& line) = 0;
+        virtual std::vector<MenuItem> SystemMenu() = 0;
+        virtual void Run(const MenuItem& line) = 0;
         // A dialog that takes the keys: true when it took this one.
         virtual bool DialogKey(const Key& key) = 0;
         // Keys for the active window (the code window's editing keys).
@@ -33,14 +33,14 @@ public:
     void CloseMenu();
 
 private:
-    std::vector<MenuNode> Current() const;
-    void Pick(const MenuNode& entry, int index);
-    bool RunShortcut(const std::vector<MenuNode>& entries, const Key& key);
+    std::vector<MenuItem> Current() const;
+    void Pick(const MenuItem& entry, int index);
+    bool RunShortcut(const std::vector<MenuItem>& entries, const Key& key);
 
     Host& host_;
     bool open_ = false;
     bool system_ = false;
-    std::vector<MenuNode> top_; // the menus as they were when opened
+    std::vector<MenuItem> top_; // the menus as they were when opened
     std::vector<int> path_;      // the open sub-menus, from the top
     int highlight_ = 0;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using ide::Command;
 using ide::Key;
-using ide::MenuNode;
+using ide::MenuItem;
 
 Key K(int code, bool alt = false, bool ctrl = false, bool shift = false) {
     Key k;
@@ -38,16 +38,16 @@ std::vector<Key> Keys(const std::string& text) {
 }
 
 struct Host : ide::KeyInterpreter::Host {
-    std::vector<MenuNode> bar = ide::DefaultMenuBar();
+    std::vector<MenuItem> bar = ide::DefaultMenuBar();
     bool childOpen = true;
     std::vector<std::string> ran;
     std::string windowKeys;
 
-    std::vector<MenuNode> MenuBar() override { return bar; }
-    std::vector<MenuNode> SystemMenu() override {
-        return childOpen ? ide::DefaultSystemMenu() : std::vector<MenuNode>{};
+    std::vector<MenuItem> MenuBar() override { return bar; }
+    std::vector<MenuItem> SystemMenu() override {
+        return childOpen ? ide::DefaultSystemMenu() : std::vector<MenuItem>{};
     }
-    void Run(const MenuNode& line) override {
+    void Run(const MenuItem& line) override {
         ran.push_back(ide::MenuText(line.caption));
         if (line.click) {
             line.click();
@@ -108,10 +108,10 @@ TEST(KeyInterpreter, CaptionsWithOtherAccessKeysAreFollowed) {
 TEST(KeyInterpreter, AddInLinesInSubMenusAreReachedAndClicked) {
     Sent s;
     int clicks = 0;
-    MenuNode sub;
+    MenuItem sub;
     sub.caption = "Mendwright";
     sub.submenu = true;
-    MenuNode line;
+    MenuItem line;
     line.caption = "Hot &Buttons";
     line.command = Command::AddInLine;
     line.click = [&] { ++clicks; };

@@ -31,7 +31,7 @@ std::string MenuText(const std::string& caption) {
     return text;
 }
 
-int FindByAccessKey(const std::vector<MenuNode>& entries, char key) {
+int FindByAccessKey(const std::vector<MenuItem>& entries, char key) {
     char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].separator && wanted != 0 && AccessKey(entries[i].caption) == wanted) {
@@ -51,22 +51,22 @@ int FindByAccessKey(const std::vector<MenuNode>& entries, char key) {
 
 namespace {
 
-MenuNode Line(std::string caption, Command command, Key shortcut = {}) {
-    MenuNode e;
+MenuItem Line(std::string caption, Command command, Key shortcut = {}) {
+    MenuItem e;
     e.caption = std::move(caption);
     e.command = command;
     e.shortcut = shortcut;
     return e;
 }
 
-MenuNode Separator() {
-    MenuNode e;
+MenuItem Separator() {
+    MenuItem e;
     e.separator = true;
     return e;
 }
 
-MenuNode Menu(std::string caption, std::vector<MenuNode> items, Command command = Command::None) {
-    MenuNode e;
+MenuItem Menu(std::string caption, std::vector<MenuItem> items, Command command = Command::None) {
+    MenuItem e;
     e.caption = std::move(caption);
     e.command = command;
     e.submenu = true;
@@ -90,7 +90,7 @@ Key Plain(int code, bool shift = false) {
 
 } // namespace
 
-std::vector<MenuNode> DefaultMenuBar() {
+std::vector<MenuItem> DefaultMenuBar() {
     return {
         Menu("&File",
              {Line("&Open Project...", Command::OpenProject), Separator(),
@@ -113,6 +113,6 @@ std::vector<MenuNode> DefaultMenuBar() {
     };
 }
 
-std::vector<MenuNode> DefaultSystemMenu() { return {Line("&Close", Command::CloseWindow)}; }
+std::vector<MenuItem> DefaultSystemMenu() { return {Line("&Close", Command::CloseWindow)}; }
 
 } // namespace ide

@@ -40,13 +40,13 @@ struct Key {
 };
 
 // One line of a menu, or a menu with its lines.
-struct MenuNode {
+struct MenuItem {
     std::string caption; // with its access key: "&Save File"
     Command command = Command::None;
     Key shortcut;        // code 0 when none
     bool submenu = false;
     bool separator = false;
-    std::vector<MenuNode> items;
+    std::vector<MenuItem> items;
     std::function<void()> click; // lines of the Add-Ins menu
 };
 
@@ -56,11 +56,11 @@ char AccessKey(const std::string& caption);
 std::string MenuText(const std::string& caption);
 // The first entry whose access key is key in any case, else the first without an access key
 // whose caption begins with it; -1 when none.
-int FindByAccessKey(const std::vector<MenuNode>& entries, char key);
+int FindByAccessKey(const std::vector<MenuItem>& entries, char key);
 
 // The main window's menus in English: File, Edit, View and Add-Ins.
-std::vector<MenuNode> DefaultMenuBar();
+std::vector<MenuItem> DefaultMenuBar();
 // The system menu of the environment's windows.
-std::vector<MenuNode> DefaultSystemMenu();
+std::vector<MenuItem> DefaultSystemMenu();
 
 } // namespace ide
