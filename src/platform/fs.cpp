@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 
 #include <algorithm>
 #include <array>
@@ -259,6 +260,9 @@ void Seed() {
         return;
     }
     S().seededRoot = root;
+    if (vbrt::App().Path.empty()) {
+        vbrt::App().Path = "C:\\MENDWRIT";
+    }
     std::error_code ec;
     stdfs::create_directories(stdfs::path(root) / "WINDOWS", ec);
     stdfs::create_directories(stdfs::path(root) / "MENDWRIT", ec);
