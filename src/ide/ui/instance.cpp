@@ -589,24 +589,26 @@ void Instance::SyncWindows() {
         order_.insert(order_.begin(), w);
         w->show();
     }
-    // The model's active window first.
+    // When the model's active window changed: that one first.
+    std::optional<WindowRef> front;
     if (!open.empty()) {
+        front = open.front();
+    }
+    if (front != modelFront_) {
+        modelFront_ = front;
         for (const ModelWindow& m : modelWindows_) {
-            if (m.ref == open.front() && (order_.empty() || order_.front() != m.widget)) {
-                order_.erase(std::remove(order_.begin(), order_.end(), m.widget),
+            if (front && m.ref == *front) {
+                order_.erase(std::remove(order_.begin(), order_.end(), m.widget.data()),
                              order_.end());
-                order_.insert(order_.begin(), m.widget);
+                order_.insert(order_.begin(), m.widget.data());
                 m.widget->show();
                 m.widget->raise();
                 windows::Activate(windows::HandleOf(m.widget));
             }
         }
-        if (open.front().component && model_->ProjectSelection() != open.front().component) {
-            model_->SetProjectSelection(open.front().component);
+        if (front && front->component && model_->ProjectSelection() != front->component) {
+            model_->SetProjectSelection(front->component);
         }
-    } else {
-        std::vector<QWidget*> children = ChildWindows();
-        (void)children;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,7 @@ private:
         QPointer<QWidget> widget;
     };
     std::vector<ModelWindow> modelWindows_;
+    std::optional<WindowRef> modelFront_; // the model's active window at the last sync
     std::vector<QPointer<QWidget>> order_; // child windows, the active one first
 };
 
