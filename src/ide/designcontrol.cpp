@@ -66,8 +66,10 @@ bool ParseNumber(const std::string& text, double& out) {
 }
 
 Value NumberValue(double d) {
+    if (d == std::floor(d) && d >= -32768.0 && d <= 32767.0)
+        return Value(static_cast<vbrt::Integer>(d));
     if (d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0)
-        return Value(static_cast<std::int32_t>(d), 0);
+        return Value(static_cast<vbrt::Long>(d));
     return Value(d);
 }
 
@@ -96,7 +98,15 @@ std::string BooleanText(bool b) {
 
 double Number(const Value& value) {
     try {
-        return value.ToDouble();
+        return vbrt::CDbl(value);
+    } catch (const vbrt::VbError&) {
+        Refuse();
+    }
+}
+
+bool Bool(const Value& value) {
+    try {
+        return vbrt::CBool(value);
     } catch (const vbrt::VbError&) {
         Refuse();
     }
@@ -148,26 +158,27 @@ Value ParsePropertyText(const PropertyDef& def, const std::string& text) {
     case PropertyType::Boolean:
         return Value(d != 0);
     case PropertyType::Single:
-        return Value(d);
+        return Value(static_cast<float>(d));
+    case PropertyType::Integer:
+    case PropertyType::Enum:
+        if (d >= -32768 && d <= 32767)
+            return Value(static_cast<vbrt::Integer>(d));
+        return Value(static_cast<vbrt::Long>(d));
     default:
-        return Value(static_cast<std::int32_t>(d), 0);
+        return Value(static_cast<vbrt::Long>(d));
     }
 }
 
 std::string FormatPropertyValue(const PropertyDef& def, const Value& value) {
     switch (def.type) {
     case PropertyType::Text: {
-        std::string s = value.ToString();
+        std::string s = vbrt::CStr(value);
         if (s.find_first_of("\r\n") != std::string::npos)
             Refuse();
         return Quote(s);
     }
     case PropertyType::Boolean: {
-        try {
-            return BooleanText(value.ToBool());
-        } catch (const vbrt::VbError&) {
-            Refuse();
-        }
+        return BooleanText(Bool(value));
     }
     case PropertyType::Integer:
     case PropertyType::Enum:
@@ -197,10 +208,10 @@ std::string FormatPropertyValue(const PropertyDef& def, const Value& value) {
         return buf;
     }
     case PropertyType::Raw:
-        if (value.IsString())
-            return Quote(value.ToString());
-        if (value.IsBoolean())
-            return BooleanText(value.ToBool());
+        if (value.Holds<std::string>())
+            return Quote(vbrt::CStr(value));
+        if (value.Holds<bool>())
+            return BooleanText(Bool(value));
         return FormatSingle(Number(value));
     case PropertyType::Picture:
     case PropertyType::Font:
@@ -301,7 +312,7 @@ Value DesignControl::Get(const std::string& name) const {
     if (EqualsNoCase(def->name, "Name"))
         return Value(name_);
     if (EqualsNoCase(def->name, "Index"))
-        return Value(Index());
+        return Value(static_cast<vbrt::Integer>(Index()));
     if (def->type == PropertyType::Font)
         return GetFont("Name");
     const PropertyEntry* e = FindEntry(def->name);
@@ -323,7 +334,7 @@ void DesignControl::Set(const std::string& name, const Value& value) {
     if (!def)
         vbrt::Raise(438);
     if (EqualsNoCase(def->name, "Name")) {
-        std::string n = value.ToString();
+        std::string n = vbrt::CStr(value);
         if (form_)
             form_->CheckName(*this, n, Index());
         else if (!IsIdentifier(n))
@@ -347,7 +358,7 @@ void DesignControl::Set(const std::string& name, const Value& value) {
         form_->SetTabIndex(*this, static_cast<long>(d));
         return;
     } else if (def->type == PropertyType::Picture) {
-        if (!value.ToString().empty())
+        if (!vbrt::CStr(value).empty())
             vbrt::Raise(383);
         RemoveEntry(def->name);
     } else if (def->type == PropertyType::Font) {
@@ -367,16 +378,16 @@ std::string DesignControl::DisplayText(const std::string& name) const {
     Value v = Get(name);
     switch (def->type) {
     case PropertyType::Boolean:
-        return v.ToBool() ? "True" : "False";
+        return vbrt::CBool(v) ? "True" : "False";
     case PropertyType::Color: {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<std::uint32_t>(v.ToLong()));
+        std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<std::uint32_t>(vbrt::CLng(v)));
         return buf;
     }
     case PropertyType::Picture:
-        return v.ToString().empty() ? "(None)" : "(Bitmap)";
+        return vbrt::CStr(v).empty() ? "(None)" : "(Bitmap)";
     default:
-        return v.ToString();
+        return vbrt::CStr(v);
     }
 }
 
@@ -425,11 +436,11 @@ Value DesignControl::GetFont(const std::string& item) const {
         return Value(e ? Unquote(e->value, quoted) : std::string("MS Sans Serif"));
     }
     if (EqualsNoCase(item, "Size"))
-        return Value(FontNumber(g, "Size", 8.25));
+        return Value(static_cast<float>(FontNumber(g, "Size", 8.25)));
     if (EqualsNoCase(item, "Weight"))
-        return Value(static_cast<int>(FontNumber(g, "Weight", 400)));
+        return Value(static_cast<vbrt::Integer>(FontNumber(g, "Weight", 400)));
     if (EqualsNoCase(item, "Charset"))
-        return Value(static_cast<int>(FontNumber(g, "Charset", 0)));
+        return Value(static_cast<vbrt::Integer>(FontNumber(g, "Charset", 0)));
     if (EqualsNoCase(item, "Bold"))
         return Value(FontNumber(g, "Weight", 400) >= 700);
     return Value(FontNumber(g, item.c_str(), 0) != 0);
@@ -442,7 +453,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
     std::string fileItem;
     std::string text;
     if (EqualsNoCase(item, "Name")) {
-        std::string n = value.ToString();
+        std::string n = vbrt::CStr(value);
         if (n.empty() || n.find_first_of("\"\r\n") != std::string::npos)
             Refuse();
         fileItem = "Name";
@@ -456,7 +467,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
     } else if (EqualsNoCase(item, "Bold") || EqualsNoCase(item, "Weight")) {
         double w;
         if (EqualsNoCase(item, "Bold"))
-            w = value.ToBool() ? 700 : 400;
+            w = Bool(value) ? 700 : 400;
         else
             w = std::nearbyint(Number(value));
         if (w < 0 || w > 1000)
@@ -474,7 +485,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
         for (const std::string& n : FontItemNames())
             if (EqualsNoCase(n, item))
                 fileItem = n;
-        text = BooleanText(value.ToBool());
+        text = BooleanText(Bool(value));
     }
     PropertyEntry* g = FindEntry("Font");
     if (g && !g->group) {
@@ -533,7 +544,7 @@ double Geometry(const DesignControl& c, const char* name) {
     if (!c.HasProperty(name))
         return 0;
     try {
-        return c.Get(name).ToDouble();
+        return vbrt::CDbl(c.Get(name));
     } catch (const vbrt::VbError&) {
         return 0;
     }

@@ -25,7 +25,7 @@ std::vector<DesignControl*> Subtree(DesignControl& c) {
 
 long TabValue(const DesignControl& c) {
     try {
-        return c.Get("TabIndex").ToLong();
+        return vbrt::CLng(c.Get("TabIndex"));
     } catch (const vbrt::VbError&) {
         return 0;
     }
