@@ -27,6 +27,7 @@ std::string ErrorDescription(int number) {
     case 75: return "Path/File access error";
     case 76: return "Path not found";
     case 91: return "Object variable or With block variable not set";
+    case 94: return "Invalid use of Null";
     case 380: return "Invalid property value";
     case 438: return "Object doesn't support this property or method";
     case 32755: return "Cancel was selected.";

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace commands {
+
+// The comment block of a selection: a header stamped with the date (already formatted
+// "m/d/yy") and the user's name (trimmed here), each line behind "'* " at the first line's
+// indent keeping its further blanks, and the footer on a line of its own.
+std::string CommentBlock(std::string_view selection, std::string_view userName,
+                         std::string_view date);
+
+} // namespace commands

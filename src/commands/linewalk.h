@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+namespace commands {
+
+// Walks a selection line by line: each line is handed over without its CR LF, with whether
+// it had one. A last line without CR LF is handed over too, also when it is one character;
+// nothing follows a final CR LF.
+template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            fn(text.substr(start), false);
+            return;
+        }
+        fn(text.substr(start, end - start), true);
+        start = end + 2;
+    }
+}
+
+// Temporary until the string library lands.
+inline size_t LeadingBlanks(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') {
+        ++i;
+    }
+    return i;
+}
+inline std::string_view TrimTrailingBlanks(std::string_view s) {
+    size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') {
+        --n;
+    }
+    return s.substr(0, n);
+}
+inline std::string_view TrimBlanks(std::string_view s) {
+    return TrimTrailingBlanks(s.substr(LeadingBlanks(s)));
+}
+
+} // namespace commands

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vbrt {
+
+enum class Compare { Binary = 0, Text = 1 };
+
+// Trimming removes the space character only (not tabs).
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// Letter case of A-Z and a-z only; other bytes stay.
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+char UCaseChar(char c);
+
+// 1-based position of find in text at or after start, 0 when absent. An empty text gives 0, an
+// empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores the case of
+// A-Z.
+std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,
+                  Compare compare = Compare::Binary);
+inline std::size_t InStr(std::string_view text, std::string_view find,
+                         Compare compare = Compare::Binary) {
+    return InStr(1, text, find, compare);
+}
+
+// Left$, Right$ and Mid$ with 1-based start; lengths past the end are cut. Mid start 0 raises 5.
+std::string Left(std::string_view s, std::size_t length);
+std::string Right(std::string_view s, std::size_t length);
+std::string Mid(std::string_view s, std::size_t start);
+std::string Mid(std::string_view s, std::size_t start, std::size_t length);
+
+// The leading number of a text (blanks, tabs and line feeds skipped, &H and &O prefixes); 0 when
+// there is none.
+double Val(std::string_view s);
+
+// The number as the language prints it, with a leading blank when not negative (" 5", "-2.5",
+// " .5", " 1E+20").
+std::string Str(double value);
+std::string Str(std::int64_t value);
+
+// The number as CStr gives it ("5", "0.5", "1E+20"): 15 significant digits, 7 for singles.
+std::string NumberText(double value, int significantDigits = 15);
+
+} // namespace vbrt
