@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "platform/winpath.h"
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -22,7 +23,6 @@
 namespace platform::dialogs {
 namespace {
 
-const std::string kProgramTitle = "Mendwright";
 
 struct Answer {
     enum Type { Button, Text, File, Color, Font, Printer, Cancel } type = Cancel;
@@ -252,7 +252,7 @@ std::string defaultTitle(Kind kind) {
     case Kind::Printer:
         return "Print";
     default:
-        return kProgramTitle;
+        return vbrt::App().Title;
     }
 }
 
@@ -299,7 +299,7 @@ std::vector<int> Buttons(int flags) {
 
 int MsgBox(const std::string& prompt, int flags, const std::string& title) {
     const std::vector<int> buttons = Buttons(flags);
-    const Asked asked{Kind::MsgBox, title.empty() ? kProgramTitle : title, flags, prompt};
+    const Asked asked{Kind::MsgBox, title.empty() ? vbrt::App().Title : title, flags, prompt};
     record(asked);
     if (!Scripted()) {
         return showMessageBox(prompt, flags, asked.title);
@@ -318,7 +318,7 @@ int MsgBox(const std::string& prompt, int flags, const std::string& title) {
 
 std::string InputBox(const std::string& prompt, const std::string& title,
                      const std::string& defaultText) {
-    const Asked asked{Kind::InputBox, title.empty() ? kProgramTitle : title, 0, prompt};
+    const Asked asked{Kind::InputBox, title.empty() ? vbrt::App().Title : title, 0, prompt};
     record(asked);
     if (!Scripted()) {
         QInputDialog dlg;
