@@ -43,8 +43,8 @@ Hwnd AddForeign(const std::string& caption, const std::string& className,
                 const QRect& geometry = QRect(0, 0, 400, 300), bool visible = true);
 void Remove(Hwnd hwnd);
 bool IsWindow(Hwnd hwnd);
-QWidget* Widget(Hwnd hwnd);          // nullptr for foreign windows
-Hwnd HandleOf(const QWidget* widget); // 0 when not registered
+QWidget* Widget(Hwnd hwnd);                             // nullptr for foreign windows
+Hwnd HandleOf(const QWidget* widget);                   // 0 when not registered
 void SetCaption(Hwnd hwnd, const std::string& caption); // foreign windows
 
 std::vector<Hwnd> ScreenOrder();
@@ -76,5 +76,7 @@ struct ScreenInfo {
 };
 const ScreenInfo& Screen();
 void SetScreen(const ScreenInfo& screen);
+// The program's screen: the primary Qt screen's size and its twips a pixel (1440 / dpi).
+void UseDesktopScreen();
 
 } // namespace platform::windows

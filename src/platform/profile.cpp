@@ -1,0 +1,234 @@
+#include "platform/profile.h"
+
+#include "platform/fs.h"
+#include "vbrt/error.h"
+
+#include <optional>
+#include <vector>
+
+namespace platform::profile {
+
+namespace {
+
+// One line of the file: its text and, after it, its line end (CR LF, LF, CR or none).
+struct Line {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::size_t end = 0; // after the line end
+};
+
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t stop = text.find_first_of("\r\n", pos);
+        Line l;
+        l.start = pos;
+        if (stop == std::string::npos) {
+            l.length = text.size() - pos;
+            l.end = text.size();
+        } else {
+            l.length = stop - pos;
+            l.end = (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n')
+                        ? stop + 2
+                        : stop + 1;
+        }
+        lines.push_back(l);
+        pos = l.end;
+    }
+    return lines;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string Trim(const std::string& s, std::size_t from, std::size_t to) {
+    while (from < to && IsBlank(s[from])) {
+        ++from;
+    }
+    while (to > from && IsBlank(s[to - 1])) {
+        --to;
+    }
+    return s.substr(from, to - from);
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a line holds: a section header, a key with its value, or anything else.
+struct Parsed {
+    enum Kind { Other, Section, Entry } kind = Other;
+    std::string name; // section or key
+    std::string value;
+};
+
+Parsed ParseLine(const std::string& text, const Line& l) {
+    Parsed p;
+    std::string t = Trim(text, l.start, l.start + l.length);
+    if (!t.empty() && t[0] == '[') {
+        std::size_t close = t.find(']');
+        p.kind = Parsed::Section;
+        p.name = Trim(t, 1, close == std::string::npos ? t.size() : close);
+        return p;
+    }
+    std::size_t eq = t.find('=');
+    if (eq == std::string::npos) {
+        return p;
+    }
+    p.kind = Parsed::Entry;
+    p.name = Trim(t, 0, eq);
+    p.value = Trim(t, eq + 1, t.size());
+    if (p.value.size() >= 2 && (p.value.front() == '"' || p.value.front() == '\'') &&
+        p.value.back() == p.value.front()) {
+        p.value = p.value.substr(1, p.value.size() - 2);
+    }
+    return p;
+}
+
+std::optional<std::string> ReadFile(const std::string& fileName) {
+    try {
+        return fs::ReadFileBytes(ProfilePath(fileName));
+    } catch (const vbrt::VbError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Lookup(const std::string& sectionName, const std::string& keyName,
+                   const std::string& defaultValue, const std::string& fileName) {
+    const std::string section = Trim(sectionName, 0, sectionName.size());
+    const std::string key = Trim(keyName, 0, keyName.size());
+    std::optional<std::string> text = ReadFile(fileName);
+    if (!text) {
+        return defaultValue;
+    }
+    bool inSection = false;
+    for (const Line& l : SplitLines(*text)) {
+        Parsed p = ParseLine(*text, l);
+        if (p.kind == Parsed::Section) {
+            inSection = EqualNoCase(p.name, section);
+        } else if (inSection && p.kind == Parsed::Entry && EqualNoCase(p.name, key)) {
+            return p.value;
+        }
+    }
+    return defaultValue;
+}
+
+bool BreaksLayout(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
+
+} // namespace
+
+std::string ProfilePath(const std::string& fileName) {
+    if (fileName.find_first_of("\\/:") == std::string::npos) {
+        return fs::WindowsDir() + "\\" + fileName;
+    }
+    return fileName;
+}
+
+std::size_t GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, std::string& buffer,
+                                    const std::string& fileName) {
+    if (buffer.empty()) {
+        return 0;
+    }
+    std::string value = Lookup(section, key, defaultValue, fileName);
+    std::size_t n = std::min(value.size(), buffer.size() - 1);
+    buffer.replace(0, n, value, 0, n);
+    buffer[n] = '\0';
+    return n;
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, std::size_t size,
+                                    const std::string& fileName) {
+    if (size == 0) {
+        return "";
+    }
+    std::string value = Lookup(section, key, defaultValue, fileName);
+    return value.substr(0, std::min(value.size(), size - 1));
+}
+
+bool WritePrivateProfileString(const std::string& sectionName, const std::string& keyName,
+                               const std::string& value, const std::string& fileName) {
+    const std::string section = Trim(sectionName, 0, sectionName.size());
+    const std::string key = Trim(keyName, 0, keyName.size());
+    if (section.empty() || key.empty() || BreaksLayout(section) || BreaksLayout(key) ||
+        BreaksLayout(value) || section.find(']') != std::string::npos ||
+        key.find('=') != std::string::npos || key[0] == '[') {
+        return false;
+    }
+    std::string path;
+    std::string text;
+    try {
+        path = ProfilePath(fileName);
+        if (fs::FileExists(path)) {
+            text = fs::ReadFileBytes(path);
+        }
+    } catch (const vbrt::VbError&) {
+        return false;
+    }
+    const std::string entry = key + "=" + value + "\r\n";
+    std::vector<Line> lines = SplitLines(text);
+    std::optional<std::size_t> sectionEnd; // end of the last non-blank line of the first one
+    bool inSection = false;
+    bool firstSection = false;
+    std::string result;
+    bool done = false;
+    for (const Line& l : lines) {
+        Parsed p = ParseLine(text, l);
+        if (p.kind == Parsed::Section) {
+            inSection = EqualNoCase(p.name, section);
+            firstSection = inSection && !sectionEnd;
+            if (firstSection) {
+                sectionEnd = l.end;
+            }
+        } else if (inSection && p.kind == Parsed::Entry && EqualNoCase(p.name, key)) {
+            result = text.substr(0, l.start) + entry + text.substr(l.end);
+            done = true;
+            break;
+        } else if (firstSection && !Trim(text, l.start, l.start + l.length).empty()) {
+            sectionEnd = l.end;
+        }
+    }
+    if (!done) {
+        std::size_t at = sectionEnd ? *sectionEnd : text.size();
+        std::string before = text.substr(0, at);
+        if (!before.empty() && before.back() != '\n' && before.back() != '\r') {
+            before += "\r\n";
+        }
+        result = before + (sectionEnd ? "" : "[" + section + "]\r\n") + entry + text.substr(at);
+    }
+    try {
+        fs::ReplaceFileSafely(path, result);
+    } catch (const vbrt::VbError&) {
+        return false;
+    }
+    return true;
+}
+
+std::size_t GetWindowsDirectory(std::string& buffer) {
+    std::string dir = fs::WindowsDir();
+    if (buffer.size() < dir.size() + 1) {
+        return dir.size() + 1;
+    }
+    buffer.replace(0, dir.size(), dir);
+    buffer[dir.size()] = '\0';
+    return dir.size();
+}
+
+} // namespace platform::profile
