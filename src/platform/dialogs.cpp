@@ -1,8 +1,8 @@
 #include "platform/dialogs.h"
 
+#include "platform/fs.h"
 #include "platform/help.h"
 #include "platform/text.h"
-#include "platform/winpath.h"
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
 
@@ -22,7 +22,6 @@
 
 namespace platform::dialogs {
 namespace {
-
 
 struct Answer {
     enum Type { Button, Text, File, Color, Font, Printer, Cancel } type = Cancel;
@@ -193,6 +192,15 @@ QStringList qtFilters(const std::string& filter) {
     return out;
 }
 
+// Where a file dialog opens: the folder of its file name, else the current folder.
+std::string startPath(const std::string& fileName) {
+    try {
+        return fs::ToLinux(fs::FullPath(fileName.empty() ? fs::CurDir() : fileName));
+    } catch (const vbrt::VbError&) {
+        return fs::ToLinux(fs::CurDir());
+    }
+}
+
 bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
     QFileDialog dlg(nullptr, toQt(title));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
@@ -209,20 +217,19 @@ bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
             d.FilterIndex >= 1 && d.FilterIndex <= filters.size() ? d.FilterIndex - 1 : 0;
         dlg.selectNameFilter(filters[index]);
     }
-    const std::string start = winpath::ToLinux(d.FileName.empty() ? std::string(".") : d.FileName);
-    const QFileInfo info(QString::fromStdString(start));
+    const QFileInfo info(QString::fromStdString(startPath(d.FileName)));
     if (info.isDir()) {
         dlg.setDirectory(info.absoluteFilePath());
     } else {
         dlg.setDirectory(info.absolutePath());
         dlg.selectFile(info.fileName());
     }
-    dlg.setSidebarUrls({QUrl::fromLocalFile(QString::fromStdString(winpath::ToLinux("C:\\"))),
+    dlg.setSidebarUrls({QUrl::fromLocalFile(QString::fromStdString(fs::RootDir())),
                         QUrl::fromLocalFile(QStringLiteral("/"))});
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    d.FileName = winpath::ToWindows(dlg.selectedFiles().first().toStdString());
+    d.FileName = fs::ToWindows(dlg.selectedFiles().first().toStdString());
     if (!filters.isEmpty()) {
         d.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
     }

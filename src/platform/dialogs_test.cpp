@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/fs.h"
+#include "testsupport/temp_root.h"
 #include "vbrt/error.h"
 
 #include <QApplication>
@@ -7,12 +9,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace dialogs = platform::dialogs;
 using dialogs::Script;
@@ -162,10 +161,8 @@ TEST(CommonDialog, CancelErrorAndRefusedActions) {
 }
 
 TEST(CommonDialog, RealFileDialogShowsAndReturnsWindowsPaths) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    setenv("MENDWRIGHT_ROOT", root.path().toLocal8Bit().constData(), 1);
-    ASSERT_TRUE(QDir(root.path()).mkpath("PROJ"));
+    testsupport::TempRoot disk;
+    platform::fs::MkDir("C:\\PROJ");
 
     dialogs::CommonDialog cd;
     cd.FileName = "C:\\PROJ\\Form1.frm";
@@ -174,7 +171,7 @@ TEST(CommonDialog, RealFileDialogShowsAndReturnsWindowsPaths) {
     withRealDialog<QFileDialog>(
         [&](QFileDialog* dlg) {
             EXPECT_EQ(QDir(dlg->directory()).canonicalPath(),
-                      QDir(root.filePath("PROJ")).canonicalPath());
+                      QDir(QString::fromStdString(disk.native("C:\\PROJ"))).canonicalPath());
             EXPECT_EQ(dlg->nameFilters(), QStringList({"Forms (*.frm)", "All Files (*.*)"}));
             EXPECT_EQ(dlg->selectedNameFilter(), "All Files (*.*)");
             static_cast<QDialog*>(dlg)->accept();

@@ -1,11 +1,11 @@
 #include "platform/help.h"
 
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/windows.h"
-#include "platform/winpath.h"
+#include "vbrt/error.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 
@@ -47,15 +47,15 @@ void Show(const std::string& helpFile, int command, long context) {
         }
         return;
     }
-    QFile file(QString::fromStdString(winpath::ToLinux(helpFile)));
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string html;
+    try {
+        html = fs::ReadFileBytes(helpFile);
+    } catch (const vbrt::VbError&) {
         st.requests.push_back(request);
         dialogs::MsgBox("Cannot open the help file " + helpFile + ".", dialogs::vbExclamation,
                         "Mendwright Help");
         return;
     }
-    const QByteArray bytes = file.readAll();
-    const std::string html(bytes.constData(), static_cast<size_t>(bytes.size()));
     if (command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP) {
         const std::string id = std::to_string(context);
         if (html.find("name=\"" + id + "\"") != std::string::npos ||

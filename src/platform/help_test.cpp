@@ -1,13 +1,13 @@
 #include "platform/help.h"
 
 #include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "testsupport/temp_root.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace help = platform::help;
 namespace dialogs = platform::dialogs;
@@ -76,9 +76,8 @@ TEST(Help, AMissingFileGetsAMessageNamingIt) {
 }
 
 TEST(Help, TheProgramsHelpFileOpensAtItsContents) {
-    const char* source = std::getenv("MW_TEST_DATA");
-    ASSERT_NE(source, nullptr);
-    help::ShowContents("Z:" + std::string(source) + "/data/MendWrit.hlp");
+    testsupport::TempRoot disk;
+    help::ShowContents(platform::fs::ProgramDir() + "\\MendWrit.hlp");
     ASSERT_NE(help::Window(), nullptr);
     EXPECT_TRUE(help::Window()->toPlainText().contains("Mendwright Help"));
 }

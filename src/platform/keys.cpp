@@ -1,5 +1,6 @@
 #include "platform/keys.h"
 
+#include "platform/events.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
 
@@ -207,9 +208,13 @@ private:
 };
 
 // The widget that takes the keys of a window of the program: an open popup menu first.
+// The window gets the keyboard (Qt's shortcuts go by its active window).
 QWidget* keyTarget(QWidget* window) {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         return popup;
+    }
+    if (QApplication::activeWindow() != window->window()) {
+        QApplication::setActiveWindow(window->window());
     }
     QWidget* focus = window->focusWidget();
     return focus ? focus : window;
@@ -224,6 +229,9 @@ void deliverToWidget(QWidget* window, const Stroke& stroke) {
     if (!stroke.ctrl && !stroke.alt) {
         if (!stroke.text.empty()) {
             text = toQt(stroke.text);
+            if (stroke.shift) {
+                text = text.toUpper();
+            }
         } else if (key == Qt::Key_Return) {
             text = QStringLiteral("\r");
         } else if (key == Qt::Key_Tab) {
@@ -331,7 +339,7 @@ void SendKeys(const std::string& keys, bool wait) {
     }
     if (wait) {
         flush();
-        QCoreApplication::processEvents();
+        events::DoEvents();
     } else if (!st.queue.empty()) {
         postFlush();
     }

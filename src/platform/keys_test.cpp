@@ -1,8 +1,16 @@
 #include "platform/keys.h"
 
+#include "platform/events.h"
+#include "platform/windows.h"
 #include "vbrt/error.h"
 
+#include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace keys = platform::keys;
@@ -90,4 +98,92 @@ TEST(KeysEscape, BracesEverySpecialCharacterAndParsesBackToTheText) {
         typed += s.text;
     }
     EXPECT_EQ(typed, all);
+}
+
+namespace {
+
+// A window of the program with a File menu, two text boxes and an F1 shortcut.
+struct Form {
+    QMainWindow window;
+    QLineEdit* first = new QLineEdit;
+    QLineEdit* second = new QLineEdit;
+    int saved = 0;
+    int help = 0;
+    platform::windows::Hwnd hwnd = 0;
+
+    Form() {
+        QMenu* file = window.menuBar()->addMenu("&File");
+        QObject::connect(file->addAction("&Save"), &QAction::triggered, [this] { ++saved; });
+        auto* f1 = new QAction(&window);
+        f1->setShortcut(Qt::Key_F1);
+        window.addAction(f1);
+        QObject::connect(f1, &QAction::triggered, [this] { ++help; });
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.setCentralWidget(body);
+        hwnd = platform::windows::Register(&window, "ThunderForm");
+        window.show();
+        first->setFocus();
+        platform::windows::Activate(hwnd);
+    }
+};
+
+} // namespace
+
+TEST(SendKeys, RealKeysReachTheFocusedWidgetMenusAndShortcuts) {
+    Form form;
+    keys::SendKeys("ab+c{TAB}x{BS}y+{TAB}{END}~", true);
+    EXPECT_EQ(form.first->text(), "abC");
+    EXPECT_EQ(form.second->text(), "y");
+    EXPECT_TRUE(form.first->hasFocus());
+
+    keys::SendKeys("{F1}", true);
+    EXPECT_EQ(form.help, 1);
+    keys::SendKeys("%FS", true); // the access keys open the menu and run its command
+    EXPECT_EQ(form.saved, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    keys::SendKeys("{F1}", true);
+    EXPECT_EQ(form.help, 2);
+}
+
+TEST(SendKeys, WithoutWaitTheKeysAreHandledAtTheNextYield) {
+    Form form;
+    keys::SendKeys("ab");
+    keys::SendKeys("c");
+    EXPECT_EQ(form.first->text(), "");
+    EXPECT_EQ(keys::Pending(), 3u);
+    platform::events::DoEvents();
+    EXPECT_EQ(form.first->text(), "abc");
+    EXPECT_EQ(keys::Pending(), 0u);
+
+    // A waiting send first hands over what is still queued, in order.
+    keys::SendKeys("d");
+    keys::SendKeys("e", true);
+    EXPECT_EQ(form.first->text(), "abcde");
+}
+
+TEST(SendKeys, AnInterpreterTakesItsWindowsKeysWhileThatWindowIsActive) {
+    namespace windows = platform::windows;
+    Form form;
+    const windows::Hwnd ide =
+        windows::AddForeign("Project1 - Microsoft Visual Basic [design]", "wndclass_desked_gsk");
+    std::vector<keys::Stroke> got;
+    keys::SetInterpreter(ide, [&](const keys::Stroke& s) {
+        got.push_back(s);
+        if (s.key == Qt::Key_Escape) {
+            windows::Activate(form.hwnd); // the rest goes to the window now active
+        }
+    });
+    windows::Activate(ide);
+    keys::SendKeys("%EC{ESC}z", true);
+    EXPECT_EQ(describe(got), "Alt+E|C|Esc");
+    EXPECT_EQ(form.first->text(), "z");
+
+    // Keys for a window of another program without an interpreter go nowhere.
+    windows::Activate(windows::AddForeign("Notepad", "Notepad"));
+    keys::SendKeys("q", true);
+    EXPECT_EQ(form.first->text(), "z");
+    EXPECT_EQ(got.size(), 3u);
 }
