@@ -2,14 +2,15 @@
 
 #include "commands/linewalk.h"
 #include "core/codemarkers.h"
+#include "vbrt/format.h"
 
 namespace commands {
 
-std::string CommentBlock(std::string_view selection, std::string_view userName,
-                         std::string_view date) {
+std::string CommentBlock(std::string_view selection, std::string_view userName, vbrt::Date date) {
     const std::string_view first = selection.substr(0, selection.find(core::kCrLf));
     const size_t indent = LeadingBlanks(first);
-    const std::string header = core::CommentHeader(date, TrimBlanks(userName));
+    const std::string header =
+        core::CommentHeader(vbrt::Format(date, "m/d/yy"), TrimBlanks(userName));
 
     std::string out;
     out.reserve(selection.size() + selection.size() / 8 + header.size() +
