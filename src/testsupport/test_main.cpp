@@ -1,3 +1,5 @@
+#include "platform/dialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // No test ever shows a dialog: answers come from the test's script.
+    platform::dialogs::UseScript([](const std::string& message) { ADD_FAILURE() << message; });
     return RUN_ALL_TESTS();
 }
