@@ -71,9 +71,22 @@ void BM_Indent(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// One line of the whole size: a condition that never ends in Then.
+void BM_IndentOneLine(benchmark::State& state) {
+    std::string text = "If a";
+    while (text.size() < static_cast<size_t>(state.range(0))) {
+        text += " And b";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(commands::IndentCode(text, 3));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK(BM_Comment)->Arg(32767)->Arg(1 << 20);
 BENCHMARK(BM_Uncomment)->Arg(32767)->Arg(1 << 20);
 BENCHMARK(BM_Indent)->Arg(32767)->Arg(1 << 20);
+BENCHMARK(BM_IndentOneLine)->Arg(32767)->Arg(1 << 20);
 
 } // namespace
 
