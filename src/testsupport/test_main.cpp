@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/launch.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // No test ever shows a dialog: answers come from the test's script.
     platform::dialogs::UseScript([](const std::string& message) { ADD_FAILURE() << message; });
+    // Nor starts another program: the requests are recorded.
+    platform::launch::RecordOnly();
     return RUN_ALL_TESTS();
 }
