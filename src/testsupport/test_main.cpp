@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/launch.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
     platform::dialogs::UseScript([](const std::string& message) { ADD_FAILURE() << message; });
     // Nor starts another program: the requests are recorded.
     platform::launch::RecordOnly();
+    // Nor prints: listings go to a recording printer unless a test installs another.
+    platform::printer::UseRecording();
     return RUN_ALL_TESTS();
 }
