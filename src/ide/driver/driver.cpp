@@ -40,7 +40,9 @@ std::string Upper(std::string s) {
     return s;
 }
 
-bool Same(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
+bool Same(const std::string& a, const std::string& b) {
+    return Upper(a) == Upper(b);
+}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");
@@ -252,7 +254,7 @@ private:
 
     // Shows the tabs and pages that hide the widget, as a person would first pick its tab.
     static void Reveal(QWidget* widget) {
-        for (QWidget* child = widget, *parent = widget->parentWidget(); parent;
+        for (QWidget *child = widget, *parent = widget->parentWidget(); parent;
              child = parent, parent = parent->parentWidget()) {
             if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
                 stack->setCurrentWidget(child);
@@ -344,8 +346,8 @@ private:
 
     void Answer(const std::string& value) {
         static const std::pair<const char*, int> buttons[] = {
-            {"OK", dialogs::vbOK},       {"Abort", dialogs::vbAbort}, {"Retry", dialogs::vbRetry},
-            {"Ignore", dialogs::vbIgnore}, {"Yes", dialogs::vbYes},   {"No", dialogs::vbNo},
+            {"OK", dialogs::vbOK},         {"Abort", dialogs::vbAbort}, {"Retry", dialogs::vbRetry},
+            {"Ignore", dialogs::vbIgnore}, {"Yes", dialogs::vbYes},     {"No", dialogs::vbNo},
         };
         if (Same(value, "cancel")) {
             dialogs::Script().cancel();
@@ -471,8 +473,8 @@ int RunScript(const std::string& scriptPath, const std::string& projectPath, std
             try {
                 runner.Execute(c);
             } catch (const vbrt::VbError& e) {
-                throw ScriptError(c.line, "error " + std::to_string(e.number()) + ": " +
-                                              e.description());
+                throw ScriptError(c.line,
+                                  "error " + std::to_string(e.number()) + ": " + e.description());
             }
         }
         runner.Finish();

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,9 +16,7 @@ namespace {
 class Driver : public testsupport::TempRootTest {
 protected:
     void SetUp() override {
-        const char* top = std::getenv("MW_TEST_DATA");
-        ASSERT_TRUE(top);
-        std::filesystem::path sample = std::filesystem::path(top) / "examples" / "sample";
+        std::filesystem::path sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
         for (const auto& entry : std::filesystem::directory_iterator(sample)) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::stringstream bytes;
@@ -42,10 +39,10 @@ protected:
 TEST_F(Driver, ASessionOnTheSampleProject) {
     int status = Run("# copy two lines, type over a third, save\n"
                      "code modMain CenterOnScreen\n"
-                     "select 2 1 4 1\n"
+                     "select 3 1 5 1\n"
                      "keys %EC\n"
                      "print clipboard\n"
-                     "select 1 1 1 4\n"
+                     "select 2 1 2 4\n"
                      "keys Function\n"
                      "save\n"
                      "print file C:\\SAMPLE\\modMain.bas\n"
@@ -72,7 +69,7 @@ TEST_F(Driver, ScriptErrorsNameTheLineAndStop) {
         {"\nselect 1 1 1 2\n", "line 2: no code window"},
         {"keys {NOPE}\n", "line 1: error 5"},
         {"open C:\\SAMPLE\\Missing.vbp\n", "line 1: cannot open"},
-        {"code modMain\nclick NoWindow.cmdOK\n", "line 2: no window NoWindow"},
+        {"\nclick NoWindow.cmdOK\n", "line 2: no window NoWindow"},
     };
     for (const auto& [script, message] : table) {
         EXPECT_EQ(Run(script), 2) << script;

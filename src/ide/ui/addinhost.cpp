@@ -55,8 +55,8 @@ std::vector<std::pair<std::string, std::string>> ListedAddIns() {
     size_t start = 0;
     while (start < bytes.size()) {
         size_t lf = bytes.find('\n', start);
-        std::string line = bytes.substr(start, lf == std::string::npos ? std::string::npos
-                                                                       : lf - start);
+        std::string line =
+            bytes.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
         start = lf == std::string::npos ? bytes.size() : lf + 1;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
@@ -103,8 +103,8 @@ std::vector<std::string> AddInHost::ConnectListed(const ClassRegistry& classes) 
             object->ConnectAddIn(application_);
             connected_.emplace_back(progId, object);
         } catch (const vbrt::VbError& e) {
-            messages.push_back("The add-in \"" + progId + "\" could not be loaded: " +
-                               e.description());
+            messages.push_back("The add-in \"" + progId +
+                               "\" could not be loaded: " + e.description());
         }
     }
     return messages;

@@ -125,9 +125,9 @@ TEST_F(AddInLoading, TheEnvironmentLoadsItsAddInsAndTwoInstancesGetOneEach) {
         ASSERT_TRUE(first.Open("C:\\P\\One.vbp"));
         second.Exit();
     }
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"connect #1", "connect #2", "click",
-                                                   "open C:\\P\\One.vbp", "disconnect #2",
-                                                   "disconnect #1"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"connect #1", "connect #2", "click", "open C:\\P\\One.vbp",
+                                        "disconnect #2", "disconnect #1"}));
     registry.Unregister("Test.Connector");
 }
 

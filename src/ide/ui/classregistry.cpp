@@ -21,7 +21,9 @@ void ClassRegistry::Register(const std::string& progId, ClassFactory factory) {
     classes_[Upper(progId)] = std::move(factory);
 }
 
-void ClassRegistry::Unregister(const std::string& progId) { classes_.erase(Upper(progId)); }
+void ClassRegistry::Unregister(const std::string& progId) {
+    classes_.erase(Upper(progId));
+}
 
 bool ClassRegistry::Has(const std::string& progId) const {
     return classes_.count(Upper(progId)) != 0;

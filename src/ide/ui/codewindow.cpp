@@ -122,8 +122,7 @@ void CodeEditor::paintEvent(QPaintEvent*) {
                 p.drawLine(x0 + static_cast<int>(caret.column) * cw, y,
                            x0 + static_cast<int>(caret.column) * cw, y + lh - 1);
             } else if (caret.line == i) {
-                p.fillRect(x0 + static_cast<int>(caret.column) * cw, y, 1, lh,
-                           palette().text());
+                p.fillRect(x0 + static_cast<int>(caret.column) * cw, y, 1, lh, palette().text());
             }
         }
         lineStart += len + (text.compare(lineStart + len, 2, "\r\n") == 0 ? 2 : 1);
@@ -138,9 +137,9 @@ size_t CodeEditor::PositionAt(const QPoint& point) const {
     std::string text = window_.Owner().Model().ShownText(component);
     QFontMetrics fm = fontMetrics();
     int line = std::max(0, point.y() / std::max(1, fm.height()) + verticalScrollBar()->value());
-    int column = std::max(0, (point.x() - 4 + horizontalScrollBar()->value() +
-                              fm.horizontalAdvance('M') / 2) /
-                                 std::max(1, fm.horizontalAdvance('M')));
+    int column = std::max(
+        0, (point.x() - 4 + horizontalScrollBar()->value() + fm.horizontalAdvance('M') / 2) /
+               std::max(1, fm.horizontalAdvance('M')));
     if (static_cast<size_t>(line) >= LineCountOf(text)) {
         return text.size();
     }
@@ -178,7 +177,9 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
     window_.Owner().WindowKey(KeyOf(*event));
 }
 
-bool CodeEditor::focusNextPrevChild(bool) { return false; } // Tab is typed
+bool CodeEditor::focusNextPrevChild(bool) {
+    return false;
+} // Tab is typed
 
 CodeWindow::CodeWindow(Instance& instance, std::shared_ptr<Component> component)
     : instance_(instance), component_(component) {
@@ -225,8 +226,8 @@ void CodeWindow::Refresh() {
     for (const std::string& o : objects) {
         objects_->addItem(platform::toQt(o));
     }
-    objects_->setCurrentIndex(
-        static_cast<int>(std::find(objects.begin(), objects.end(), shown.object) - objects.begin()));
+    objects_->setCurrentIndex(static_cast<int>(
+        std::find(objects.begin(), objects.end(), shown.object) - objects.begin()));
     procs_->clear();
     procNames_.clear();
     if (shown.object == kGeneral) {
@@ -241,10 +242,10 @@ void CodeWindow::Refresh() {
         }
     }
     auto at = std::find_if(procNames_.begin(), procNames_.end(), [&](const std::string& n) {
-        return platform::toQt(n).compare(platform::toQt(view.procedure), Qt::CaseInsensitive) ==
-               0;
+        return platform::toQt(n).compare(platform::toQt(view.procedure), Qt::CaseInsensitive) == 0;
     });
-    procs_->setCurrentIndex(at == procNames_.end() ? -1 : static_cast<int>(at - procNames_.begin()));
+    procs_->setCurrentIndex(at == procNames_.end() ? -1
+                                                   : static_cast<int>(at - procNames_.begin()));
     editor_->Refresh();
     refreshing_ = false;
 }

@@ -8,9 +8,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QStringList>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -90,7 +90,8 @@ protected:
         QPainter p(this);
         QRect r = rect().adjusted(0, 0, -1, -1);
         if (line_) {
-            p.drawLine(down_ ? r.topLeft() : r.bottomLeft(), down_ ? r.bottomRight() : r.topRight());
+            p.drawLine(down_ ? r.topLeft() : r.bottomLeft(),
+                       down_ ? r.bottomRight() : r.topRight());
         } else if (frame_) {
             p.drawRect(r.adjusted(0, 6, 0, 0));
             QString caption = platform::toQt(text_).remove('&');
@@ -101,8 +102,7 @@ protected:
         } else {
             p.fillRect(r, palette().base());
             p.drawRect(r);
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter,
-                       platform::toQt(text_).remove('&'));
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter, platform::toQt(text_).remove('&'));
         }
         if (designer_.IsSelected(control_)) {
             p.setPen(Qt::NoPen);
@@ -268,7 +268,9 @@ void DesignerWindow::Press(DesignControl* control, const QPoint& global, bool ct
     dragging_ = false;
 }
 
-QPoint DesignerWindow::Delta(const QPoint& global) const { return global - pressAt_; }
+QPoint DesignerWindow::Delta(const QPoint& global) const {
+    return global - pressAt_;
+}
 
 void DesignerWindow::Drag(const QPoint& global) {
     if (!pressed_) {

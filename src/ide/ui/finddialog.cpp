@@ -56,8 +56,12 @@ void FindDialog::Start(const std::string& word) {
     findWhat_->selectAll();
 }
 
-std::string FindDialog::FindWhat() const { return platform::fromQt(findWhat_->text()); }
+std::string FindDialog::FindWhat() const {
+    return platform::fromQt(findWhat_->text());
+}
 
-bool FindDialog::ModuleScope() const { return module_->isChecked(); }
+bool FindDialog::ModuleScope() const {
+    return module_->isChecked();
+}
 
 } // namespace ide

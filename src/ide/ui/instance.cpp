@@ -16,9 +16,6 @@
 #include "platform/windows.h"
 #include "vbrt/error.h"
 
-#include <QEvent>
-#include <QObject>
-
 #include <algorithm>
 #include <cctype>
 
@@ -30,24 +27,6 @@ namespace dialogs = platform::dialogs;
 namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
-
-// Tells the instance when the user activates one of its windows.
-class ActivationWatch : public QObject {
-public:
-    ActivationWatch(QWidget* window, std::function<void()> activated)
-        : QObject(window), activated_(std::move(activated)) {
-        window->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate) {
-            activated_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> activated_;
-};
 
 std::string Upper(std::string s) {
     for (char& c : s) {
@@ -108,16 +87,7 @@ Instance::~Instance() {
 
 void Instance::Register(QWidget* window, const std::string& className) {
     windows::Hwnd hwnd = windows::Register(window, className);
-    platform::keys::SetInterpreter(hwnd,
-                                   [this](const platform::keys::Stroke& s) { Press(s); });
-    if (window != main_) {
-        new ActivationWatch(window, [this, window] {
-            if (!syncing_ && !order_.empty() && order_.front() != window &&
-                std::find(order_.begin(), order_.end(), window) != order_.end()) {
-                Front(window);
-            }
-        });
-    }
+    platform::keys::SetInterpreter(hwnd, [this](const platform::keys::Stroke& s) { Press(s); });
 }
 
 void Instance::Start() {
@@ -274,8 +244,10 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
         model_->OpenWindow(ref);
     }
     if (e.replace) {
+        // The model puts the caret after the new text, in the section that then holds it.
         model_->SetSelection(component, e.from, e.from + e.length);
         model_->ReplaceSelection(e.insert);
+        return;
     }
     model_->SetSelection(component, e.after.anchor, e.after.caret);
 }
@@ -370,9 +342,9 @@ void Instance::Save() {
         dialogs::CommonDialog dialog;
         dialog.DialogTitle = "Save File As";
         dialog.FileName = component->name + Extension(component->kind);
-        dialog.Filter = component->IsForm() ? "Form Files (*.frm)|*.frm"
+        dialog.Filter = component->IsForm()                       ? "Form Files (*.frm)|*.frm"
                         : component->kind == ComponentKind::Class ? "Class Modules (*.cls)|*.cls"
-                                                                   : "Modules (*.bas)|*.bas";
+                                                                  : "Modules (*.bas)|*.bas";
         dialog.Flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist;
         if (!dialog.Action(dialogs::CommonDialog::kSave) || dialog.FileName.empty()) {
             return;

@@ -128,7 +128,7 @@ private:
         QPointer<QWidget> widget;
     };
     std::vector<ModelWindow> modelWindows_;
-    std::optional<WindowRef> modelFront_; // the model's active window at the last sync
+    std::optional<WindowRef> modelFront_;  // the model's active window at the last sync
     std::vector<QPointer<QWidget>> order_; // child windows, the active one first
 };
 

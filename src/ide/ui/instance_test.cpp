@@ -173,9 +173,13 @@ TEST_F(InstanceTest, CopyCutAndPasteTheSelectedCode) {
     Send("{DOWN}%EP"); // at the caret, on the line after MsgBox
     EXPECT_EQ(ide->Model().ShownText(form),
               "Private Sub Command1_Click()\r\n    MsgBox \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
-    ide->Model().SetSelection(form, 0, 7);
+    const size_t msgBox = ide->Model().ShownText(form).find("MsgBox");
+    ide->Model().SetSelection(form, msgBox, msgBox + 6);
+    platform::clipboard::SetText("Debug.Print");
     Send("%EP"); // over the selection
-    EXPECT_EQ(ide->Model().ShownText(form).substr(0, 14), "    Beep\r\n Sub");
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n"
+              "    Debug.Print \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
 }
 
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {

@@ -41,7 +41,7 @@ private:
     bool open_ = false;
     bool system_ = false;
     std::vector<MenuItem> top_; // the menus as they were when opened
-    std::vector<int> path_;      // the open sub-menus, from the top
+    std::vector<int> path_;     // the open sub-menus, from the top
     int highlight_ = 0;
 };
 

@@ -78,10 +78,9 @@ TEST(MenuModel, AccessKeysAndTexts) {
 
 TEST(KeyInterpreter, EnglishMenuKeysRunTheirLines) {
     const std::pair<const char*, const char*> table[] = {
-        {"%FS", "Save File"}, {"%FR", "Remove File"}, {"%FP", "Print..."},
-        {"%VR", "Project"},   {"%VX", "Toolbox"},     {"%EC", "Copy"},
-        {"%ET", "Cut"},       {"%EP", "Paste"},       {"%EF", "Find..."},
-        {"%vc", "Code"},      {"%-C", "Close"},
+        {"%FS", "Save File"}, {"%FR", "Remove File"}, {"%FP", "Print..."}, {"%VR", "Project"},
+        {"%VX", "Toolbox"},   {"%EC", "Copy"},        {"%ET", "Cut"},      {"%EP", "Paste"},
+        {"%EF", "Find..."},   {"%vc", "Code"},        {"%-C", "Close"},
     };
     for (const auto& [keys, line] : table) {
         Sent s;

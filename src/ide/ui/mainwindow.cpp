@@ -56,8 +56,8 @@ MainWindow::MainWindow(Instance& instance) : instance_(instance) {
 }
 
 void MainWindow::UpdateCaption() {
-    setWindowTitle(platform::toQt(instance_.Model().ProjectName() +
-                                  " - Microsoft Visual Basic [design]"));
+    setWindowTitle(
+        platform::toQt(instance_.Model().ProjectName() + " - Microsoft Visual Basic [design]"));
 }
 
 void MainWindow::RebuildMenus() {

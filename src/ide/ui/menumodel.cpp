@@ -92,27 +92,26 @@ Key Plain(int code, bool shift = false) {
 
 std::vector<MenuItem> DefaultMenuBar() {
     return {
-        Menu("&File",
-             {Line("&Open Project...", Command::OpenProject), Separator(),
-              Line("&Save File", Command::SaveFile, Ctrl(Qt::Key_S)),
-              Line("&Remove File", Command::RemoveFile), Separator(),
-              Line("&Print...", Command::Print, Ctrl(Qt::Key_P)), Separator(),
-              Line("E&xit", Command::Exit)}),
-        Menu("&Edit",
-             {Line("Cu&t", Command::Cut, Ctrl(Qt::Key_X)),
-              Line("&Copy", Command::Copy, Ctrl(Qt::Key_C)),
-              Line("&Paste", Command::Paste, Ctrl(Qt::Key_V)), Separator(),
-              Line("&Find...", Command::Find, Ctrl(Qt::Key_F))}),
-        Menu("&View",
-             {Line("&Code", Command::ViewCode, Plain(Qt::Key_F7)),
-              Line("&Form", Command::ViewForm, Plain(Qt::Key_F7, true)), Separator(),
-              Line("P&roject", Command::ViewProject, Ctrl(Qt::Key_R)),
-              Line("Propert&ies", Command::ViewProperties, Plain(Qt::Key_F4)),
-              Line("Toolbo&x", Command::ViewToolbox)}),
+        Menu("&File", {Line("&Open Project...", Command::OpenProject), Separator(),
+                       Line("&Save File", Command::SaveFile, Ctrl(Qt::Key_S)),
+                       Line("&Remove File", Command::RemoveFile), Separator(),
+                       Line("&Print...", Command::Print, Ctrl(Qt::Key_P)), Separator(),
+                       Line("E&xit", Command::Exit)}),
+        Menu("&Edit", {Line("Cu&t", Command::Cut, Ctrl(Qt::Key_X)),
+                       Line("&Copy", Command::Copy, Ctrl(Qt::Key_C)),
+                       Line("&Paste", Command::Paste, Ctrl(Qt::Key_V)), Separator(),
+                       Line("&Find...", Command::Find, Ctrl(Qt::Key_F))}),
+        Menu("&View", {Line("&Code", Command::ViewCode, Plain(Qt::Key_F7)),
+                       Line("&Form", Command::ViewForm, Plain(Qt::Key_F7, true)), Separator(),
+                       Line("P&roject", Command::ViewProject, Ctrl(Qt::Key_R)),
+                       Line("Propert&ies", Command::ViewProperties, Plain(Qt::Key_F4)),
+                       Line("Toolbo&x", Command::ViewToolbox)}),
         Menu("&Add-Ins", {}, Command::AddIns),
     };
 }
 
-std::vector<MenuItem> DefaultSystemMenu() { return {Line("&Close", Command::CloseWindow)}; }
+std::vector<MenuItem> DefaultSystemMenu() {
+    return {Line("&Close", Command::CloseWindow)};
+}
 
 } // namespace ide

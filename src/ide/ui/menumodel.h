@@ -43,7 +43,7 @@ struct Key {
 struct MenuItem {
     std::string caption; // with its access key: "&Save File"
     Command command = Command::None;
-    Key shortcut;        // code 0 when none
+    Key shortcut; // code 0 when none
     bool submenu = false;
     bool separator = false;
     std::vector<MenuItem> items;

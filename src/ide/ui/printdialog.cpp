@@ -65,6 +65,8 @@ PrintDialog::Range PrintDialog::Chosen() const {
     return project_->isChecked() ? Range::Project : Range::Module;
 }
 
-bool PrintDialog::Code() const { return code_->isChecked(); }
+bool PrintDialog::Code() const {
+    return code_->isChecked();
+}
 
 } // namespace ide

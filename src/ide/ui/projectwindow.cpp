@@ -37,6 +37,7 @@ ProjectWindow::ProjectWindow(Instance& instance) : instance_(instance) {
     layout->addLayout(buttons);
     layout->addWidget(list_);
 
+    connect(list_, &QListWidget::itemPressed, this, [this] { instance_.ActivateChild(this); });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int) {
         if (!refreshing_) {
             instance_.Model().SetProjectSelection(Selected());

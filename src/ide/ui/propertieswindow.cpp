@@ -27,6 +27,7 @@ PropertiesWindow::PropertiesWindow(Instance& instance) : instance_(instance) {
     layout->addWidget(object_);
     layout->addWidget(grid_);
     connect(grid_, &QTableWidget::cellChanged, this, &PropertiesWindow::Edited);
+    connect(grid_, &QTableWidget::cellPressed, this, [this] { instance_.ActivateChild(this); });
     Refresh();
 }
 
@@ -36,8 +37,8 @@ void PropertiesWindow::Refresh() {
     std::shared_ptr<DesignControl> control;
     if (form && form->design) {
         std::vector<DesignControl*> selection = form->design->Selection();
-        control = selection.empty() ? form->design->RootPtr()
-                                    : form->design->Shared(selection.front());
+        control =
+            selection.empty() ? form->design->RootPtr() : form->design->Shared(selection.front());
     }
     form_ = form;
     control_ = control;
@@ -82,8 +83,7 @@ void PropertiesWindow::Edited(int row, int column) {
         control->Set(name, Value(text));
         instance_.Model().Touch(form, Change::Design);
     } catch (const vbrt::VbError& e) {
-        platform::dialogs::MsgBox(e.description(), platform::dialogs::vbExclamation,
-                                  "Properties");
+        platform::dialogs::MsgBox(e.description(), platform::dialogs::vbExclamation, "Properties");
         Refresh();
     }
 }

@@ -38,7 +38,9 @@ size_t BreakBefore(const std::string& text, size_t pos) {
     return pos >= 1 && text[pos - 1] == '\n' ? 1 : 0;
 }
 
-bool WordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool WordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 TextEdit Move(size_t to, const TextSelection& sel, bool extend) {
     TextEdit e;
@@ -99,16 +101,16 @@ TextEdit EditKey(const std::string& text, const TextSelection& selection, const 
         if (!extend && !sel.Empty()) {
             return Move(sel.Start(), sel, false);
         }
-        return Move(caret - (BreakBefore(text, caret) ? BreakBefore(text, caret)
-                                                      : (caret > 0 ? 1 : 0)),
+        return Move(caret -
+                        (BreakBefore(text, caret) ? BreakBefore(text, caret) : (caret > 0 ? 1 : 0)),
                     sel, extend);
     case Qt::Key_Right:
         if (!extend && !sel.Empty()) {
             return Move(sel.Start() + sel.Length(), sel, false);
         }
-        return Move(caret + (BreakAt(text, caret) ? BreakAt(text, caret)
-                                                  : (caret < text.size() ? 1 : 0)),
-                    sel, extend);
+        return Move(
+            caret + (BreakAt(text, caret) ? BreakAt(text, caret) : (caret < text.size() ? 1 : 0)),
+            sel, extend);
     case Qt::Key_Up:
     case Qt::Key_Down: {
         LineColumn lc = ToLineColumn(text, caret);
@@ -136,8 +138,8 @@ TextEdit EditKey(const std::string& text, const TextSelection& selection, const 
                 e.from = caret - n;
                 e.length = n;
             } else {
-                size_t n = BreakAt(text, caret) ? BreakAt(text, caret)
-                                                : (caret < text.size() ? 1 : 0);
+                size_t n =
+                    BreakAt(text, caret) ? BreakAt(text, caret) : (caret < text.size() ? 1 : 0);
                 e.from = caret;
                 e.length = n;
             }

@@ -56,12 +56,12 @@ TEST(TextEdit, KeysOnCrLfText) {
         const char* want;
     } cases[] = {
         {0, 0, Char('x'), "x|ab\r\ncde\r\nf"},
-        {1, 6, Char('x'), "ax|e\r\nf"},                   // typing replaces the selection
-        {4, 4, K(Qt::Key_Left), "ab|\r\ncde\r\nf"},       // a line end is one step
+        {1, 6, Char('x'), "ax|e\r\nf"},             // typing replaces the selection
+        {4, 4, K(Qt::Key_Left), "ab|\r\ncde\r\nf"}, // a line end is one step
         {2, 2, K(Qt::Key_Right), "ab\r\n|cde\r\nf"},
-        {4, 4, K(Qt::Key_Backspace), "ab|cde\r\nf"},      // joins the lines
+        {4, 4, K(Qt::Key_Backspace), "ab|cde\r\nf"}, // joins the lines
         {2, 2, K(Qt::Key_Delete), "ab|cde\r\nf"},
-        {6, 6, K(Qt::Key_Up), "ab|\r\ncde\r\nf"},         // column kept, clamped
+        {6, 6, K(Qt::Key_Up), "ab|\r\ncde\r\nf"},          // column kept, clamped
         {1, 1, K(Qt::Key_Down, true), "a[b\r\nc|de\r\nf"}, // Shift extends
         {5, 5, K(Qt::Key_Home), "ab\r\n|cde\r\nf"},
         {5, 5, K(Qt::Key_End), "ab\r\ncde|\r\nf"},
@@ -81,7 +81,7 @@ TEST(TextEdit, LinesColumnsAndWords) {
     const std::string t = "Dim x\r\nx = y_1 + 2\r\n";
     EXPECT_EQ(ide::LineCountOf(t), 3u);
     EXPECT_EQ(ide::ToPosition(t, 1, 4), 11u);
-    EXPECT_EQ(ide::ToPosition(t, 0, 99), 5u);     // clamped to the line
+    EXPECT_EQ(ide::ToPosition(t, 0, 99), 5u);      // clamped to the line
     EXPECT_EQ(ide::ToPosition(t, 5, 0), t.size()); // past the last line: the end
     EXPECT_EQ(ide::ToLineColumn(t, 11).line, 1u);
     EXPECT_EQ(ide::ToLineColumn(t, 11).column, 4u);

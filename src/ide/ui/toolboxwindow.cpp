@@ -14,11 +14,10 @@ ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     setWindowTitle("Toolbox");
     setGeometry(0, 90, 80, 420);
     static const char* const kTools[] = {
-        "Pointer",     "PictureBox",  "Label",      "TextBox",      "Frame",
-        "CommandButton", "CheckBox",  "OptionButton", "ComboBox",   "ListBox",
-        "HScrollBar",  "VScrollBar",  "Timer",      "DriveListBox", "DirListBox",
-        "FileListBox", "Shape",       "Line",       "Image",        "Data",
-        "OLE",
+        "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
+        "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",
+        "Timer",    "DriveListBox", "DirListBox", "FileListBox", "Shape",      "Line",
+        "Image",    "Data",         "OLE",
     };
     auto* layout = new QGridLayout(this);
     layout->setSpacing(1);
