@@ -59,7 +59,8 @@ Qt::KeyboardModifiers QtModifiers(int shift) {
 
 // The widget that receives the mouse at a point of the control, and the point within it.
 QWidget* Target(QWidget* control, double x, double y, QPoint& pos) {
-    pos = x < 0 || y < 0 ? control->rect().center() : QPoint(PixelsX(x), PixelsY(y));
+    pos = x == kCentre || y == kCentre ? QPoint(control->width() / 2, control->height() / 2)
+                                       : QPoint(PixelsX(x), PixelsY(y));
     QWidget* target = control;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
         target = area->viewport();
@@ -104,6 +105,9 @@ void AsInput(std::function<void()> action) {
 }
 
 QWidget* KeyTarget(QWidget* control) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup; // an open menu takes the keys
+    }
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus->window() == control->window()) {
         return focus;

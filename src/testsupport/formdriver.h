@@ -7,6 +7,9 @@
 
 namespace testsupport {
 
+// The default position: the centre of the control.
+constexpr double kCentre = -1.0e9;
+
 // Drives a form as a user would. Controls are found by their names (Qt object names) and, in a
 // control array, by index; positions are in twips within the control (default: its centre);
 // buttons are the language's (1 left, 2 right, 4 middle) and so is the shift state (1 Shift,
@@ -21,10 +24,11 @@ template <class T> T* FindAs(QWidget* window, const QString& name, int index = -
 
 // Press and release of the left button.
 void Click(QWidget* control);
-void MouseDown(QWidget* control, int button, int shift = 0, double x = -1, double y = -1);
+void MouseDown(QWidget* control, int button, int shift = 0, double x = kCentre, double y = kCentre);
 // A move with the given buttons held (0: none).
-void MouseMove(QWidget* control, int button = 0, int shift = 0, double x = -1, double y = -1);
-void MouseUp(QWidget* control, int button, int shift = 0, double x = -1, double y = -1);
+void MouseMove(QWidget* control, int button = 0, int shift = 0, double x = kCentre,
+               double y = kCentre);
+void MouseUp(QWidget* control, int button, int shift = 0, double x = kCentre, double y = kCentre);
 
 // Activates the control's window and gives the control the focus (LostFocus of the control that
 // had it, then GotFocus).

@@ -3,6 +3,8 @@
 #include "platform/forms/form.h"
 #include "platform/text.h"
 
+#include <QKeySequence>
+
 namespace platform::forms {
 
 QWidget* ContainerOf(QWidget* container) {
@@ -194,6 +196,11 @@ void Control::KeyUp(const QKeyEvent& e) {
     if (onKeyUp && code != 0) {
         onKeyUp(code, shift);
     }
+}
+
+bool Control::MenuTakes(const QKeyEvent& e) const {
+    Form* form = Parent();
+    return form && form->HasMenuShortcut(QKeySequence(e.keyCombination()));
 }
 
 void Control::FocusIn() {

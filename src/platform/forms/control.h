@@ -2,14 +2,17 @@
 
 #include "platform/forms/convert.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRectF>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace platform::forms {
 
@@ -88,6 +91,8 @@ public:
     void KeyUp(const QKeyEvent& event);
     void FocusIn();
     void FocusOut();
+    // True when the key is the shortcut of a menu line of the control's form.
+    bool MenuTakes(const QKeyEvent& event) const;
 
 protected:
     Control(QWidget* self, int index);
@@ -116,6 +121,23 @@ public:
     }
 
 protected:
+    bool event(QEvent* e) override {
+        // An access key clicks a button at once, as the language's buttons do.
+        if constexpr (std::is_base_of_v<QAbstractButton, Base>) {
+            if (e->type() == QEvent::Shortcut && this->isEnabled() &&
+                !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+                this->setFocus(Qt::ShortcutFocusReason);
+                this->click();
+                return true;
+            }
+        }
+        // A shortcut of the form's menus goes before the widget's own use of the key.
+        if (e->type() == QEvent::ShortcutOverride && MenuTakes(*static_cast<QKeyEvent*>(e))) {
+            e->ignore();
+            return true;
+        }
+        return Base::event(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         MouseEvent(*e, Mouse::Down);
         Base::mousePressEvent(e);

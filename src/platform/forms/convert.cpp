@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <utility>
 
 namespace platform::forms {
 
@@ -96,6 +97,18 @@ int KeyCodeOf(const QKeyEvent& event) {
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F16) {
         return 112 + (key - Qt::Key_F1);
+    }
+    // Punctuation: the key that types it on a US keyboard.
+    static const std::pair<int, int> punctuation[] = {
+        {'!', '1'}, {'@', '2'}, {'#', '3'},  {'$', '4'}, {'%', '5'}, {'^', '6'},  {'&', '7'},
+        {'*', '8'}, {'(', '9'}, {')', '0'},  {';', 186}, {':', 186}, {'=', 187},  {'+', 187},
+        {',', 188}, {'<', 188}, {'-', 189},  {'_', 189}, {'.', 190}, {'>', 190},  {'/', 191},
+        {'?', 191}, {'`', 192}, {'~', 192},  {'[', 219}, {'{', 219}, {'\\', 220}, {'|', 220},
+        {']', 221}, {'}', 221}, {'\'', 222}, {'"', 222}};
+    for (auto [ch, code] : punctuation) {
+        if (key == ch) {
+            return code;
+        }
     }
     switch (key) {
     case Qt::Key_Backspace:

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "vbrt/error.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -294,6 +295,18 @@ Control* Form::ActiveControl() const {
         focus = focus->parentWidget();
     }
     return nullptr;
+}
+
+bool Form::HasMenuShortcut(const QKeySequence& keys) const {
+    if (!menuBar_ || keys.isEmpty()) {
+        return false;
+    }
+    for (const QAction* action : findChildren<QAction*>()) {
+        if (action->shortcut() == keys && action->isEnabled() && action->isVisible()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Form::PreviewKeyDown(int& keyCode, int shift) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class QKeySequence;
 class QMenuBar;
 
 namespace platform::forms {
@@ -103,6 +104,8 @@ public:
     bool PreviewKeyDown(int& keyCode, int shift);
     bool PreviewKeyPress(int& keyAscii);
     void PreviewKeyUp(int& keyCode, int shift);
+    // True when a menu line of the form that can be chosen has this shortcut.
+    bool HasMenuShortcut(const QKeySequence& keys) const;
     // Used by the client area: mouse events over the form's background.
     void BackgroundMouse(QMouseEvent* event, int kind);
 

@@ -19,6 +19,10 @@ public:
     void CopyDesign(const Control& model) override;
 
     std::function<void()> onClick;
+
+protected:
+    // The whole control takes the click, not only its box and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace platform::forms

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "vbrt/error.h"
 
+#include <QStackedWidget>
 #include <QTabBar>
 
 namespace platform::forms {
@@ -10,6 +11,9 @@ namespace platform::forms {
 SSTab::SSTab(QWidget* container, const QString& name, int index)
     : ControlOf<QTabWidget>(container, name, index) {
     tabBar()->setMouseTracking(true);
+    if (auto* stack = findChild<QStackedWidget*>()) {
+        stack->setMouseTracking(true);
+    }
     QObject::connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
         int previous = previous_;
         previous_ = tab;
@@ -23,6 +27,7 @@ void SSTab::SetTabs(int tabs) {
     while (count() < tabs) {
         auto* page = new QWidget;
         page->setObjectName(objectName() + "Tab" + QString::number(count()));
+        page->setMouseTracking(true); // moves over a page are the tab control's
         addTab(page, "Tab " + QString::number(count()));
     }
     while (count() > tabs && count() > 1) {
