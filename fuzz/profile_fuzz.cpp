@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes as a profile file to the readers and the writer.
+#include "core/settings.h"
 #include "platform/fs.h"
 #include "platform/profile.h"
+#include "vbrt/error.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     ::setenv("MENDWRIGHT_ROOT", (dir + "/c").c_str(), 1);
     ::setenv("MENDWRIGHT_DATA", dir.c_str(), 1); // nothing to seed
-    platform::fs::WindowsDir();
+    core::GetWindowsDir();
     return 0;
 }
 
@@ -49,5 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         profile::GetPrivateProfileString(section, key, "", 255, "fuzz.ini") != "v=1") {
         std::abort();
     }
+
+    // The settings store over the same bytes: reading every setting and the position rewrite.
+    platform::fs::ReplaceFileSafely(core::SettingsFile(), bytes);
+    try {
+        core::ReadAllSettings();
+    } catch (const vbrt::VbError& e) {
+        if (e.number() != 6) {
+            std::abort();
+        }
+    }
+    core::UpdateIniFile("Configuration", "Left", "00001", "00002");
     return 0;
 }

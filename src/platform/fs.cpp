@@ -1,6 +1,7 @@
 #include "platform/fs.h"
 
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 
 #include <algorithm>
 #include <array>
@@ -247,7 +248,13 @@ void CopyMissingTree(const stdfs::path& from, const stdfs::path& to) {
         if (it->is_directory(e2)) {
             stdfs::create_directories(target, e2);
         } else if (it->is_regular_file(e2) && !stdfs::exists(target, e2)) {
-            stdfs::copy_file(it->path(), target, e2);
+            // Through a temporary name, so that another process never sees half a file.
+            stdfs::path temp = target;
+            temp += ".~seed" + std::to_string(::getpid());
+            if (stdfs::copy_file(it->path(), temp, stdfs::copy_options::overwrite_existing, e2)) {
+                stdfs::rename(temp, target, e2);
+            }
+            stdfs::remove(temp, e2);
         }
     }
 }
@@ -259,6 +266,9 @@ void Seed() {
         return;
     }
     S().seededRoot = root;
+    if (vbrt::App().Path.empty()) {
+        vbrt::App().Path = "C:\\MENDWRIT";
+    }
     std::error_code ec;
     stdfs::create_directories(stdfs::path(root) / "WINDOWS", ec);
     stdfs::create_directories(stdfs::path(root) / "MENDWRIT", ec);
@@ -814,7 +824,9 @@ void Kill(const std::string& pattern) {
     std::vector<std::pair<std::string, std::string>> victims; // native, windows
     if (HasWildcard(t.win.parts.empty() ? "" : t.win.parts.back())) {
         for (const Listing& l : List(t.text, vbNormal)) {
-            victims.emplace_back(l.native, t.text);
+            WinPath one = t.win;
+            one.parts.back() = l.name;
+            victims.emplace_back(l.native, one.Text());
         }
         if (victims.empty()) {
             Fail(kFileNotFound, t.text);

@@ -2,6 +2,7 @@
 
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ TEST_F(FsTest, RelativePathsFollowTheCurrentFolderOfEachDrive) {
 TEST_F(FsTest, SeedsTheProgramFolderFromTheDataFiles) {
     EXPECT_EQ(fs::WindowsDir(), "C:\\WINDOWS");
     EXPECT_EQ(fs::ProgramDir(), "C:\\MENDWRIT");
+    EXPECT_EQ(vbrt::App().Path, "C:\\MENDWRIT");
     EXPECT_TRUE(fs::DirExists("C:\\WINDOWS"));
     std::string data = fs::DataDir() + "/MendWrit.ini";
     ASSERT_TRUE(std::filesystem::exists(data)) << data;

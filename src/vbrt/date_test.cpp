@@ -79,6 +79,7 @@ TEST(Date, ParsesWithTheSettingsSeparator) {
 }
 
 TEST(Date, TextFollowsTheSettings) {
+    Runtime() = RuntimeState{};
     EXPECT_EQ(DateText(DateSerial(2026, 1, 5)), "1/5/2026");
     EXPECT_EQ(DateText(Date{DateSerial(2026, 1, 5).serial + TimeSerial(0, 5, 0).serial}),
               "1/5/2026 12:05:00 AM");

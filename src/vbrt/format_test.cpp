@@ -32,6 +32,7 @@ TEST(Format, NumberPatterns) {
 }
 
 TEST(Format, DatePatternsUseTheSettingsSeparator) {
+    Runtime() = RuntimeState{};
     Variant d(DateSerial(2026, 3, 7));
     struct Case {
         const char* pattern;

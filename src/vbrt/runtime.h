@@ -33,7 +33,8 @@ inline AppObject& App() {
     return Runtime().app;
 }
 
-// Sets the date separator and order from the C library's locale (LC_TIME's date format).
+// Sets the date separator and order from the C library's locale (LC_TIME's date format); the
+// program calls setlocale first (QApplication does).
 void ReadSystemDateSettings();
 
 } // namespace vbrt

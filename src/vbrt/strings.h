@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,6 +44,10 @@ double Val(std::string_view s);
 // " .5", " 1E+20").
 std::string Str(double value);
 std::string Str(std::int64_t value);
+template <std::integral T>
+requires(!std::same_as<T, bool>) std::string Str(T value) {
+    return Str(static_cast<std::int64_t>(value));
+}
 
 // The number as CStr gives it ("5", "0.5", "1E+20"): 15 significant digits, 7 for singles.
 std::string NumberText(double value, int significantDigits = 15);

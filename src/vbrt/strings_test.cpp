@@ -66,7 +66,8 @@ TEST(Strings, ValReadsTheLeadingNumber) {
 TEST(Strings, StrGivesALeadingBlankForNonNegatives) {
     EXPECT_EQ(Str(std::int64_t{5}), " 5");
     EXPECT_EQ(Str(std::int64_t{-5}), "-5");
-    EXPECT_EQ(Str(std::int64_t{0}), " 0");
+    EXPECT_EQ(Str(0), " 0");
+    EXPECT_EQ(Str(std::size_t{12}), " 12");
     EXPECT_EQ(Str(0.5), " .5");
     EXPECT_EQ(Str(-0.25), "-.25");
     EXPECT_EQ(Str(2.5), " 2.5");

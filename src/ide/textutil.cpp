@@ -1,0 +1,70 @@
+#include "ide/textutil.h"
+
+namespace ide {
+
+namespace {
+char LowerChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+} // namespace
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = LowerChar(c);
+    return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerChar(a[i]) != LowerChar(b[i]))
+            return false;
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && Blank(text[b]))
+        ++b;
+    while (e > b && Blank(text[e - 1]))
+        --e;
+    return text.substr(b, e - b);
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    size_t b = 0;
+    while (b < text.size() && Blank(text[b]))
+        ++b;
+    return text.substr(b);
+}
+
+std::string BaseName(const std::string& path) {
+    size_t p = path.find_last_of("\\/:");
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    size_t p = path.find_last_of("\\/:");
+    return p == std::string::npos ? "" : path.substr(0, p + 1);
+}
+
+std::string ResolveAgainst(const std::string& folderPath, const std::string& file) {
+    bool absolute = (file.size() >= 2 && file[1] == ':') || (!file.empty() && file[0] == '\\');
+    if (absolute)
+        return file;
+    std::string rel = file;
+    if (rel.rfind(".\\", 0) == 0)
+        rel = rel.substr(2);
+    return folderPath + rel;
+}
+
+} // namespace ide

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ide {
+
+// Small text helpers of the environment (ASCII letter case, blanks).
+std::string Lower(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+std::string_view TrimBlanks(std::string_view text); // blanks and tabs at both ends
+std::string_view TrimLeft(std::string_view text);
+// The file name part of a Windows or Linux path.
+std::string BaseName(const std::string& path);
+// The folder part, with its trailing separator ("C:\proj\"); "" when none.
+std::string FolderOf(const std::string& path);
+// A relative file name joined to the folder of a Windows path; absolute names stay.
+std::string ResolveAgainst(const std::string& folderPath, const std::string& file);
+
+} // namespace ide

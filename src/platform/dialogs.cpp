@@ -1,0 +1,495 @@
+#include "platform/dialogs.h"
+
+#include "platform/fs.h"
+#include "platform/help.h"
+#include "platform/text.h"
+#include "vbrt/error.h"
+#include "vbrt/runtime.h"
+
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+namespace platform::dialogs {
+namespace {
+
+struct Answer {
+    enum Type { Button, Text, File, Color, Font, Printer, Cancel } type = Cancel;
+    int button = 0;
+    std::string text;
+    uint32_t rgb = 0;
+    dialogs::Font font;
+    int copies = 1;
+};
+
+struct DialogsState {
+    std::function<void(const std::string&)> onUnexpected; // set: scripted
+    std::deque<Answer> answers;
+    std::vector<Asked> asked;
+};
+
+DialogsState& state() {
+    static DialogsState s;
+    return s;
+}
+
+bool fits(Answer::Type type, Kind kind) {
+    switch (type) {
+    case Answer::Button:
+        return kind == Kind::MsgBox;
+    case Answer::Text:
+        return kind == Kind::InputBox;
+    case Answer::File:
+        return kind == Kind::Open || kind == Kind::Save;
+    case Answer::Color:
+        return kind == Kind::Color;
+    case Answer::Font:
+        return kind == Kind::Font;
+    case Answer::Printer:
+        return kind == Kind::Printer;
+    case Answer::Cancel:
+        return true;
+    }
+    return false;
+}
+
+std::string describe(const Asked& a) {
+    std::string s = std::string(KindName(a.kind)) + " \"" + a.title + "\"";
+    if (!a.text.empty()) {
+        s += ": " + a.text;
+    }
+    return s;
+}
+
+Answer& queue(Answer::Type type) {
+    Answer& a = state().answers.emplace_back();
+    a.type = type;
+    return a;
+}
+
+void record(const Asked& asked) {
+    state().asked.push_back(asked);
+}
+
+// The scripted answer to a dialog just recorded; nullopt (taken as a cancel) when the script
+// holds none that fits.
+std::optional<Answer> take(const Asked& asked) {
+    DialogsState& st = state();
+    if (st.answers.empty()) {
+        st.onUnexpected("Unexpected " + describe(asked) + " (no answer queued)");
+        return std::nullopt;
+    }
+    Answer answer = std::move(st.answers.front());
+    st.answers.pop_front();
+    if (!fits(answer.type, asked.kind)) {
+        st.onUnexpected("Unexpected " + describe(asked) + " (the next answer is for another kind)");
+        return std::nullopt;
+    }
+    return answer;
+}
+
+// The answer of a box closed without a button: Cancel, else No, Abort or OK.
+int escapeAnswer(int flags) {
+    switch (flags & 0xF) {
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    case vbYesNo:
+        return vbNo;
+    case vbOKOnly:
+        return vbOK;
+    default:
+        return vbCancel;
+    }
+}
+
+QMessageBox::StandardButton qtButton(int answer) {
+    switch (answer) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    default:
+        return QMessageBox::No;
+    }
+}
+
+int showMessageBox(const std::string& prompt, int flags, const std::string& title) {
+    QMessageBox box;
+    box.setWindowTitle(toQt(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQt(prompt));
+    switch (flags & 0x70) {
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    const std::vector<int> answers = Buttons(flags);
+    std::vector<QAbstractButton*> buttons;
+    for (int a : answers) {
+        buttons.push_back(box.addButton(qtButton(a)));
+    }
+    const size_t def = static_cast<size_t>((flags & 0x300) >> 8);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[def < buttons.size() ? def : 0]));
+    if (flags & vbSystemModal) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) {
+            return answers[i];
+        }
+    }
+    return escapeAnswer(flags);
+}
+
+// "Text (*.txt;*.log)|*.txt;*.log|All|*.*" as Qt name filters; a lone entry is its own pattern.
+QStringList qtFilters(const std::string& filter) {
+    QStringList parts = toQt(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : description;
+        if (description.isEmpty() && patterns.isEmpty()) {
+            continue;
+        }
+        const qsizetype paren = description.lastIndexOf(QLatin1Char('('));
+        if (paren > 0 && description.endsWith(QLatin1Char(')'))) {
+            description = description.left(paren).trimmed();
+        }
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(description.isEmpty() ? patterns : description,
+                                             patterns);
+    }
+    return out;
+}
+
+// Where a file dialog opens: the folder of its file name, else the current folder.
+std::string startPath(const std::string& fileName) {
+    try {
+        return fs::ToLinux(fs::FullPath(fileName.empty() ? fs::CurDir() : fileName));
+    } catch (const vbrt::VbError&) {
+        return fs::ToLinux(fs::CurDir());
+    }
+}
+
+bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
+    QFileDialog dlg(nullptr, toQt(title));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(open && (d.Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
+                                                            : QFileDialog::AnyFile);
+    if (!open && !(d.Flags & cdlOFNOverwritePrompt)) {
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    const QStringList filters = qtFilters(d.Filter);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        const qsizetype index =
+            d.FilterIndex >= 1 && d.FilterIndex <= filters.size() ? d.FilterIndex - 1 : 0;
+        dlg.selectNameFilter(filters[index]);
+    }
+    const QFileInfo info(QFile::decodeName(startPath(d.FileName).c_str()));
+    if (info.isDir()) {
+        dlg.setDirectory(info.absoluteFilePath());
+    } else {
+        dlg.setDirectory(info.absolutePath());
+        dlg.selectFile(info.fileName());
+    }
+    dlg.setSidebarUrls({QUrl::fromLocalFile(QFile::decodeName(fs::RootDir().c_str())),
+                        QUrl::fromLocalFile(QStringLiteral("/"))});
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+        return false;
+    }
+    d.FileName = fs::ToWindows(QFile::encodeName(dlg.selectedFiles().first()).toStdString());
+    if (!filters.isEmpty()) {
+        d.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    }
+    return true;
+}
+
+uint32_t toRgb(const QColor& c) {
+    return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+           static_cast<uint32_t>(c.blue()) << 16;
+}
+
+QColor fromRgb(uint32_t rgb) {
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF));
+}
+
+std::string defaultTitle(Kind kind) {
+    switch (kind) {
+    case Kind::Open:
+        return "Open";
+    case Kind::Save:
+        return "Save As";
+    case Kind::Color:
+        return "Color";
+    case Kind::Font:
+        return "Font";
+    case Kind::Printer:
+        return "Print";
+    default:
+        return vbrt::App().Title;
+    }
+}
+
+} // namespace
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+    case Kind::MsgBox:
+        return "message box";
+    case Kind::InputBox:
+        return "input box";
+    case Kind::Open:
+        return "open dialog";
+    case Kind::Save:
+        return "save dialog";
+    case Kind::Color:
+        return "colour dialog";
+    case Kind::Font:
+        return "font dialog";
+    case Kind::Printer:
+        return "printer dialog";
+    }
+    return "dialog";
+}
+
+std::vector<int> Buttons(int flags) {
+    switch (flags & 0xF) {
+    case vbOKOnly:
+        return {vbOK};
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        vbrt::Raise(5);
+    }
+}
+
+int MsgBox(const std::string& prompt, int flags, const std::string& title) {
+    const std::vector<int> buttons = Buttons(flags);
+    const Asked asked{Kind::MsgBox, title.empty() ? vbrt::App().Title : title, flags, prompt};
+    record(asked);
+    if (!Scripted()) {
+        return showMessageBox(prompt, flags, asked.title);
+    }
+    std::optional<Answer> answer = take(asked);
+    if (!answer || answer->type == Answer::Cancel) {
+        return escapeAnswer(flags);
+    }
+    if (std::find(buttons.begin(), buttons.end(), answer->button) == buttons.end()) {
+        state().onUnexpected("Answer " + std::to_string(answer->button) + " is no button of " +
+                             describe(asked));
+        return escapeAnswer(flags);
+    }
+    return answer->button;
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title,
+                     const std::string& defaultText) {
+    const Asked asked{Kind::InputBox, title.empty() ? vbrt::App().Title : title, 0, prompt};
+    record(asked);
+    if (!Scripted()) {
+        QInputDialog dlg;
+        dlg.setWindowTitle(toQt(asked.title));
+        dlg.setLabelText(toQt(prompt));
+        dlg.setTextValue(toQt(defaultText));
+        return dlg.exec() == QDialog::Accepted ? fromQt(dlg.textValue()) : std::string();
+    }
+    std::optional<Answer> answer = take(asked);
+    return answer && answer->type == Answer::Text ? answer->text : std::string();
+}
+
+bool CommonDialog::Action(int action) {
+    static constexpr Kind kinds[] = {Kind::Open, Kind::Save, Kind::Color, Kind::Font,
+                                     Kind::Printer};
+    if (action == kHelp) {
+        help::Show(HelpFile, HelpCommand, HelpContext);
+        cancelled_ = false;
+        return true;
+    }
+    if (action < kOpen || action > kPrinter) {
+        vbrt::Raise(380);
+    }
+    const Kind kind = kinds[action - 1];
+    if (kind == Kind::Font && !(Flags & (cdlCFScreenFonts | cdlCFPrinterFonts))) {
+        vbrt::Raise(24574, "No fonts exist.");
+    }
+    const Asked asked{kind, DialogTitle.empty() ? defaultTitle(kind) : DialogTitle, Flags,
+                      kind == Kind::Open || kind == Kind::Save ? Filter : std::string()};
+    record(asked);
+
+    bool ok = false;
+    if (Scripted()) {
+        std::optional<Answer> answer = take(asked);
+        ok = answer && answer->type != Answer::Cancel;
+        if (ok) {
+            switch (kind) {
+            case Kind::Open:
+            case Kind::Save:
+                FileName = answer->text;
+                break;
+            case Kind::Color:
+                Color = answer->rgb;
+                break;
+            case Kind::Font:
+                FontName = answer->font.name;
+                FontSize = answer->font.size;
+                FontBold = answer->font.bold;
+                FontItalic = answer->font.italic;
+                FontUnderline = answer->font.underline;
+                FontStrikethru = answer->font.strikethru;
+                break;
+            case Kind::Printer:
+                Copies = answer->copies;
+                break;
+            default:
+                break;
+            }
+        }
+    } else if (kind == Kind::Open || kind == Kind::Save) {
+        ok = showFileDialog(*this, kind == Kind::Open, asked.title);
+    } else if (kind == Kind::Color) {
+        const QColor initial = Flags & cdlCCRGBInit ? fromRgb(Color) : QColor(Qt::black);
+        const QColor chosen = QColorDialog::getColor(initial, nullptr, toQt(asked.title));
+        ok = chosen.isValid();
+        if (ok) {
+            Color = toRgb(chosen);
+        }
+    } else if (kind == Kind::Font) {
+        QFont initial(FontName.empty() ? QStringLiteral("Sans Serif") : toQt(FontName));
+        initial.setPointSizeF(FontSize > 0 ? FontSize : 10);
+        initial.setBold(FontBold);
+        initial.setItalic(FontItalic);
+        initial.setUnderline(FontUnderline);
+        initial.setStrikeOut(FontStrikethru);
+        const QFont chosen = QFontDialog::getFont(&ok, initial, nullptr, toQt(asked.title));
+        if (ok) {
+            FontName = fromQt(chosen.family());
+            FontSize = chosen.pointSizeF();
+            FontBold = chosen.bold();
+            FontItalic = chosen.italic();
+            FontUnderline = chosen.underline();
+            FontStrikethru = chosen.strikeOut();
+        }
+    } else {
+        QPrinter printer;
+        printer.setCopyCount(Copies > 0 ? Copies : 1);
+        QPrintDialog dlg(&printer);
+        dlg.setWindowTitle(toQt(asked.title));
+        if (Max > 0) {
+            dlg.setMinMax(Min, Max);
+        }
+        ok = dlg.exec() == QDialog::Accepted;
+        if (ok) {
+            Copies = printer.copyCount();
+        }
+    }
+    cancelled_ = !ok;
+    if (cancelled_ && CancelError) {
+        vbrt::Raise(cdlCancel);
+    }
+    return ok;
+}
+
+void UseScript(std::function<void(const std::string&)> onUnexpected) {
+    state().onUnexpected = std::move(onUnexpected);
+}
+
+bool Scripted() {
+    return static_cast<bool>(state().onUnexpected);
+}
+
+ScriptQueue& ScriptQueue::answer(int button) {
+    queue(Answer::Button).button = button;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::input(const std::string& text) {
+    queue(Answer::Text).text = text;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::file(const std::string& path) {
+    queue(Answer::File).text = path;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::color(uint32_t rgb) {
+    queue(Answer::Color).rgb = rgb;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::font(const Font& font) {
+    queue(Answer::Font).font = font;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::printer(int copies) {
+    queue(Answer::Printer).copies = copies;
+    return *this;
+}
+
+ScriptQueue& ScriptQueue::cancel() {
+    queue(Answer::Cancel);
+    return *this;
+}
+
+const std::vector<Asked>& ScriptQueue::asked() const {
+    return state().asked;
+}
+
+size_t ScriptQueue::pending() const {
+    return state().answers.size();
+}
+
+void ScriptQueue::clear() {
+    state().answers.clear();
+    state().asked.clear();
+}
+
+ScriptQueue& Script() {
+    static ScriptQueue queue;
+    return queue;
+}
+
+} // namespace platform::dialogs
