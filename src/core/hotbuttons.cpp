@@ -18,11 +18,24 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <map>
 
 namespace core {
 
 namespace forms = platform::forms;
 namespace windows = platform::windows;
+
+namespace {
+
+// Help topics: the code-text buttons have their own, the others the bar's.
+int HelpTopicOf(const std::string& button) {
+    static const std::map<std::string, int> topics = {
+        {"tbComment", 1201}, {"tbUncomment", 1202}, {"tbIndent", 1203}, {"tbConcatenate", 1204}};
+    auto it = topics.find(button);
+    return it == topics.end() ? kToolbarHelpTopic : it->second;
+}
+
+} // namespace
 
 frmHotButtons::frmHotButtons() : Form("frmHotButtons") {
     SetCaption("");
@@ -96,6 +109,7 @@ forms::SSCommand* frmHotButtons::MakeButton(const char* name) {
     button->Move(spec->left, 0, kHotButtonSize, kHotButtonSize);
     button->SetPicture(HotButtonPicture(name));
     button->SetTabStop(false);
+    button->HelpContextID = HelpTopicOf(name);
     const std::string tip = spec->tip;
     button->onMouseMove = [this, tip](int, int, double, double) { ShowTips(tip); };
     if (spec->onClick) {

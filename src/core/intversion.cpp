@@ -16,6 +16,7 @@ namespace forms = platform::forms;
 namespace {
 
 constexpr int kEnter = 13;
+constexpr int kSetupHelpTopic = 1100;
 
 void BoxFont(forms::Control& control) {
     control.SetFontName("MS Sans Serif");
@@ -109,6 +110,10 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     pbCancel->SetCaption("Close");
     pbCancel->Move(5000, 4800, 1375, 375);
 
+    for (forms::SSCommand* button : {pbOk, pbCancel, pbSetTabSize, pbSetUser}) {
+        button->HelpContextID = kSetupHelpTopic;
+    }
+
     // The focus goes through the boxes in the order of their keys, then to the buttons.
     std::vector<QWidget*> order;
     for (const SetupBoxSpec& spec : LanguageBoxTable()) {
@@ -176,6 +181,7 @@ forms::TextBox* frmIntVersion::MakeBox(QWidget* frame, const SetupBoxSpec& spec,
     if (spec.keystroke) {
         box->onLostFocus = [box] { box->SetText(vbrt::UCase(box->Text())); };
     }
+    box->HelpContextID = kSetupHelpTopic;
     boxes_[spec.name] = box;
     return box;
 }

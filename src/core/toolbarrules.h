@@ -15,6 +15,9 @@ constexpr int kToolbarTipHeight = 885; // a tip showing
 constexpr int kHotButtonSize = 330;
 constexpr int kToolTipInterval = 2500; // ms
 
+// The help topic of the bar.
+constexpr int kToolbarHelpTopic = 1200;
+
 struct TwipsPoint {
     int left = 0;
     int top = 0;
