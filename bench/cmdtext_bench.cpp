@@ -2,6 +2,7 @@
 #include "commands/comment.h"
 #include "commands/indent.h"
 #include "commands/uncomment.h"
+#include "vbrt/date.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,14 +49,14 @@ std::string SampleCode(size_t size) {
 void BM_Comment(benchmark::State& state) {
     const std::string text = SampleCode(static_cast<size_t>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(commands::CommentBlock(text, "Ann", "3/7/97"));
+        benchmark::DoNotOptimize(commands::CommentBlock(text, "Ann", vbrt::DateSerial(1997, 3, 7)));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void BM_Uncomment(benchmark::State& state) {
-    const std::string text =
-        commands::CommentBlock(SampleCode(static_cast<size_t>(state.range(0))), "Ann", "3/7/97");
+    const std::string text = commands::CommentBlock(SampleCode(static_cast<size_t>(state.range(0))),
+                                                    "Ann", vbrt::DateSerial(1997, 3, 7));
     for (auto _ : state) {
         benchmark::DoNotOptimize(commands::UncommentText(text));
     }
@@ -70,9 +71,22 @@ void BM_Indent(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// One line of the whole size: a condition that never ends in Then.
+void BM_IndentOneLine(benchmark::State& state) {
+    std::string text = "If a";
+    while (text.size() < static_cast<size_t>(state.range(0))) {
+        text += " And b";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(commands::IndentCode(text, 3));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 BENCHMARK(BM_Comment)->Arg(32767)->Arg(1 << 20);
 BENCHMARK(BM_Uncomment)->Arg(32767)->Arg(1 << 20);
 BENCHMARK(BM_Indent)->Arg(32767)->Arg(1 << 20);
+BENCHMARK(BM_IndentOneLine)->Arg(32767)->Arg(1 << 20);
 
 } // namespace
 

@@ -2,14 +2,17 @@
 
 #include "commands/linewalk.h"
 #include "core/codemarkers.h"
+#include "core/stringlib.h"
+#include "vbrt/format.h"
+#include "vbrt/strings.h"
 
 namespace commands {
 
-std::string CommentBlock(std::string_view selection, std::string_view userName,
-                         std::string_view date) {
-    const std::string_view first = selection.substr(0, selection.find(core::kCrLf));
-    const size_t indent = LeadingBlanks(first);
-    const std::string header = core::CommentHeader(date, TrimBlanks(userName));
+std::string CommentBlock(std::string_view selection, std::string_view userName, vbrt::Date date) {
+    const size_t indent =
+        core::CountLeadingBlanks(selection.substr(0, selection.find(core::kCrLf)));
+    const std::string header =
+        core::CommentHeader(vbrt::Format(date, "m/d/yy"), vbrt::Trim(userName));
 
     std::string out;
     out.reserve(selection.size() + selection.size() / 8 + header.size() +
@@ -17,16 +20,17 @@ std::string CommentBlock(std::string_view selection, std::string_view userName,
     out.append(indent, ' ').append(header).append(core::kCrLf);
 
     ForEachLine(selection, [&](std::string_view line, bool endsInCrLf) {
-        const size_t lead = LeadingBlanks(line);
-        std::string_view body = line.substr(lead);
-        if (!endsInCrLf) {
-            body = TrimTrailingBlanks(body);
-        }
+        const size_t lead = core::CountLeadingBlanks(line);
         out.append(indent, ' ').append(core::kCommentLinePrefix);
         if (lead > indent) {
             out.append(lead - indent, ' ');
         }
-        out.append(body).append(core::kCrLf);
+        if (endsInCrLf) {
+            out.append(line.substr(lead));
+        } else {
+            out.append(vbrt::RTrim(line.substr(lead)));
+        }
+        out.append(core::kCrLf);
     });
 
     out.append(indent, ' ').append(core::kCommentFooter).append(core::kCrLf);

@@ -1,5 +1,7 @@
 #include "commands/comment.h"
 
+#include "vbrt/runtime.h"
+
 #include <gtest/gtest.h>
 
 namespace commands {
@@ -12,6 +14,9 @@ struct CommentCase {
 };
 
 const std::string kHead = "'** Commented on 3/7/97 by Ann **\r\n";
+vbrt::Date March7() {
+    return vbrt::DateSerial(1997, 3, 7);
+}
 const std::string kFoot = "'** End of Block Commented **\r\n";
 
 TEST(CommentBlock, WritesTheBlock) {
@@ -32,15 +37,19 @@ TEST(CommentBlock, WritesTheBlock) {
         {"a lone LF is part of its line", "a\nb\r\n", kHead + "'* a\nb\r\n" + kFoot},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CommentBlock(c.selection, "Ann", "3/7/97"), c.expected) << c.name;
+        EXPECT_EQ(CommentBlock(c.selection, "Ann", March7()), c.expected) << c.name;
     }
 }
 
 TEST(CommentBlock, StampsDateAndTrimmedUser) {
-    EXPECT_EQ(CommentBlock("x\r\n", "  Ann Lee                     ", "12/31/99"),
-              "'** Commented on 12/31/99 by Ann Lee **\r\n'* x\r\n" + kFoot);
-    EXPECT_EQ(CommentBlock("x\r\n", "", "1/2/03"),
+    EXPECT_EQ(
+        CommentBlock("x\r\n", "  Ann Lee                     ", vbrt::DateSerial(1999, 12, 31)),
+        "'** Commented on 12/31/99 by Ann Lee **\r\n'* x\r\n" + kFoot);
+    EXPECT_EQ(CommentBlock("x\r\n", "", vbrt::DateSerial(2003, 1, 2)),
               "'** Commented on 1/2/03 by  **\r\n'* x\r\n" + kFoot);
+    vbrt::Runtime().dateSeparator = ".";
+    EXPECT_EQ(CommentBlock("x", "Ann", March7()),
+              "'** Commented on 3.7.97 by Ann **\r\n'* x\r\n" + kFoot);
 }
 
 TEST(CommentBlock, HasNoLengthLimit) {
@@ -52,7 +61,7 @@ TEST(CommentBlock, HasNoLengthLimit) {
     }
     expected += "  " + kFoot;
     ASSERT_GT(selection.size(), 65536u);
-    EXPECT_EQ(CommentBlock(selection, "Ann", "3/7/97"), expected);
+    EXPECT_EQ(CommentBlock(selection, "Ann", March7()), expected);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "commands/indent.h"
 
-#include "commands/linewalk.h"
+#include "core/stringlib.h"
+#include "vbrt/strings.h"
 
 #include <array>
 #include <cstdint>
@@ -29,35 +30,27 @@ bool IsTokenChar(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
 }
 
-// Temporary until the string library lands: the next token, removed from the front.
-std::string_view NextToken(std::string_view& rest) {
-    size_t i = 0;
-    while (i < rest.size() && !IsTokenChar(rest[i])) {
-        if (TrimBlanks(rest.substr(i)).empty()) {
-            rest.remove_prefix(i);
-            return {};
-        }
-        ++i;
-    }
-    const size_t start = i;
-    while (i < rest.size() && IsTokenChar(rest[i])) {
-        ++i;
-    }
-    std::string_view token = rest.substr(start, i - start);
-    rest.remove_prefix(i < rest.size() ? i + 1 : i);
-    return token;
-}
-
-// A block If: "Then" ends the line, or only a comment follows it; also an If without Then
-// on its line.
+// A block If: tokens taken as GetNextToken takes them, up to and including "Then"; what is
+// left is nothing or a comment. An If without Then on its line counts too. The scan runs over
+// the line once, so a long line costs no more than its length.
 bool IsBlockIf(std::string_view line) {
-    std::string_view rest = line;
-    while (!TrimBlanks(rest).empty()) {
-        if (NextToken(rest) == "Then") {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && !IsTokenChar(line[i])) {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < line.size() && IsTokenChar(line[i])) {
+            ++i;
+        }
+        if (line.substr(start, i - start) == "Then") {
+            if (i < line.size()) {
+                ++i; // the one separator after the token
+            }
             break;
         }
     }
-    const std::string_view left = TrimBlanks(rest);
+    const std::string left = vbrt::Trim(line.substr(i));
     return left.empty() || left.front() == '\'';
 }
 
@@ -72,7 +65,7 @@ bool IsLabel(std::string_view line) {
     const bool noQuote = q == std::string_view::npos;
     const bool noApostrophe = a == std::string_view::npos;
     if (noQuote && noApostrophe) {
-        return TrimBlanks(line.substr(p + 1)).empty() &&
+        return vbrt::Trim(line.substr(p + 1)).empty() &&
                line.find("Case") == std::string_view::npos;
     }
     return !noQuote && !noApostrophe && p < q && p < a;
@@ -93,14 +86,14 @@ bool Contains(std::string_view s, std::string_view part) {
 
 // The first five characters, trimmed, are the word.
 bool FirstFiveAre(std::string_view s, std::string_view word) {
-    return TrimBlanks(s.substr(0, 5)) == word;
+    return vbrt::Trim(s.substr(0, 5)) == word;
 }
 
 } // namespace
 
 std::string IndentCode(std::string_view text, int tabSize) {
     const std::int64_t t = tabSize;
-    const std::string_view start = text.substr(LeadingBlanks(text));
+    const std::string_view start = text.substr(core::CountLeadingBlanks(text));
     const bool procedure = start.substr(0, 4) == "Sub " || start.substr(0, 4) == "Func";
 
     std::int64_t c = procedure ? 0 : t; // indent of the current line
@@ -116,15 +109,17 @@ std::string IndentCode(std::string_view text, int tabSize) {
         out.append(line).append("\r\n");
     };
 
-    ForEachLine(text, [&](std::string_view raw, bool) {
+    const size_t count = core::LineCount(text, 0);
+    for (size_t i = 1; i <= count; ++i) {
+        const std::string raw = core::GetLine(text, 0, i);
         const std::string_view l = TrimWhite(raw);
         if (l.empty()) {
             out.append("\r\n");
-            return;
+            continue;
         }
         if (raw.front() == '\'') {
             write(l);
-            return;
+            continue;
         }
         if (IsLabel(l)) {
             n = c;
@@ -149,8 +144,8 @@ std::string IndentCode(std::string_view text, int tabSize) {
                 n = c + t;
             }
         } else if (l.starts_with("Do")) {
-            std::string_view rest = l;
-            if (NextToken(rest) == "Do" && !Contains(l, "Loop")) {
+            std::string first(l);
+            if (core::GetNextToken(first, "") == "Do" && !Contains(l, "Loop")) {
                 n = c + t;
             }
         } else if (l.starts_with("Select Case")) {
@@ -188,7 +183,7 @@ std::string IndentCode(std::string_view text, int tabSize) {
         }
         write(l);
         c = n;
-    });
+    }
     return out;
 }
 

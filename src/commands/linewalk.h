@@ -20,23 +20,4 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
     }
 }
 
-// Temporary until the string library lands.
-inline size_t LeadingBlanks(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && s[i] == ' ') {
-        ++i;
-    }
-    return i;
-}
-inline std::string_view TrimTrailingBlanks(std::string_view s) {
-    size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') {
-        --n;
-    }
-    return s.substr(0, n);
-}
-inline std::string_view TrimBlanks(std::string_view s) {
-    return TrimTrailingBlanks(s.substr(LeadingBlanks(s)));
-}
-
 } // namespace commands

@@ -46,7 +46,7 @@ TEST(UncommentText, TakesOffMarksAndMarkerLines) {
 TEST(UncommentText, UndoesComment) {
     const std::string code = "    If x Then\r\n        MsgBox \"End of Block reached\"\r\n"
                              "\r\n    End If\r\n";
-    const std::string block = CommentBlock(code, "Ann", "3/7/97");
+    const std::string block = CommentBlock(code, "Ann", vbrt::DateSerial(1997, 3, 7));
     EXPECT_EQ(UncommentText(block), "    If x Then\r\n        MsgBox \"End of Block reached\"\r\n"
                                     "    \r\n    End If\r\n");
 }

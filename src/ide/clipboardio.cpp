@@ -1,45 +1,25 @@
 #include "ide/clipboardio.h"
 
-#include "platform/text.h"
-
-#include <QByteArray>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QString>
+#include "platform/clipboard.h"
 
 namespace ide::clip {
 
 void SetText(const std::string& text) {
-    if (auto* cb = QGuiApplication::clipboard())
-        cb->setText(platform::toQt(text));
+    platform::clipboard::SetText(text);
 }
 
 std::string GetText() {
-    if (auto* cb = QGuiApplication::clipboard())
-        return platform::fromQt(cb->text());
-    return "";
+    return platform::clipboard::GetText();
 }
 
 void SetData(const std::string& format, const std::string& bytes) {
-    if (auto* cb = QGuiApplication::clipboard()) {
-        auto* data = new QMimeData;
-        data->setData(QString::fromStdString(format),
-                      QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-        cb->setMimeData(data);
-    }
+    platform::clipboard::SetData(format, bytes);
 }
 
 std::optional<std::string> GetData(const std::string& format) {
-    auto* cb = QGuiApplication::clipboard();
-    if (!cb)
+    if (!platform::clipboard::HasFormat(format))
         return std::nullopt;
-    const QMimeData* data = cb->mimeData();
-    QString f = QString::fromStdString(format);
-    if (!data || !data->hasFormat(f))
-        return std::nullopt;
-    QByteArray b = data->data(f);
-    return std::string(b.constData(), static_cast<size_t>(b.size()));
+    return platform::clipboard::GetData(format);
 }
 
 } // namespace ide::clip

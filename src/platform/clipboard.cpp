@@ -18,7 +18,7 @@ QClipboard* board() {
     return QGuiApplication::clipboard();
 }
 
-// A copy of what the clipboard holds, changed by edit, put back in one piece.
+// A copy of what the clipboard holds, changed by edit, then set as a whole.
 void change(const std::function<void(QMimeData&)>& edit) {
     auto* next = new QMimeData;
     if (const QMimeData* now = board()->mimeData()) {

@@ -7,6 +7,7 @@
 #include "vbrt/runtime.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -217,19 +218,19 @@ bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
             d.FilterIndex >= 1 && d.FilterIndex <= filters.size() ? d.FilterIndex - 1 : 0;
         dlg.selectNameFilter(filters[index]);
     }
-    const QFileInfo info(QString::fromStdString(startPath(d.FileName)));
+    const QFileInfo info(QFile::decodeName(startPath(d.FileName).c_str()));
     if (info.isDir()) {
         dlg.setDirectory(info.absoluteFilePath());
     } else {
         dlg.setDirectory(info.absolutePath());
         dlg.selectFile(info.fileName());
     }
-    dlg.setSidebarUrls({QUrl::fromLocalFile(QString::fromStdString(fs::RootDir())),
+    dlg.setSidebarUrls({QUrl::fromLocalFile(QFile::decodeName(fs::RootDir().c_str())),
                         QUrl::fromLocalFile(QStringLiteral("/"))});
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    d.FileName = fs::ToWindows(dlg.selectedFiles().first().toStdString());
+    d.FileName = fs::ToWindows(QFile::encodeName(dlg.selectedFiles().first()).toStdString());
     if (!filters.isEmpty()) {
         d.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
     }

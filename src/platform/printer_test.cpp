@@ -29,8 +29,10 @@ int pdfPages(const QString& path) {
 } // namespace
 
 TEST(RecordingPrinter, KeepsLinesWithTheirFontsPerPageAndDocument) {
-    printer::RecordingPrinter& p = printer::UseRecording();
-    EXPECT_EQ(&printer::Current(), &p);
+    // Tests print on a recording printer from the start.
+    auto* p0 = dynamic_cast<printer::RecordingPrinter*>(&printer::Current());
+    ASSERT_NE(p0, nullptr);
+    printer::RecordingPrinter& p = *p0;
     p.SetOrientation(printer::vbPRORLandscape);
     p.SetFontName("Courier");
     p.Print("a");

@@ -1,4 +1,6 @@
 #include "platform/dialogs.h"
+#include "platform/launch.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +13,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // No test ever shows a dialog: answers come from the test's script.
     platform::dialogs::UseScript([](const std::string& message) { ADD_FAILURE() << message; });
+    // Nor starts another program: the requests are recorded.
+    platform::launch::RecordOnly();
+    // Nor prints: listings go to a recording printer unless a test installs another.
+    platform::printer::UseRecording();
     return RUN_ALL_TESTS();
 }

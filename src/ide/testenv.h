@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ide/extensibility.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ide {
+
+// A file-event receiver for tests: records every event as a line ("AfterWriteFile
+// C:\P\a.frm -1").
+class RecordingReceiver : public FileEvents {
+public:
+    std::vector<std::string> events;
+    bool cancelWrites = false;
+
+    void AfterWriteFile(std::string& FileName, std::int16_t& Success) override {
+        events.push_back("AfterWriteFile " + FileName + " " + std::to_string(Success));
+    }
+    void AfterAddFile(std::string& FileName) override {
+        events.push_back("AfterAddFile " + FileName);
+    }
+    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
+    void AfterClick() override {}
+    void AfterCloseFile(std::vector<std::string>&) override {}
+    void AfterRemoveFile(std::string& FileName) override {
+        events.push_back("AfterRemoveFile " + FileName);
+    }
+    void BeforeLoadFile(std::vector<std::string>&) override {}
+    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
+    void DoGetOpenProjectName(std::string& ProjectName, bool&) override {
+        events.push_back("DoGetOpenProjectName " + ProjectName);
+    }
+    void LogChange(std::string&, std::string&) override {}
+    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
+    void RequestWriteFile(std::string&, bool& Cancel) override { Cancel = cancelWrites; }
+};
+
+} // namespace ide
