@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -214,7 +215,7 @@ private:
             controls.push_back(Control(*form->design, n));
         }
         form->design->Select(controls);
-        Model().SetProjectSelection(Model().ProjectSelection()); // tells the windows
+        Model().Touch(form, Change::Selection);
     }
 
     QWidget* Widget(const std::string& address) {
@@ -269,6 +270,17 @@ private:
         }
     }
 
+    // Activates a window as a click in it would: a window of the environment becomes its
+    // active one.
+    void Bring(QWidget* window) {
+        std::vector<QWidget*> children = instance_.ChildWindows();
+        if (std::find(children.begin(), children.end(), window) != children.end()) {
+            instance_.ActivateChild(window);
+        } else if (windows::Hwnd h = windows::HandleOf(window)) {
+            windows::Activate(h);
+        }
+    }
+
     void Click(const std::string& address, const std::string& buttonName) {
         QWidget* w = Widget(address);
         Reveal(w);
@@ -278,10 +290,7 @@ private:
         if (!w->isEnabled()) {
             Fail(address + " is disabled");
         }
-        windows::Hwnd h = windows::HandleOf(w->window());
-        if (h != 0) {
-            windows::Activate(h);
-        }
+        Bring(w->window());
         Qt::MouseButton button = buttonName == "right"    ? Qt::RightButton
                                  : buttonName == "middle" ? Qt::MiddleButton
                                                           : Qt::LeftButton;
@@ -299,10 +308,7 @@ private:
     void Type(const std::string& address, const std::string& text) {
         QWidget* w = Widget(address);
         Reveal(w);
-        windows::Hwnd h = windows::HandleOf(w->window());
-        if (h != 0) {
-            windows::Activate(h);
-        }
+        Bring(w->window());
         QWidget* target = w->focusProxy() ? w->focusProxy() : w;
         target->setFocus(Qt::OtherFocusReason);
         platform::keys::SendKeys(platform::keys::EscapeSendKeys(text), true);
