@@ -1,0 +1,35 @@
+#include "core/about.h"
+
+#include "platform/forms/label.h"
+#include "platform/help.h"
+#include "platform/windows.h"
+#include "testsupport/formdriver.h"
+#include "vbrt/runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(About, ShowsTheProductVersionAndEnvironment) {
+    vbrt::App().Path = "C:\\MENDWRIT";
+    core::ShowAbout();
+    core::frmAbout* about = core::LoadedAbout();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Caption(), "About Mendwright");
+    EXPECT_EQ(about->Label1->Caption(), "Mendwright");
+    EXPECT_EQ(about->Label8->Caption(), "Version 1.0");
+    EXPECT_EQ(about->Label7->Caption(), "Visual Basic 4.0/32");
+    const auto& screen = platform::windows::Screen();
+    EXPECT_EQ(about->Left(), (screen.Width() - 6000) / 2);
+    EXPECT_EQ(about->Top(), (screen.Height() - 2985) / 2);
+
+    testsupport::Click(about->Image1);
+    ASSERT_FALSE(platform::help::Requests().empty());
+    EXPECT_EQ(platform::help::Requests().back().file, "C:\\MENDWRIT\\MendWrit.hlp");
+    EXPECT_EQ(platform::help::Requests().back().command, platform::help::HELP_CONTENTS);
+
+    testsupport::Click(about->Command3D2);
+    EXPECT_EQ(core::LoadedAbout(), nullptr);
+}
+
+} // namespace
