@@ -6,6 +6,7 @@
 #include "core/addin.h"
 #include "core/startup.h"
 #include "ide/driver/driver.h"
+#include "platform/dialogs.h"
 #include "vbrt/runtime.h"
 
 #if __has_include("commands/registertools.h")
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
     vbrt::ReadSystemDateSettings();
     core::InstallAddIn();
     RegisterTools();
+    if (script) {
+        // Start-up messages come before the script can answer them: they are only noted.
+        platform::dialogs::UseScript(
+            [](const std::string& message) { std::cerr << "start-up: " << message << "\n"; });
+    }
     core::Main();
 
     if (script) {

@@ -1,6 +1,7 @@
 #include "core/about.h"
 
 #include "platform/forms/label.h"
+#include "platform/forms/sscommand.h"
 #include "platform/help.h"
 #include "platform/windows.h"
 #include "testsupport/formdriver.h"
@@ -10,6 +11,12 @@
 
 namespace {
 
+#ifdef MW16
+const char* const kEnvironment = "Visual Basic 4.0/16";
+#else
+const char* const kEnvironment = "Visual Basic 4.0/32";
+#endif
+
 TEST(About, ShowsTheProductVersionAndEnvironment) {
     vbrt::App().Path = "C:\\MENDWRIT";
     core::ShowAbout();
@@ -18,7 +25,7 @@ TEST(About, ShowsTheProductVersionAndEnvironment) {
     EXPECT_EQ(about->Caption(), "About Mendwright");
     EXPECT_EQ(about->Label1->Caption(), "Mendwright");
     EXPECT_EQ(about->Label8->Caption(), "Version 1.0");
-    EXPECT_EQ(about->Label7->Caption(), "Visual Basic 4.0/32");
+    EXPECT_EQ(about->Label7->Caption(), kEnvironment);
     const auto& screen = platform::windows::Screen();
     EXPECT_EQ(about->Left(), (screen.Width() - 6000) / 2);
     EXPECT_EQ(about->Top(), (screen.Height() - 2985) / 2);

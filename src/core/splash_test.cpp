@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef MW16
+const char* const kBuild = "(16 Bit)";
+#else
+const char* const kBuild = "(32 Bit)";
+#endif
+
 TEST(Splash, ShowsTheVersionAndTheBuild) {
     struct Case {
         int revision;
@@ -20,7 +26,7 @@ TEST(Splash, ShowsTheVersionAndTheBuild) {
         core::frmSplash* splash = core::LoadedSplash();
         ASSERT_NE(splash, nullptr);
         EXPECT_EQ(splash->Label1->Caption(), c.title);
-        EXPECT_EQ(splash->Label6->Caption(), "(32 Bit)");
+        EXPECT_EQ(splash->Label6->Caption(), kBuild);
         EXPECT_EQ(splash->Left(), (platform::windows::Screen().Width() - 4815) / 2);
         core::UnloadSplash();
         EXPECT_EQ(core::LoadedSplash(), nullptr);

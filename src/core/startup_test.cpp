@@ -7,9 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 namespace dialogs = platform::dialogs;
+
+#ifdef MW16
+const char* const kEntry = "[Add-Ins16]\r\nMW16.Connector=1\r\n";
+const char* const kRefused = "[Add-Ins16]\r\nMW16.Connector=0\r\n";
+#else
+const char* const kEntry = "[Add-Ins32]\r\nMW32.Connector=1\r\n";
+const char* const kRefused = "[Add-Ins32]\r\nMW32.Connector=0\r\n";
+#endif
 
 class StartupTest : public testsupport::TempRootTest {
 protected:
@@ -26,8 +36,7 @@ TEST_F(StartupTest, FirstStartInstallsTheSettingsAndEntersTheAddIn) {
     ASSERT_EQ(Asked(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright Initialized");
     EXPECT_TRUE(disk.exists("C:\\WINDOWS\\mendwrit.ini"));
-    EXPECT_NE(disk.read("C:\\WINDOWS\\VB.INI").find("[Add-Ins32]\r\nMW32.Connector=1\r\n"),
-              std::string::npos);
+    EXPECT_NE(disk.read("C:\\WINDOWS\\VB.INI").find(kEntry), std::string::npos);
     EXPECT_EQ(vbrt::App().HelpFile, vbrt::App().Path + "\\MendWrit.hlp");
 
     // A later start finds both and says nothing.
@@ -38,7 +47,7 @@ TEST_F(StartupTest, FirstStartInstallsTheSettingsAndEntersTheAddIn) {
 }
 
 TEST_F(StartupTest, AnEntryAlreadyInVbIniStaysAsItIs) {
-    const std::string vbIni = "[Add-Ins32]\r\nMW32.Connector=0\r\n";
+    const std::string vbIni = kRefused;
     disk.write("C:\\WINDOWS\\VB.INI", vbIni);
     disk.write("C:\\WINDOWS\\mendwrit.ini", "[Configuration]\r\nLeft=2000\r\n");
     core::Main();

@@ -2,6 +2,7 @@
 
 #include "core/mainstate.h"
 #include "platform/forms/label.h"
+#include "platform/forms/sscommand.h"
 #include "testsupport/formdriver.h"
 
 #include <QTimer>
