@@ -194,6 +194,10 @@ TEST_F(ObjectModelTest, MenusTakeSubMenusAndLinesWithClickConnections) {
     EXPECT_EQ(ErrorOf([&] { line1->DisconnectEvents(c1); }), 5);
     items->Remove(sub);
     EXPECT_TRUE(env.AddInsMenu().children.empty());
+    items->AddMenu("Other");
+    EXPECT_EQ(ErrorOf([&] { items->Remove("Mendwright"); }), 5);
+    items->Remove("Other");
+    EXPECT_TRUE(env.AddInsMenu().children.empty());
     EXPECT_EQ(ErrorOf([&] { line2->ConnectEvents(handler); }), 91);
 }
 

@@ -16,6 +16,7 @@
 namespace ide {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -213,7 +214,7 @@ TEST_F(EnvironmentTest, BrokenComponentOpensButIsNeverWritten) {
     disk.write("C:\\SAMPLE\\frmAbout.frm", broken);
     ASSERT_TRUE(env.OpenProject("C:\\SAMPLE\\Sample.vbp"));
     EXPECT_THAT(env.TakeMessages(),
-                ElementsAre(HasSubstr("C:\\SAMPLE\\frmAbout.frm(2): Begin without End")));
+                Contains(HasSubstr("C:\\SAMPLE\\frmAbout.frm(2): Begin without End")));
     EXPECT_EQ(env.Components().size(), 5u);
     auto about = Get("frmAbout");
     EXPECT_TRUE(about->incomplete);

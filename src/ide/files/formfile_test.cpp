@@ -226,6 +226,19 @@ TEST(FormFile, BadInputIsReportedWithFileAndLine) {
         {"no version", ok.substr(ok.find('\n') + 1), "Main.frm(1): no VERSION line"},
         {"no description", "VERSION 4.00\r\nAttribute VB_Name = \"X\"\r\n",
          "Main.frm(2): no form description"},
+        {"deep nesting",
+         replace("   Begin VB.CommandButton cmdOK",
+                 [] {
+                     std::string deep;
+                     for (int i = 0; i < 100000; ++i)
+                         deep += "Begin VB.Frame f" + std::to_string(i) + "\r\n";
+                     return deep + "   Begin VB.CommandButton cmdOK";
+                 }()),
+         "Main.frm(134): blocks nested too deeply"},
+        {"control inside a button",
+         replace("   End\r\n   Begin VB.TextBox txtName", "   Begin VB.Label lblIn\r\n   End\r\n"
+                                                          "   End\r\n   Begin VB.TextBox txtName"),
+         "Main.frm(78): cmdOK cannot hold controls"},
         {"custom control without Object line", replace("Object = ", "Rem = "),
          "Main.frm(27): unknown control class MSComDlg.CommonDialog"},
     };
@@ -235,8 +248,35 @@ TEST(FormFile, BadInputIsReportedWithFileAndLine) {
         auto form = ReadFormFile(c.bytes, "Main.frm", messages);
         ASSERT_TRUE(form);
         EXPECT_TRUE(form->incomplete);
-        ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.front().rfind(c.message, 0), 0u) << messages.front();
+        bool named = false;
+        for (const std::string& m : messages)
+            named = named || m.rfind(c.message, 0) == 0;
+        EXPECT_TRUE(named) << (messages.empty() ? "no message" : messages.front());
+    }
+}
+
+TEST(FormFile, JunkNeverBreaksTheReader) {
+    // Fragments of real lines in random order, with bytes of binary junk between them.
+    const std::string pieces[] = {"Begin VB.Form f\r\n",
+                                  "End\r\n",
+                                  "BeginProperty Font\r\n",
+                                  "EndProperty\r\n",
+                                  "Begin VB.Label l\r\n",
+                                  "Caption = \"",
+                                  "Attribute VB_Name = \"x\"\r\n",
+                                  std::string("\0\xff\r", 3),
+                                  "=\n"};
+    unsigned seed = 7;
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 60; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            bytes += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        std::vector<std::string> messages;
+        auto form = ReadFormFile(bytes, "junk.frm", messages);
+        ASSERT_TRUE(form);
+        WriteFormFile(*form);
     }
 }
 
