@@ -27,8 +27,8 @@ TEST(About, ShowsTheProductVersionAndEnvironment) {
     EXPECT_EQ(about->Label8->Caption(), "Version 1.0");
     EXPECT_EQ(about->Label7->Caption(), kEnvironment);
     const auto& screen = platform::windows::Screen();
-    EXPECT_EQ(about->Left(), (screen.Width() - 6000) / 2);
-    EXPECT_EQ(about->Top(), (screen.Height() - 2985) / 2);
+    EXPECT_EQ(about->Left(), screen.Width() / 2.0 - 3000);
+    EXPECT_EQ(about->Top(), screen.Height() / 2.0 - 1492.5);
 
     testsupport::Click(about->Image1);
     ASSERT_FALSE(platform::help::Requests().empty());

@@ -27,7 +27,7 @@ TEST(Splash, ShowsTheVersionAndTheBuild) {
         ASSERT_NE(splash, nullptr);
         EXPECT_EQ(splash->Label1->Caption(), c.title);
         EXPECT_EQ(splash->Label6->Caption(), kBuild);
-        EXPECT_EQ(splash->Left(), (platform::windows::Screen().Width() - 4815) / 2);
+        EXPECT_EQ(splash->Left(), platform::windows::Screen().Width() / 2.0 - 2407.5);
         core::UnloadSplash();
         EXPECT_EQ(core::LoadedSplash(), nullptr);
         testsupport::FreeUnloaded();

@@ -29,10 +29,7 @@ void SetTopmost(platform::forms::Form& form, bool topmost) {
 
 void CenterForm(platform::forms::Form& form) {
     const platform::windows::ScreenInfo& screen = platform::windows::Screen();
-    // Whole twips, in 32 bits.
-    const long left = screen.Width() / 2 - static_cast<long>(form.Width()) / 2;
-    const long top = screen.Height() / 2 - static_cast<long>(form.Height()) / 2;
-    form.Move(left, top);
+    form.Move(screen.Width() / 2.0 - form.Width() / 2, screen.Height() / 2.0 - form.Height() / 2);
 }
 
 void SetOnTop(platform::forms::Form& form) {

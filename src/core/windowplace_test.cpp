@@ -11,8 +11,8 @@ TEST(CenterForm, PutsTheWindowInTheMiddleOfTheScreen) {
     platform::forms::Form form("frmTest");
     form.Move(0, 0, 3705, 2370);
     core::CenterForm(form);
-    EXPECT_EQ(form.Left(), 15360 / 2 - 3705 / 2);
-    EXPECT_EQ(form.Top(), 11520 / 2 - 2370 / 2);
+    EXPECT_EQ(form.Left(), 7680 - 1852.5);
+    EXPECT_EQ(form.Top(), 5760 - 1185);
 }
 
 TEST(SetOnTop, ChangesTheLayerAndKeepsThePlace) {
