@@ -1,15 +1,9 @@
 #include "core/addin.h"
 
 #include "core/connector.h"
-#include "core/settings.h"
+#include "core/services.h"
 #include "core/startup.h"
-#include "core/stringlib.h"
-#include "core/systemerror.h"
 #include "ide/ui/classregistry.h"
-#include "platform/dialogs.h"
-#include "platform/events.h"
-#include "platform/fs.h"
-#include "vbrt/runtime.h"
 
 namespace core {
 
@@ -30,26 +24,8 @@ private:
 } // namespace
 
 void InstallAddIn() {
-    if (vbrt::App().Path.empty()) {
-        vbrt::App().Path = platform::fs::ProgramDir();
-    }
+    ConnectServices();
     ide::Classes().Register(ConnectorProgId(), [] { return std::make_shared<ConnectorObject>(); });
-
-    SettingsState& settings = Settings();
-    settings.showMessage = [](const std::string& text, int flags, const std::string& title) {
-        platform::dialogs::MsgBox(text, flags, title);
-    };
-    settings.yield = [] { platform::events::DoEvents(); };
-
-    StringLibState& strings = StringLib();
-    strings.systemError = [](int number, const std::string& description,
-                             const std::string& procName) {
-        ShowSystemError(number, description, procName);
-    };
-    strings.criticalMessage = [](const std::string& text, const std::string& title) {
-        platform::dialogs::MsgBox(text, platform::dialogs::vbCritical, title);
-    };
-    strings.yield = [] { platform::events::DoEvents(); };
 }
 
 } // namespace core

@@ -2,9 +2,9 @@
 
 namespace core {
 
-// Readies the add-in in this program before anything runs: enters the Connector in the
-// class registry under its programmatic identifier and routes the shared libraries' error
-// reports to ShowSystemError. The program calls it first, then Main.
+// Readies the add-in in this program before anything runs: connects the shared services and
+// enters the Connector in the program's class registry under its programmatic identifier,
+// so that the environment can create it. The program calls it first, then Main.
 void InstallAddIn();
 
 } // namespace core

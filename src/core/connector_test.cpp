@@ -1,7 +1,7 @@
 #include "core/connector.h"
 
-#include "core/addin.h"
 #include "core/mainstate.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "core/toolbarhost.h"
 #include "core/toolregistry.h"
@@ -56,7 +56,7 @@ public:
 class ConnectorTest : public testsupport::TempRootTest {
 protected:
     void SetUp() override {
-        core::InstallAddIn();
+        core::ConnectServices();
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
         core::SetToolBarHost(&bar);
     }

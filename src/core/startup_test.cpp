@@ -1,6 +1,6 @@
 #include "core/startup.h"
 
-#include "core/addin.h"
+#include "core/services.h"
 #include "platform/dialogs.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/runtime.h"
@@ -24,7 +24,7 @@ const char* const kRefused = "[Add-Ins32]\r\nMW32.Connector=0\r\n";
 class StartupTest : public testsupport::TempRootTest {
 protected:
     void SetUp() override {
-        core::InstallAddIn();
+        core::ConnectServices();
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
     }
     size_t Asked() const { return dialogs::Script().asked().size(); }
