@@ -297,6 +297,15 @@ public:
         n->children.erase(it);
         a_.Env().NotifyMenus();
     }
+    void Remove(const std::string& caption) override {
+        auto n = Node();
+        auto it = std::find_if(n->children.begin(), n->children.end(),
+                               [&](const auto& c) { return c->caption == caption; });
+        if (it == n->children.end())
+            vbrt::Raise(5);
+        n->children.erase(it);
+        a_.Env().NotifyMenus();
+    }
 
 private:
     std::shared_ptr<MenuNode> AddNode(const std::string& caption, bool sub) {

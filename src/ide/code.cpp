@@ -101,6 +101,7 @@ void Code::Split() {
         size_t header;
         std::string name, kind;
         size_t firstLine = 0;
+        bool ended = false;
     };
     std::vector<Proc> procs;
     bool inProc = false;
@@ -108,17 +109,21 @@ void Code::Split() {
         std::string content(lines[i].content);
         if (auto h = ParseHeader(content)) {
             procs.push_back({i, h->name, h->kind});
-            inProc = !IsEndLine(content);
-            continue;
+            inProc = true;
         }
-        if (inProc && IsEndLine(content))
+        if (inProc && IsEndLine(content)) {
             inProc = false;
+            procs.back().ended = true;
+        }
     }
-    // Each procedure takes the comment lines right above its header; blank lines ahead of
-    // them stay with what comes before.
+    // Each procedure takes the comment lines right above its header, back to the end of the
+    // procedure before it; blank lines ahead of them stay with what comes before. A procedure
+    // without an End keeps its lines.
     size_t floor = 0;
     for (size_t p = 0; p < procs.size(); ++p) {
         size_t first = procs[p].header;
+        if (p > 0 && !procs[p - 1].ended)
+            floor = first;
         while (first > floor &&
                (IsCommentLine(lines[first - 1].content) || IsBlankLine(lines[first - 1].content)))
             --first;

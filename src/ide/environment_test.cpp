@@ -16,6 +16,7 @@
 namespace ide {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -205,6 +206,38 @@ TEST_F(EnvironmentTest, MissingComponentIsReportedWithTheProjectLine) {
                 ElementsAre(HasSubstr("C:\\SAMPLE\\Broken.vbp(2): File not found")));
     EXPECT_EQ(env.Components().size(), 1u);
     EXPECT_EQ(env.ProjectName(), "Broken");
+}
+
+TEST_F(EnvironmentTest, BrokenComponentOpensButIsNeverWritten) {
+    std::string broken = ReadSource("frmAbout.frm");
+    broken.erase(broken.find("   End\r\n   Begin VB.Label lblTitle"), 9); // cmdClose's End
+    disk.write("C:\\SAMPLE\\frmAbout.frm", broken);
+    ASSERT_TRUE(env.OpenProject("C:\\SAMPLE\\Sample.vbp"));
+    EXPECT_THAT(env.TakeMessages(),
+                Contains(HasSubstr("C:\\SAMPLE\\frmAbout.frm(2): Begin without End")));
+    EXPECT_EQ(env.Components().size(), 5u);
+    auto about = Get("frmAbout");
+    EXPECT_TRUE(about->incomplete);
+    EXPECT_FALSE(env.SaveComponent(about).ok);
+    EXPECT_EQ(disk.read("C:\\SAMPLE\\frmAbout.frm"), broken);
+}
+
+TEST_F(EnvironmentTest, CustomControlsBringTheirObjectLineWhenPasted) {
+    auto main = Get("frmMain"), about = Get("frmAbout");
+    env.ShowDesigner(main);
+    main->design->Select({main->design->Find("dlgFile")});
+    env.EditCopy();
+    env.ShowDesigner(about);
+    env.EditPaste();
+    ASSERT_TRUE(about->design->Find("dlgFile"));
+    EXPECT_EQ(about->design->Find("dlgFile")->ClassName(), "MSComDlg.CommonDialog");
+    EXPECT_EQ(vbrt::CLng(about->design->Find("dlgFile")->Get("_Version")), 65536);
+    ASSERT_TRUE(env.SaveComponent(about).ok);
+    std::string text = disk.read("C:\\SAMPLE\\frmAbout.frm");
+    EXPECT_EQ(text.find("VERSION 4.00\r\nObject = \"{F9043C88"), 0u);
+    Environment again;
+    ASSERT_TRUE(again.OpenProject("C:\\SAMPLE\\Sample.vbp"));
+    EXPECT_THAT(again.TakeMessages(), ElementsAre());
 }
 
 } // namespace

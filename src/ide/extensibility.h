@@ -127,6 +127,8 @@ public:
     virtual std::shared_ptr<MenuLine> Add(const std::string& caption) = 0;
     // Removes the entry (with everything under it); error 5 when it is not in this menu.
     virtual void Remove(const std::shared_ptr<MenuEntry>& entry) = 0;
+    // Removes the first entry with that caption; error 5 when there is none.
+    virtual void Remove(const std::string& caption) = 0;
 };
 
 // The receiver of the file events; its twelve members in their order. Arguments are passed by

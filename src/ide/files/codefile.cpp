@@ -50,7 +50,9 @@ std::string AttributeName(const std::vector<std::string>& lines) {
 void CheckTextLines(const std::vector<std::string>& lines, const std::string& fileName,
                     std::vector<std::string>& messages, bool& incomplete) {
     constexpr size_t kMaxLine = 65535;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    constexpr int kMaxReports = 20;
+    int reported = 0;
+    for (size_t i = 0; i < lines.size() && reported < kMaxReports; ++i) {
         const std::string& line = lines[i];
         std::string what;
         if (line.size() > kMaxLine) {
@@ -64,6 +66,8 @@ void CheckTextLines(const std::vector<std::string>& lines, const std::string& fi
             }
         }
         if (!what.empty()) {
+            if (++reported == kMaxReports)
+                what = "further problems not listed";
             messages.push_back(fileName + "(" + std::to_string(i + 1) + "): " + what);
             incomplete = true;
         }

@@ -15,10 +15,25 @@ struct Reader {
     bool customAllowed = false;
     bool incomplete = false;
     size_t pos = 0;
+    int depth = 0;
+    int reported = 0;
+    static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxReports = 20;
 
     void Report(size_t line, const std::string& text) {
-        messages.push_back(fileName + "(" + std::to_string(line + 1) + "): " + text);
         incomplete = true;
+        if (++reported > kMaxReports)
+            return;
+        messages.push_back(fileName + "(" + std::to_string(line + 1) + "): " +
+                           (reported == kMaxReports ? "further problems not listed" : text));
+    }
+
+    // Nesting beyond kMaxDepth is reported; the line is kept as it stands.
+    bool TooDeep() {
+        if (depth < kMaxDepth)
+            return false;
+        Report(pos, "blocks nested too deeply");
+        return true;
     }
 
     static bool IsBegin(std::string_view t) { return t.rfind("Begin ", 0) == 0; }
@@ -83,8 +98,10 @@ struct Reader {
                 g.rawEnd = lines[pos++];
                 return g;
             }
-            if (s.rfind("BeginProperty", 0) == 0) {
+            if (s.rfind("BeginProperty", 0) == 0 && !TooDeep()) {
+                ++depth;
                 g.items.push_back(ReadGroup());
+                --depth;
                 continue;
             }
             if (IsBegin(s) || IsEnd(s) || s.rfind("Attribute ", 0) == 0)
@@ -122,12 +139,25 @@ struct Reader {
                 Finish(*control);
                 return control;
             }
+            if ((IsBegin(t) || t.rfind("BeginProperty", 0) == 0) && TooDeep()) {
+                PropertyEntry e;
+                e.raw = lines[pos++];
+                control->properties.push_back(std::move(e));
+                continue;
+            }
             if (IsBegin(t)) {
-                control->AppendChild(ReadBlock());
+                size_t childLine = pos;
+                ++depth;
+                std::shared_ptr<DesignControl> child = ReadBlock();
+                --depth;
+                CheckPlace(*control, *child, childLine);
+                control->AppendChild(std::move(child));
                 continue;
             }
             if (t.rfind("BeginProperty", 0) == 0) {
+                ++depth;
                 control->properties.push_back(ReadGroup());
+                --depth;
                 continue;
             }
             if (t.rfind("Attribute ", 0) == 0)
@@ -145,6 +175,18 @@ struct Reader {
         Report(beginLine, "Begin without End");
         Finish(*control);
         return control;
+    }
+
+    // Menus go on forms and menus; other controls on forms and containers.
+    void CheckPlace(const DesignControl& parent, const DesignControl& child, size_t line) {
+        bool parentIsForm = parent.Parent() == nullptr && parent.IsContainer() &&
+                            (parent.ClassName() == "VB.Form" || parent.ClassName() == "VB.MDIForm");
+        if (child.IsMenu()) {
+            if (!parentIsForm && !parent.IsMenu())
+                Report(line, "a menu inside " + parent.Name());
+        } else if (parent.IsMenu() || (!parent.IsContainer() && !parent.Kind().custom)) {
+            Report(line, parent.Name() + " cannot hold controls");
+        }
     }
 
     // A custom control takes the properties its block gives into its set.

@@ -153,5 +153,163 @@ TEST(FormFile, UnchangedRoundTripGivesTheSameBytes) {
     EXPECT_EQ(WriteFormFile(*form), bytes);
 }
 
+TEST(FormFile, LfLinesAreReadAndWrittenWithCrLf) {
+    std::string lf = kEveryConstruct;
+    std::vector<std::string> messages;
+    auto form = ReadFormFile(lf, "Main.frm", messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(WriteFormFile(*form), CrLf(kEveryConstruct));
+}
+
+TEST(FormFile, Version5GroupsAndStringsRoundTrip) {
+    std::string bytes = CrLf(R"(VERSION 5.00
+Begin VB.MDIForm mdiMain 
+   BackColor       =   &H8000000C&
+   Caption         =   "MDI"
+   ClientHeight    =   3195
+   StartUpPosition =   3  'Windows Default
+   Begin VB.PictureBox picBar 
+      Align           =   1  'Align Top
+      BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851} 
+         Name            =   "Arial"
+         Size            =   9.75
+         Charset         =   0
+         Weight          =   400
+         Underline       =   0   'False
+         Italic          =   0   'False
+         Strikethrough   =   0   'False
+      EndProperty
+      Height          =   375
+      TabIndex        =   0
+      Width           =   4680
+   End
+End
+Attribute VB_Name = "mdiMain"
+Attribute VB_GlobalNameSpace = False
+Attribute VB_Creatable = False
+Attribute VB_PredeclaredId = True
+Attribute VB_Exposed = False)");
+    std::vector<std::string> messages;
+    auto form = ReadFormFile(bytes, "mdi.frm", messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(form->finalNewline);
+    EXPECT_EQ(form->design->Root().ClassName(), "VB.MDIForm");
+    DesignControl* bar = form->design->Find("picBar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(vbrt::CStr(bar->GetFont("Name")), "Arial");
+    EXPECT_EQ(vbrt::CDbl(bar->GetFont("Size")), 9.75);
+    EXPECT_EQ(WriteFormFile(*form), bytes);
+}
+
+TEST(FormFile, BadInputIsReportedWithFileAndLine) {
+    std::string ok = CrLf(kEveryConstruct);
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string s = ok;
+        s.replace(s.find(from), from.size(), to);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"missing End",
+         replace("      End\r\n   End\r\n   Begin VB.CommandButton",
+                 "      End\r\n   Begin VB.CommandButton"),
+         "Main.frm(3): Begin without End"},
+        {"binary junk", replace("   LinkTopic", std::string("\x01\x02\0\xff   LinkTopic")),
+         "Main.frm(22): binary data"},
+        {"unknown class", replace("VB.TextBox", "VB.Gizmo"),
+         "Main.frm(79): unknown control class VB.Gizmo"},
+        {"huge line", replace("Dim mCount As Integer", "' " + std::string(1 << 20, 'x')),
+         "Main.frm(113): line too long"},
+        {"no version", ok.substr(ok.find('\n') + 1), "Main.frm(1): no VERSION line"},
+        {"no description", "VERSION 4.00\r\nAttribute VB_Name = \"X\"\r\n",
+         "Main.frm(2): no form description"},
+        {"deep nesting",
+         replace("   Begin VB.CommandButton cmdOK",
+                 [] {
+                     std::string deep;
+                     for (int i = 0; i < 100000; ++i)
+                         deep += "Begin VB.Frame f" + std::to_string(i) + "\r\n";
+                     return deep + "   Begin VB.CommandButton cmdOK";
+                 }()),
+         "Main.frm(134): blocks nested too deeply"},
+        {"control inside a button",
+         replace("   End\r\n   Begin VB.TextBox txtName", "   Begin VB.Label lblIn\r\n   End\r\n"
+                                                          "   End\r\n   Begin VB.TextBox txtName"),
+         "Main.frm(78): cmdOK cannot hold controls"},
+        {"custom control without Object line", replace("Object = ", "Rem = "),
+         "Main.frm(27): unknown control class MSComDlg.CommonDialog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> messages;
+        auto form = ReadFormFile(c.bytes, "Main.frm", messages);
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->incomplete);
+        bool named = false;
+        for (const std::string& m : messages)
+            named = named || m.rfind(c.message, 0) == 0;
+        EXPECT_TRUE(named) << (messages.empty() ? "no message" : messages.front());
+    }
+}
+
+TEST(FormFile, JunkNeverBreaksTheReader) {
+    // Fragments of real lines in random order, with bytes of binary junk between them.
+    const std::string pieces[] = {"Begin VB.Form f\r\n",
+                                  "End\r\n",
+                                  "BeginProperty Font\r\n",
+                                  "EndProperty\r\n",
+                                  "Begin VB.Label l\r\n",
+                                  "Caption = \"",
+                                  "Attribute VB_Name = \"x\"\r\n",
+                                  std::string("\0\xff\r", 3),
+                                  "=\n"};
+    unsigned seed = 7;
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 60; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            bytes += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        std::vector<std::string> messages;
+        auto form = ReadFormFile(bytes, "junk.frm", messages);
+        ASSERT_TRUE(form);
+        WriteFormFile(*form);
+    }
+}
+
+TEST(CodeFile, ModulesAndClassesRoundTrip) {
+    std::string cls = CrLf(R"(VERSION 1.0 CLASS
+BEGIN
+  MultiUse = -1  'True
+END
+Attribute VB_Name = "clsThing"
+Attribute VB_Creatable = True
+Attribute VB_Exposed = True
+Option Explicit
+Public Property Get Size() As Long
+End Property
+)");
+    std::vector<std::string> messages;
+    auto c = ReadCodeFile(cls, ComponentKind::Class, "thing.cls", "thing", messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(c->name, "clsThing");
+    EXPECT_EQ(c->code.Text(), "Option Explicit\r\nPublic Property Get Size() As Long\r\n"
+                              "End Property\r\n");
+    EXPECT_EQ(WriteCodeFile(*c), cls);
+
+    std::string bas = "Sub Main()\nEnd Sub"; // no VB_Name, no last line end
+    auto m = ReadCodeFile(bas, ComponentKind::Module, "old.bas", "old", messages);
+    EXPECT_EQ(m->name, "old");
+    EXPECT_EQ(WriteCodeFile(*m), "Sub Main()\r\nEnd Sub");
+
+    auto broken = ReadCodeFile(CrLf("VERSION 1.0 CLASS\nBEGIN\n  MultiUse = -1\n"),
+                               ComponentKind::Class, "b.cls", "b", messages);
+    EXPECT_TRUE(broken->incomplete);
+    EXPECT_EQ(messages.back(), "b.cls(2): BEGIN without END");
+}
+
 } // namespace
 } // namespace ide
