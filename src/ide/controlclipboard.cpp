@@ -147,7 +147,7 @@ std::vector<DesignControl*> DecodeControlsOnto(FormDesign& form, const std::stri
             objects.push_back(line.substr(7));
         } else if (line.rfind("BLOB ", 0) == 0) {
             size_t n = std::strtoul(line.c_str() + 5, nullptr, 10);
-            if (pos + n + 2 > data.size())
+            if (n > data.size() || pos + n + 2 > data.size())
                 vbrt::Raise(380);
             blobs.push_back(data.substr(pos, n));
             pos += n + 2;

@@ -166,6 +166,13 @@ bool Watcher::eventFilter(QObject* object, QEvent* event) {
     return false;
 }
 
+// Raises a Qt window; the offscreen platform has no stacking to change.
+void RaiseWidget(QWidget* widget) {
+    if (QGuiApplication::platformName() != "offscreen") {
+        widget->raise();
+    }
+}
+
 } // namespace
 
 Hwnd Register(QWidget* widget, const std::string& className) {
@@ -374,7 +381,7 @@ bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, uns
             PassActivation(hwnd);
         }
         if (!(flags & SWP_NOZORDER)) {
-            w->raise();
+            RaiseWidget(w);
         }
     }
     if (!(flags & SWP_NOACTIVATE) && !(flags & SWP_HIDEWINDOW)) {
@@ -397,7 +404,7 @@ void Activate(Hwnd hwnd) {
     e = Get(hwnd);
     if (e->widget && e->widget->isVisible()) {
         Internal guard;
-        e->widget->raise();
+        RaiseWidget(e->widget);
         e->widget->activateWindow();
     }
 }

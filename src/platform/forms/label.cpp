@@ -1,0 +1,66 @@
+#include "platform/forms/label.h"
+
+#include "platform/text.h"
+
+namespace platform::forms {
+
+Label::Label(QWidget* container, const QString& name, int index)
+    : ControlOf<QLabel>(container, name, index) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    setText(WithoutAccessKeys(toQt(caption)));
+    fit();
+}
+
+void Label::SetAlignment(int alignment) {
+    alignment_ = alignment;
+    Qt::Alignment h = alignment == 1   ? Qt::AlignRight
+                      : alignment == 2 ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
+    setAlignment(h | Qt::AlignTop);
+}
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    setWordWrap(!on);
+    fit();
+}
+
+void Label::SetBorderStyle(int style) {
+    setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::Box);
+    setLineWidth(1);
+}
+
+void Label::CopyDesign(const Control& model) {
+    Control::CopyDesign(model);
+    if (auto* other = dynamic_cast<const Label*>(&model)) {
+        SetAlignment(other->alignment_);
+        SetBorderStyle(other->BorderStyle());
+        SetCaption(other->caption_);
+        SetAutoSize(other->autoSize_);
+    }
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    ControlOf<QLabel>::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        onClick) {
+        onClick();
+    }
+}
+
+void Label::fit() {
+    if (!autoSize_) {
+        return;
+    }
+    QSize hint = sizeHint();
+    SetWidth(TwipsX(hint.width()));
+    SetHeight(TwipsY(hint.height()));
+}
+
+} // namespace platform::forms

@@ -1,0 +1,68 @@
+#include "platform/forms/sstab.h"
+
+#include "platform/text.h"
+#include "vbrt/error.h"
+
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace platform::forms {
+
+SSTab::SSTab(QWidget* container, const QString& name, int index)
+    : ControlOf<QTabWidget>(container, name, index) {
+    tabBar()->setMouseTracking(true);
+    if (auto* stack = findChild<QStackedWidget*>()) {
+        stack->setMouseTracking(true);
+    }
+    QObject::connect(this, &QTabWidget::currentChanged, this, [this](int tab) {
+        int previous = previous_;
+        previous_ = tab;
+        if (previous >= 0 && onClick) {
+            onClick(previous);
+        }
+    });
+}
+
+void SSTab::SetTabs(int tabs) {
+    while (count() < tabs) {
+        auto* page = new QWidget;
+        page->setObjectName(objectName() + "Tab" + QString::number(count()));
+        page->setMouseTracking(true); // moves over a page are the tab control's
+        addTab(page, "Tab " + QString::number(count()));
+    }
+    while (count() > tabs && count() > 1) {
+        QWidget* page = widget(count() - 1);
+        removeTab(count() - 1);
+        delete page;
+    }
+    if (previous_ < 0 && count() > 0) {
+        previous_ = currentIndex();
+    }
+}
+
+void SSTab::SetTab(int tab) {
+    if (tab < 0 || tab >= count()) {
+        vbrt::Raise(380);
+    }
+    setCurrentIndex(tab);
+}
+
+std::string SSTab::TabCaption(int tab) const {
+    return fromQt(tabText(tab));
+}
+
+void SSTab::SetTabCaption(int tab, const std::string& caption) {
+    if (tab < 0 || tab >= count()) {
+        vbrt::Raise(380);
+    }
+    setTabText(tab, toQt(caption));
+}
+
+QWidget* SSTab::Page(int tab) const {
+    if (tab < 0 || tab >= count()) {
+        vbrt::Raise(380);
+    }
+    return widget(tab);
+}
+
+} // namespace platform::forms
