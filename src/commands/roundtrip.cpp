@@ -1,0 +1,81 @@
+#include "commands/roundtrip.h"
+
+#include "core/environment.h"
+#include "core/mainstate.h"
+#include "core/mainwindow.h"
+#include "core/settings.h"
+#include "platform/clipboard.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/windows.h"
+#include "vbrt/strings.h"
+
+namespace commands {
+
+void ReactivateEnvironment() {
+    platform::windows::AppActivate(core::modMain().gVBCaption);
+    platform::events::DoEvents();
+}
+
+void ActivateEnvironment() {
+    core::modMain().gVBCaption = core::FindVBMainWindow();
+    ReactivateEnvironment();
+}
+
+void SendToEnvironment(std::string_view keys, bool wait) {
+    platform::windows::AppActivate(core::modMain().gVBCaption);
+    platform::keys::SendKeys(std::string(keys), wait);
+}
+
+std::optional<std::string> CopySelection(const CopyOptions& options) {
+    if (options.clearFirst) {
+        platform::clipboard::Clear();
+    }
+    if (options.guarded && !core::RefreshActiveProject()) {
+        return std::nullopt;
+    }
+    const std::string& copyKeys = core::Settings().gKeyCopy;
+    ActivateEnvironment();
+    platform::keys::SendKeys(copyKeys, true);
+    std::string text = platform::clipboard::GetText();
+    if (!options.selectAll.empty() && vbrt::Trim(text).empty()) {
+        platform::windows::AppActivate(core::modMain().gVBCaption);
+        platform::keys::SendKeys(std::string(options.selectAll) + copyKeys, true);
+        platform::events::DoEvents();
+        text = platform::clipboard::GetText();
+    }
+    return text;
+}
+
+bool PasteText(const std::string& text, const PasteOptions& options) {
+    const bool raise = options.onError == OnError::Raise;
+    try {
+        platform::clipboard::SetText(text);
+    } catch (...) {
+        if (raise) {
+            throw;
+        }
+    }
+    if (options.yieldFirst) {
+        platform::events::DoEvents();
+    }
+    try {
+        platform::windows::AppActivate(core::modMain().gVBCaption);
+    } catch (...) {
+        if (raise) {
+            throw;
+        }
+        return false;
+    }
+    try {
+        platform::keys::SendKeys(core::Settings().gKeyPaste, options.wait);
+    } catch (...) {
+        if (raise) {
+            throw;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace commands

@@ -1,0 +1,184 @@
+#include "core/intversion.h"
+
+#include "core/hotbuttons.h"
+#include "core/settings.h"
+#include "core/setupboxes.h"
+#include "core/toolregistry.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/profile.h"
+#include "platform/windows.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+namespace forms = platform::forms;
+namespace td = testsupport;
+using ::testing::HasSubstr;
+
+const char* const kFile = "C:\\WINDOWS\\mendwrit.ini";
+
+class IntVersionTest : public td::TempRootTest {
+protected:
+    IntVersionTest() {
+        core::GetWindowsDir();
+        disk.write(kFile, disk.read("C:\\MENDWRIT\\MendWrit.ini"));
+    }
+    ~IntVersionTest() override {
+        core::IntVersion().Unload();
+        td::FreeUnloaded();
+    }
+
+    core::frmIntVersion& Open() {
+        core::InstallToolBar();
+        core::RunTool("frmIntVersion");
+        return *core::IntVersion();
+    }
+    forms::TextBox* Box(const char* name) { return core::IntVersion()->Box(name); }
+    void Retype(const char* name, const std::string& text) {
+        Box(name)->SetText("");
+        td::Type(Box(name), text);
+    }
+    std::string Value(const char* section, const char* key) {
+        return core::ReadIniValue(section, key);
+    }
+};
+
+TEST_F(IntVersionTest, OpensCentredWithTheDesignTextsWhateverTheFileHolds) {
+    platform::profile::WritePrivateProfileString("LanguageSendkeys", "FileSave", "%DS", kFile);
+    platform::profile::WritePrivateProfileString("Configuration", "TabSize", "8", kFile);
+    platform::profile::WritePrivateProfileString("Configuration", "UserName", "Ann Lee", kFile);
+    core::frmIntVersion& setup = Open();
+    EXPECT_EQ(setup.Caption(), "Setup");
+    EXPECT_FALSE(setup.MinButton());
+    EXPECT_FALSE(setup.MaxButton());
+    const auto& screen = platform::windows::Screen();
+    EXPECT_NEAR(setup.Left() + setup.Width() / 2, screen.Width() / 2.0, 15);
+    EXPECT_NEAR(setup.Top() + setup.Height() / 2, screen.Height() / 2.0, 15);
+    for (const core::SetupBoxSpec& spec : core::LanguageBoxTable()) {
+        EXPECT_EQ(Box(spec.name)->Text(), spec.designText) << spec.name;
+        EXPECT_TRUE(Box(spec.name)->FontBold()) << spec.name;
+    }
+    EXPECT_EQ(Box("txtTabSize")->Text(), "3");
+    // The user's boxes show what is stored.
+    EXPECT_EQ(Box("txtUserName")->Text(), "Ann Lee");
+    EXPECT_EQ(Box("txtCompanyName")->Text(), "");
+}
+
+TEST_F(IntVersionTest, SetNonEnglishVersionWritesTheTwelveKeysInOrderAndNeverTabSize) {
+    disk.write(kFile, "[Configuration]\r\nTabSize=5\r\n[LanguageSendkeys]\r\nViewCode=%VC\r\n");
+    core::frmIntVersion& setup = Open();
+    Retype("txtEditFind", "%ed");
+    Retype("txtVBBreak", " Programme [pause] ");
+    Box("txtCloseWindows")->SetText("");
+    td::Click(td::Find(&setup, "pbOk"));
+    EXPECT_FALSE(core::IntVersion().IsLoaded());
+    EXPECT_EQ(disk.read(kFile), "[Configuration]\r\nTabSize=5\r\n[LanguageSendkeys]\r\n"
+                                "ViewCode=%VC\r\n"
+                                "VBDesignName=Microsoft Visual Basic [design]\r\n"
+                                "VBBreakName=Programme [pause]\r\n"
+                                "FileSave=%FS\r\nFileRemove=%FR\r\nFilePrint=%FP%C{ENTER}\r\n"
+                                "ViewProject=%VR\r\nViewToolbox=%VX\r\nCopyToClipboard=%EC\r\n"
+                                "CutToClipboard=%ET\r\nPasteFromClipboard=%EP\r\n"
+                                "EditFind=%ED\r\nCloseWindows=\r\n");
+}
+
+TEST_F(IntVersionTest, SetOptionsWritesOnlyTheTabLengthAndLeavesTheLoadedStepAlone) {
+    core::Settings().gTabSize = 3;
+    const std::string before = disk.read(kFile);
+    core::frmIntVersion& setup = Open();
+    Retype("txtTabSize", "4");
+    Retype("txtFileSave", "%xs");
+    td::Click(td::Find(&setup, "pbSetTabSize"));
+    EXPECT_FALSE(core::IntVersion().IsLoaded());
+    EXPECT_EQ(Value("Configuration", "TabSize"), "4");
+    EXPECT_EQ(Value("LanguageSendkeys", "FileSave"), "%FS");
+    EXPECT_EQ(core::Settings().gTabSize, 3); // until the next connection
+}
+
+TEST_F(IntVersionTest, SetUserWritesTheNameAndCompanyCutToThirtyCharacters) {
+    core::frmIntVersion& setup = Open();
+    Retype("txtUserName", "Ann Lee");
+    Retype("txtCompanyName", "A Company Name Longer Than Thirty");
+    EXPECT_EQ(Box("txtCompanyName")->Text(), "A Company Name Longer Than Thi");
+    td::Click(td::Find(&setup, "pbSetUser"));
+    EXPECT_FALSE(core::IntVersion().IsLoaded());
+    EXPECT_EQ(Value("Configuration", "UserName"), "Ann Lee");
+    EXPECT_EQ(Value("Configuration", "CompanyName"), "A Company Name Longer Than Thi");
+    EXPECT_EQ(Value("Configuration", "TabSize"), "3");
+}
+
+TEST_F(IntVersionTest, CloseWritesNothing) {
+    const std::string before = disk.read(kFile);
+    core::frmIntVersion& setup = Open();
+    Retype("txtTabSize", "7");
+    td::Click(td::Find(&setup, "pbCancel"));
+    EXPECT_FALSE(core::IntVersion().IsLoaded());
+    EXPECT_EQ(disk.read(kFile), before);
+}
+
+TEST_F(IntVersionTest, BoxesKeepTheirLimits) {
+    Open();
+    const std::pair<const char*, std::string> cases[] = {
+        {"txtFileSave", "%FS"},
+        {"txtFilePrintCode", "%FP%C{ENTER}"},
+        {"txtTabSize", "1"},
+        {"txtVBDesign", "A caption longer than any limit of the keystroke boxes"},
+        {"txtUserName", "Someone Whose Name Is Rather L"},
+    };
+    for (const auto& [name, kept] : cases) {
+        Retype(name, kept == "1" ? "12" : kept + "XYZ");
+        const std::string expected = std::string(name) == "txtVBDesign" ? kept + "XYZ" : kept;
+        EXPECT_EQ(Box(name)->Text(), expected) << name;
+    }
+}
+
+TEST_F(IntVersionTest, KeystrokesTakeUpperCaseOnLeavingTheirBoxCaptionsDoNot) {
+    Open();
+    for (const core::SetupBoxSpec& spec : core::LanguageBoxTable()) {
+        Retype(spec.name, "%ab");
+        td::Focus(Box("txtTabSize"));
+        EXPECT_EQ(Box(spec.name)->Text(), spec.keystroke ? "%AB" : "%ab") << spec.name;
+    }
+    Retype("txtUserName", "ann");
+    td::Focus(Box("txtTabSize"));
+    EXPECT_EQ(Box("txtUserName")->Text(), "ann");
+}
+
+TEST_F(IntVersionTest, EnterMovesToTheNextBoxWithoutTypingAndFocusSelectsTheTrimmedText) {
+    Open();
+    td::Focus(Box("txtFileSave"));
+    td::Key(Box("txtFileSave"), Qt::Key_Return);
+    EXPECT_EQ(Box("txtFileSave")->Text(), "%FS");
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtFileRemove"));
+    EXPECT_EQ(Box("txtFileRemove")->SelStart(), 0u);
+    EXPECT_EQ(Box("txtFileRemove")->SelLength(), 3u);
+
+    Box("txtVBBreak")->SetText("  VB [break]  ");
+    td::Focus(Box("txtVBBreak"));
+    EXPECT_EQ(Box("txtVBBreak")->SelStart(), 0u);
+    EXPECT_EQ(Box("txtVBBreak")->SelText(), "  VB [brea"); // as many as the trimmed text has
+}
+
+TEST_F(IntVersionTest, AFailedWriteNamesTheFileAndKeepsTheWindowOpen) {
+    core::frmIntVersion& setup = Open();
+    Retype("txtTabSize", "6");
+    platform::fs::FailNth(platform::fs::Op::Rename, 1);
+    platform::fs::FailNth(platform::fs::Op::Write, 1);
+    dialogs::Script().clear();
+    dialogs::Script().answer(dialogs::vbOK);
+    td::Click(td::Find(&setup, "pbSetTabSize"));
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_THAT(dialogs::Script().asked()[0].text, HasSubstr(kFile));
+    EXPECT_TRUE(core::IntVersion().IsLoaded());
+    EXPECT_EQ(Value("Configuration", "TabSize"), "3");
+}
+
+} // namespace

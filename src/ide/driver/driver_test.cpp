@@ -1,0 +1,103 @@
+#include "ide/driver/driver.h"
+
+#include "platform/windows.h"
+#include "testsupport/temp_root.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class Driver : public testsupport::TempRootTest {
+protected:
+    void SetUp() override {
+        std::filesystem::path sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
+        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
+        }
+    }
+
+    int Run(const std::string& script, const std::string& project = "") {
+        disk.write("C:\\test.script", script);
+        out.str("");
+        err.str("");
+        return ide::RunScript(disk.native("C:\\test.script"), project, out, err);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(Driver, ASessionOnTheSampleProject) {
+    int status = Run("# copy two lines, type over a third, save\n"
+                     "code modMain CenterOnScreen\n"
+                     "select 3 1 5 1\n"
+                     "keys %EC\n"
+                     "print clipboard\n"
+                     "select 2 1 2 4\n"
+                     "keys Function\n"
+                     "save\n"
+                     "print file C:\\SAMPLE\\modMain.bas\n"
+                     "designer frmMain\n"
+                     "pick cmdOptions cmdCount\n"
+                     "print property cmdCount Caption\n"
+                     "print property frmMain Name\n",
+                     disk.native("C:\\SAMPLE\\Sample.vbp"));
+    EXPECT_EQ(status, 0) << err.str();
+    std::string o = out.str();
+    EXPECT_EQ(o.rfind("    frm.Left = (Screen.Width - frm.Width) / 2\n"
+                      "    frm.Top = (Screen.Height - frm.Height) / 2\n.\n",
+                      0),
+              0u)
+        << o;
+    EXPECT_NE(o.find("\nFunction CenterOnScreen(frm As Form)\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("\nfrmMain\n.\n"), std::string::npos) << o;
+}
+
+TEST_F(Driver, ScriptErrorsNameTheLineAndStop) {
+    const std::pair<const char*, const char*> table[] = {
+        {"save\nfly away\n", "line 2: unknown command"},
+        {"code NoSuchModule\nprint clipboard\n", "line 1: no component NoSuchModule"},
+        {"\nselect 1 1 1 2\n", "line 2: no code window"},
+        {"keys {NOPE}\n", "line 1: error 5"},
+        {"open C:\\SAMPLE\\Missing.vbp\n", "line 1: cannot open"},
+        {"\nclick NoWindow.cmdOK\n", "line 2: no window NoWindow"},
+    };
+    for (const auto& [script, message] : table) {
+        EXPECT_EQ(Run(script), 2) << script;
+        EXPECT_NE(err.str().find(message), std::string::npos) << script << err.str();
+        EXPECT_EQ(out.str(), "") << script;
+    }
+}
+
+TEST_F(Driver, ClickReachesAControlOnAHiddenTabOfAnyWindow) {
+    QWidget window;
+    window.setObjectName("frmTabs");
+    auto* tabs = new QTabWidget(&window);
+    tabs->addTab(new QWidget, "One");
+    auto* page = new QWidget;
+    auto* button = new QPushButton("Go", page);
+    button->setObjectName("cmdGo");
+    tabs->addTab(page, "Two");
+    platform::windows::Register(&window, "ThunderForm");
+    window.show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    EXPECT_EQ(Run("click frmTabs.cmdGo right\n"), 0) << err.str();
+    EXPECT_EQ(clicks, 0); // a press and release of the right button
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
+    EXPECT_EQ(Run("click frmTabs.cmdGo\nprint windows\n"), 0) << err.str();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(out.str().find("ThunderForm \"\""), std::string::npos) << out.str();
+}
+
+} // namespace

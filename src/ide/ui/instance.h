@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ide/environment.h"
+#include "ide/ui/keyinterpreter.h"
+#include "ide/ui/menumodel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::keys {
+struct Stroke;
+}
+
+namespace ide {
+
+class AddInHost;
+class CodeWindow;
+class DesignerWindow;
+class FindDialog;
+class MainWindow;
+class PrintDialog;
+class ProjectWindow;
+class PropertiesWindow;
+class ToolboxWindow;
+
+// One running instance of the development environment: its model, its windows (each a
+// top-level window of the platform's window list), the keys that reach them, and the add-ins
+// it loads. A program may hold more than one.
+class Instance : public KeyInterpreter::Host {
+public:
+    struct Options {
+        std::vector<MenuItem> menuBar = DefaultMenuBar();
+        std::vector<MenuItem> systemMenu = DefaultSystemMenu();
+        // Runs after File Exit (or closing the main window) has disconnected the add-ins.
+        std::function<void()> onExit;
+    };
+
+    Instance();
+    explicit Instance(Options options);
+    ~Instance() override;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    Environment& Model() { return *model_; }
+
+    // Shows the main window and connects the add-ins that VB.INI lists.
+    void Start();
+    // Disconnects the add-ins and closes every window; runs once.
+    void Exit();
+    bool Exited() const { return exited_; }
+
+    // Opens a project (Windows path); false when its file cannot be read. The messages of a
+    // partly read project are shown.
+    bool Open(const std::string& path);
+
+    // A menu command, as its menu line runs it.
+    void Run(Command command);
+    // A key sent to any of the environment's windows.
+    void Press(const Key& key);
+    void Press(const platform::keys::Stroke& stroke);
+
+    // The windows.
+    MainWindow* Main() const { return main_; }
+    ProjectWindow* Project() const { return project_; }
+    PropertiesWindow* Properties() const { return properties_; }
+    ToolboxWindow* Toolbox() const { return toolbox_; }
+    CodeWindow* CodeWindowOf(const std::shared_ptr<Component>& component) const;
+    DesignerWindow* DesignerOf(const std::shared_ptr<Component>& component) const;
+    FindDialog* Find() const { return find_; }
+    PrintDialog* Print() const { return print_; }
+
+    // The environment's windows apart from the main window, the active one first.
+    std::vector<QWidget*> ChildWindows() const;
+    // Brings a window of the environment forward and makes it the active one.
+    void ActivateChild(QWidget* window);
+    // Closes a window of the environment (the main window is never closed so).
+    void CloseChild(QWidget* window);
+
+    // The menus with the Add-Ins menu as the add-ins made it.
+    std::vector<MenuItem> MenuBar() override;
+    std::vector<MenuItem> SystemMenu() override;
+    void Run(const MenuItem& line) override;
+    bool DialogKey(const Key& key) override;
+    void WindowKey(const Key& key) override;
+
+    // Shows the model's messages (bad input, failed writes) and empties them.
+    void ShowMessages();
+    // Registers a window of the environment with its class and its keys.
+    void Register(QWidget* window, const std::string& className);
+
+private:
+    void Changed(Change change);
+    void SyncWindows();
+    void Save();
+    void RemoveFile();
+    void OpenProjectDialog();
+    void StartFind();
+    void FindNext(const std::string& text, bool module);
+    void PrintRange(int range, bool code);
+    void CodeKey(const std::shared_ptr<Component>& component, const Key& key);
+    void Front(QWidget* window);
+    MenuItem AddInsFrom(const std::shared_ptr<MenuNode>& node);
+
+    Options options_;
+    std::unique_ptr<Environment> model_;
+    KeyInterpreter keys_;
+    std::unique_ptr<AddInHost> addIns_;
+    int subscription_ = 0;
+    bool started_ = false;
+    bool exited_ = false;
+    bool syncing_ = false;
+    bool pending_ = false;
+
+    MainWindow* main_ = nullptr;
+    ProjectWindow* project_ = nullptr;
+    PropertiesWindow* properties_ = nullptr;
+    ToolboxWindow* toolbox_ = nullptr;
+    FindDialog* find_ = nullptr;
+    PrintDialog* print_ = nullptr;
+    struct ModelWindow {
+        WindowRef ref;
+        QPointer<QWidget> widget;
+    };
+    std::vector<ModelWindow> modelWindows_;
+    std::optional<WindowRef> modelFront_;  // the model's active window at the last sync
+    std::vector<QPointer<QWidget>> order_; // child windows, the active one first
+};
+
+} // namespace ide

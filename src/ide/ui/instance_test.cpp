@@ -1,0 +1,329 @@
+#include "ide/ui/instance.h"
+
+#include "ide/ui/codewindow.h"
+#include "ide/ui/designerwindow.h"
+#include "ide/ui/finddialog.h"
+#include "ide/ui/mainwindow.h"
+#include "ide/ui/printdialog.h"
+#include "ide/ui/projectwindow.h"
+#include "ide/ui/toolboxwindow.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "platform/windows.h"
+#include "testsupport/temp_root.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+namespace keys = platform::keys;
+namespace windows = platform::windows;
+
+const char* const kForm = "VERSION 4.00\r\n"
+                          "Begin VB.Form Form1 \r\n"
+                          "   Caption         =   \"Form1\"\r\n"
+                          "   ClientHeight    =   3000\r\n"
+                          "   ClientLeft      =   1000\r\n"
+                          "   ClientTop       =   1000\r\n"
+                          "   ClientWidth     =   4000\r\n"
+                          "   Height          =   3400\r\n"
+                          "   Left            =   1000\r\n"
+                          "   LinkTopic       =   \"Form1\"\r\n"
+                          "   ScaleHeight     =   3000\r\n"
+                          "   ScaleWidth      =   4000\r\n"
+                          "   Top             =   1000\r\n"
+                          "   Width           =   4100\r\n"
+                          "   Begin VB.CommandButton Command1 \r\n"
+                          "      Caption         =   \"OK\"\r\n"
+                          "      Height          =   495\r\n"
+                          "      Left            =   240\r\n"
+                          "      TabIndex        =   0\r\n"
+                          "      Top             =   240\r\n"
+                          "      Width           =   1215\r\n"
+                          "   End\r\n"
+                          "End\r\n"
+                          "Attribute VB_Name = \"Form1\"\r\n"
+                          "Attribute VB_Creatable = False\r\n"
+                          "Attribute VB_Exposed = False\r\n"
+                          "Option Explicit\r\n"
+                          "Dim mCount As Integer\r\n"
+                          "\r\n"
+                          "Private Sub Command1_Click()\r\n"
+                          "    mCount = mCount + 1\r\n"
+                          "    MsgBox \"Clicked\"\r\n"
+                          "End Sub\r\n";
+
+const char* const kClick = "Private Sub Command1_Click()\r\n"
+                           "    mCount = mCount + 1\r\n"
+                           "    MsgBox \"Clicked\"\r\n"
+                           "End Sub\r\n";
+
+const char* const kModule = "Attribute VB_Name = \"Module1\"\r\n"
+                            "Sub Main()\r\n"
+                            "    Form1.Show\r\n"
+                            "End Sub\r\n";
+
+// Records the file events.
+struct Receiver : ide::FileEvents {
+    std::vector<std::pair<std::string, int>> written;
+    std::vector<std::string> opened;
+    void AfterWriteFile(std::string& FileName, std::int16_t& Success) override {
+        written.emplace_back(FileName, Success);
+    }
+    void AfterAddFile(std::string&) override {}
+    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
+    void AfterClick() override {}
+    void AfterCloseFile(std::vector<std::string>&) override {}
+    void AfterRemoveFile(std::string&) override {}
+    void BeforeLoadFile(std::vector<std::string>&) override {}
+    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
+    void DoGetOpenProjectName(std::string& ProjectName, bool&) override {
+        opened.push_back(ProjectName);
+    }
+    void LogChange(std::string&, std::string&) override {}
+    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
+    void RequestWriteFile(std::string&, bool&) override {}
+};
+
+class InstanceTest : public testsupport::TempRootTest {
+protected:
+    void SetUp() override {
+        dialogs::Script().clear();
+        dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << "dialog: " << m; });
+        printer = &platform::printer::UseRecording();
+        disk.write("C:\\PROJ\\Test.vbp", "Form=Form1.frm\r\nModule=Module1; Module1.bas\r\n"
+                                         "Name=\"Tester\"\r\n");
+        disk.write("C:\\PROJ\\Form1.frm", kForm);
+        disk.write("C:\\PROJ\\Module1.bas", kModule);
+        ide.emplace(options);
+        ide->Start();
+        receiver = std::make_shared<Receiver>();
+        ide->Model().ApplicationObject()->FileControlObject()->ConnectEvents(receiver);
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        form = ide->Model().FindComponent("Form1");
+        ASSERT_TRUE(form);
+    }
+
+    // Keys as the add-in sends them: the main window activated by its caption first.
+    void Send(const std::string& text) {
+        windows::AppActivate("Tester - Microsoft Visual Basic [design]");
+        keys::SendKeys(text, true);
+    }
+
+    void ShowClick(size_t anchor, size_t caret) {
+        ide->Model().ShowCode(form, "Command1_Click");
+        ide->Model().SetSelection(form, anchor, caret);
+    }
+
+    std::string Selected() {
+        const ide::CodeView& v = ide->Model().View(form);
+        return ide->Model().ShownText(form).substr(v.SelStart(), v.SelLength());
+    }
+
+    ide::Instance::Options options;
+    std::optional<ide::Instance> ide;
+    std::shared_ptr<Receiver> receiver;
+    std::shared_ptr<ide::Component> form;
+    platform::printer::RecordingPrinter* printer = nullptr;
+};
+
+TEST_F(InstanceTest, WindowsAreListedWithTheirClassesAndTheMainCaption) {
+    ide->Model().ShowDesigner(form);
+    ide->Model().ShowCode(form, "");
+    std::vector<std::string> seen;
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        if (windows::IsVisible(h)) {
+            seen.push_back(windows::GetClassName(h) + "|" + windows::GetWindowText(h));
+        }
+    }
+    auto has = [&](const std::string& entry) {
+        return std::find(seen.begin(), seen.end(), entry) != seen.end();
+    };
+    EXPECT_TRUE(has("IdeMainWindow|Tester - Microsoft Visual Basic [design]"));
+    EXPECT_TRUE(has("PROJECT|Project - Tester"));
+    EXPECT_TRUE(has("wndclass_pbrs|Properties - Form1"));
+    EXPECT_TRUE(has("ToolsPalette|Toolbox"));
+    EXPECT_TRUE(has("ThunderForm|Form1"));
+    EXPECT_TRUE(has("VBCodeWin|Form1 (Code)"));
+    EXPECT_EQ(windows::GetClassName(windows::ScreenOrder().front()), "VBCodeWin");
+}
+
+TEST_F(InstanceTest, CopyCutAndPasteTheSelectedCode) {
+    const size_t line2 = std::string(kClick).find("    mCount");
+    const size_t line3 = std::string(kClick).find("    MsgBox");
+    ShowClick(line2, line3);
+    Send("%EC");
+    EXPECT_EQ(platform::clipboard::GetText(), "    mCount = mCount + 1\r\n");
+
+    ide->Model().SetSelection(form, line3, line3); // nothing selected: the clipboard stays
+    Send("%EC");
+    EXPECT_EQ(platform::clipboard::GetText(), "    mCount = mCount + 1\r\n");
+
+    ide->Model().SetSelection(form, line2, line3);
+    Send("%ET");
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    platform::clipboard::SetText("    Beep\r\n");
+    Send("{DOWN}%EP"); // at the caret, on the line after MsgBox
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    MsgBox \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
+    const size_t msgBox = ide->Model().ShownText(form).find("MsgBox");
+    ide->Model().SetSelection(form, msgBox, msgBox + 6);
+    platform::clipboard::SetText("Debug.Print");
+    Send("%EP"); // over the selection
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n"
+              "    Debug.Print \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
+}
+
+TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
+    ShowClick(0, 0);
+    Send("' saved{ENTER}");
+    Send("%FS");
+    ASSERT_EQ(receiver->written.size(), 1u);
+    EXPECT_EQ(receiver->written[0].second, -1);
+    EXPECT_EQ(receiver->written[0].first, "C:\\PROJ\\Form1.frm");
+    EXPECT_NE(disk.read("C:\\PROJ\\Form1.frm").find("' saved\r\nPrivate Sub Command1_Click"),
+              std::string::npos);
+
+    // Never saved: the Save As dialog, and no event when it is cancelled.
+    auto module = ide->Model().NewComponent(ide::ComponentKind::Module);
+    ide->Model().ShowCode(module, "");
+    dialogs::Script().cancel();
+    Send("%FS");
+    ASSERT_FALSE(dialogs::Script().asked().empty());
+    EXPECT_EQ(dialogs::Script().asked().back().kind, dialogs::Kind::Save);
+    EXPECT_EQ(receiver->written.size(), 1u);
+}
+
+TEST_F(InstanceTest, RemoveTakesTheComponentOutAndLeavesItsFile) {
+    ide->Model().ShowDesigner(form);
+    Send("%FR");
+    EXPECT_FALSE(ide->Model().FindComponent("Form1"));
+    EXPECT_TRUE(disk.exists("C:\\PROJ\\Form1.frm"));
+    EXPECT_EQ(ide->DesignerOf(form), nullptr);
+}
+
+TEST_F(InstanceTest, PrintCodePrintsTheActiveModule) {
+    ide->Model().ShowCode(ide->Model().FindComponent("Module1"), "Main");
+    Send("%FP%C{ENTER}");
+    ASSERT_EQ(printer->Documents().size(), 1u);
+    std::vector<std::string> lines;
+    for (const auto& page : printer->Documents()[0].pages) {
+        for (const auto& line : page) {
+            lines.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Sub Main()", "    Form1.Show", "End Sub"}));
+    EXPECT_TRUE(printer->Documents()[0].ended);
+    EXPECT_FALSE(ide->Print()->isVisible());
+}
+
+TEST_F(InstanceTest, ViewAndCloseWindows) {
+    ide->Model().ShowDesigner(form);
+    Send("%VR");
+    EXPECT_EQ(ide->ChildWindows().front(), static_cast<QWidget*>(ide->Project()));
+    Send("%VX");
+    EXPECT_EQ(ide->ChildWindows().front(), static_cast<QWidget*>(ide->Toolbox()));
+    Send("%-C");
+    EXPECT_FALSE(ide->Toolbox()->isVisible());
+    // Close every window one by one, then once more with none left.
+    size_t open = ide->ChildWindows().size();
+    EXPECT_EQ(open, 3u); // project, designer, properties
+    for (size_t i = 0; i <= open; ++i) {
+        Send("%-C");
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(ide->ChildWindows().empty());
+    EXPECT_TRUE(ide->Model().Windows().empty());
+    EXPECT_TRUE(ide->Main()->isVisible());
+    EXPECT_FALSE(ide->Exited());
+    Send("%VX"); // shows the toolbox again
+    EXPECT_TRUE(ide->Toolbox()->isVisible());
+}
+
+TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
+    const size_t at = std::string(kClick).find("mCount") + 2;
+    ShowClick(at, at);
+    Send("%EF");
+    ASSERT_TRUE(ide->Find()->isVisible());
+    auto* what = ide->Find()->findChild<QLineEdit*>("txtFindWhat");
+    EXPECT_EQ(what->text(), "mCount");
+    EXPECT_EQ(what->selectedText(), "mCount");
+    Send("Dim{TAB}C{ENTER}"); // typed over the word; the whole module; find next
+    EXPECT_TRUE(ide->Find()->ModuleScope());
+    EXPECT_EQ(ide->Model().View(form).procedure, "");
+    EXPECT_EQ(Selected(), "Dim");
+    EXPECT_TRUE(ide->Find()->isVisible());
+    Send("{ESC}");
+    EXPECT_FALSE(ide->Find()->isVisible());
+}
+
+TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
+    ide->Model().ShowCode(form, "Command1_Click");
+    ide->Model().ShowDesigner(form);
+    for (const char* selectAll :
+         {"{F7}^{HOME}^+{END}", "{F7}^({HOME})^+({END})", "{F7}^{HOME}^+({END})"}) {
+        ide->Model().ShowDesigner(form);
+        ide->Model().SetSelection(form, 5, 5);
+        Send(std::string(selectAll) + "%EC");
+        EXPECT_EQ(ide->ChildWindows().front(), ide->CodeWindowOf(form)) << selectAll;
+        EXPECT_EQ(platform::clipboard::GetText(), kClick) << selectAll;
+    }
+}
+
+TEST_F(InstanceTest, CtrlShiftF2ReturnsToTheLastPosition) {
+    ShowClick(10, 10);
+    ide->Model().ShowCode(form, "");
+    Send("^+{F2}");
+    EXPECT_EQ(ide->Model().View(form).procedure, "Command1_Click");
+    EXPECT_EQ(ide->Model().View(form).caret, 10u);
+}
+
+TEST_F(InstanceTest, DesignerSelectsAndMovesControlsWithTheMouse) {
+    ide->Model().ShowDesigner(form);
+    ide::DesignerWindow* designer = ide->DesignerOf(form);
+    ASSERT_TRUE(designer);
+    auto* button = designer->findChild<QWidget*>("Command1");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(16, 16, 81, 33)); // twips at 15 a pixel
+    QPoint from = button->mapToGlobal(QPoint(5, 5));
+    auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, button->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(button, &e);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + QPoint(10, 4), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, from + QPoint(10, 4), Qt::NoButton);
+    ide::DesignControl* control = form->design->Find("Command1");
+    ASSERT_EQ(form->design->Selection(), std::vector<ide::DesignControl*>{control});
+    EXPECT_EQ(control->Left(), 240 + 150);
+    EXPECT_EQ(control->Top(), 240 + 60);
+    EXPECT_TRUE(form->modified);
+}
+
+TEST_F(InstanceTest, MenusWithOtherAccessKeysAreFollowed) {
+    ide.reset();
+    options.menuBar = ide::DefaultMenuBar();
+    options.menuBar[0].caption = "&Datei";
+    options.menuBar[0].items[2].caption = "&Speichern";
+    ide.emplace(options);
+    ide->Start();
+    ide->Model().ApplicationObject()->FileControlObject()->ConnectEvents(receiver);
+    ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+    windows::AppActivate("Tester - Microsoft Visual Basic [design]");
+    ide->Model().ShowCode(ide->Model().FindComponent("Module1"), "");
+    receiver->written.clear();
+    keys::SendKeys("%DS", true);
+    ASSERT_EQ(receiver->written.size(), 1u);
+    EXPECT_NE(receiver->written[0].first.find("Module1.bas"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "ide/ui/toolboxwindow.h"
+
+#include "ide/ui/instance.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QToolButton>
+
+namespace ide {
+
+ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
+    setObjectName("Toolbox");
+    setWindowTitle("Toolbox");
+    setGeometry(0, 90, 80, 420);
+    static const char* const kTools[] = {
+        "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
+        "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",
+        "Timer",    "DriveListBox", "DirListBox", "FileListBox", "Shape",      "Line",
+        "Image",    "Data",         "OLE",
+    };
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(1);
+    auto* group = new QButtonGroup(this);
+    int i = 0;
+    for (const char* tool : kTools) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(tool);
+        button->setText(QString(tool).left(3));
+        button->setToolTip(tool);
+        button->setCheckable(true);
+        button->setChecked(i == 0);
+        group->addButton(button);
+        layout->addWidget(button, i / 2, i % 2);
+        ++i;
+    }
+}
+
+void ToolboxWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    instance_.CloseChild(this);
+}
+
+} // namespace ide
