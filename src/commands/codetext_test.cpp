@@ -1,0 +1,212 @@
+// The code-text buttons end to end: the environment with the sample project, the tool bar,
+// code selected in a code window, a click, the code read back.
+#include "commands/codetext.h"
+
+#include "core/hotbuttons.h"
+#include "core/mainstate.h"
+#include "core/settings.h"
+#include "core/toolbarhost.h"
+#include "core/toolregistry.h"
+#include "ide/ui/instance.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/fs.h"
+#include "platform/help.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+#include "vbrt/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace commands {
+namespace {
+
+namespace clipboard = platform::clipboard;
+namespace dialogs = platform::dialogs;
+namespace td = testsupport;
+
+class CodeTextTest : public td::TempRootTest {
+protected:
+    void SetUp() override {
+        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
+        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
+        }
+        core::SettingsState& s = core::Settings();
+        s.gVBDesignName = "Microsoft Visual Basic [design]";
+        s.gVBBreakName = "Microsoft Visual Basic [break]";
+        s.gKeyCopy = "%EC";
+        s.gKeyPaste = "%EP";
+        s.gTabSize = 3;
+        s.gUserName = core::FixedName("Ann");
+        vbrt::Runtime().clock = [] { return vbrt::DateSerial(1997, 3, 7); };
+        dialogs::Script().clear();
+
+        ide.emplace();
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
+        module = ide->Model().FindComponent("modMain");
+        ASSERT_TRUE(module);
+
+        core::modMain().gAddInEnabled = true;
+        core::modMain().gVBInstance = ide->Model().ApplicationObject();
+        core::InstallToolBar();
+        core::GetToolBarHost()->Show();
+        RegisterCodeTextTools();
+    }
+    void TearDown() override {
+        core::HotButtons().Unload();
+        td::FreeUnloaded();
+        core::SetToolBarHost(nullptr);
+        ide->Exit();
+    }
+
+    // Shows the procedure and selects from the start of one text to the end of another.
+    void Select(const std::string& procedure, const std::string& from, const std::string& to) {
+        ide->Model().ShowCode(module, procedure);
+        const std::string shown = Shown();
+        const size_t a = shown.find(from);
+        const size_t b = shown.find(to, a);
+        ASSERT_NE(a, std::string::npos) << from;
+        ASSERT_NE(b, std::string::npos) << to;
+        ide->Model().SetSelection(module, a, b + to.size());
+    }
+    void SelectNothing(const std::string& procedure) {
+        ide->Model().ShowCode(module, procedure);
+        ide->Model().SetSelection(module, 0, 0);
+    }
+    std::string Shown() { return ide->Model().ShownText(module); }
+
+    void Press(const char* button, int mouse = 0) {
+        QWidget* control = td::Find(&*core::HotButtons(), button);
+        ASSERT_TRUE(control) << button;
+        if (mouse == 0) {
+            td::Click(control);
+        } else {
+            td::MouseUp(control, mouse);
+        }
+        for (int i = 0; i < 3; ++i) {
+            platform::events::DoEvents(); // the paste keys go without waiting
+        }
+    }
+
+    std::optional<ide::Instance> ide;
+    std::shared_ptr<ide::Component> module;
+};
+
+const std::string kBody = "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                          "    frm.Top = (Screen.Height - frm.Height) / 2\r\n";
+
+TEST_F(CodeTextTest, CommentAndUncommentTheSelectedLines) {
+    Select("CenterOnScreen", "    frm.Left",
+           "/ 2\r\n    frm.Top = (Screen.Height - frm.Height) / 2\r\n");
+    const std::string before = Shown();
+    Press("tbComment");
+    const std::string block = "    '** Commented on 3/7/97 by Ann **\r\n"
+                              "    '* frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                              "    '* frm.Top = (Screen.Height - frm.Height) / 2\r\n"
+                              "    '** End of Block Commented **\r\n";
+    EXPECT_NE(Shown().find("Sub CenterOnScreen(frm As Form)\r\n" + block + "End Sub"),
+              std::string::npos)
+        << Shown();
+    EXPECT_EQ(clipboard::GetText(), block);
+
+    Select("CenterOnScreen", "    '** Commented", "Commented **\r\n");
+    Press("tbUncomment");
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(clipboard::GetText(), kBody);
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+TEST_F(CodeTextTest, IndentTheSelectedProcedure) {
+    Select("ReadTextFile", "Function ReadTextFile", "End Function");
+    Press("tbIndent", core::kLeftButton);
+    const std::string indented = "Function ReadTextFile(ByVal FileName As String) As String\r\n"
+                                 "   Dim f As Integer, s As String, l As String\r\n"
+                                 "   f = FreeFile\r\n"
+                                 "   Open FileName For Input As #f\r\n"
+                                 "   Do While Not EOF(f)\r\n"
+                                 "      Line Input #f, l\r\n"
+                                 "      s = s & l & Chr$(13) & Chr$(10)\r\n"
+                                 "   Loop\r\n"
+                                 "   Close #f\r\n"
+                                 "   ReadTextFile = s\r\n"
+                                 "End Function\r\n";
+    EXPECT_NE(Shown().find(indented), std::string::npos) << Shown();
+    EXPECT_EQ(clipboard::GetText(), indented);
+}
+
+TEST_F(CodeTextTest, ConcatenateAppendsTheSelectionToTheClipboard) {
+    clipboard::SetText("A");
+    Select("CenterOnScreen", "frm.Left", "frm.Left");
+    Press("tbConcatenate", core::kLeftButton);
+    EXPECT_EQ(clipboard::GetText(), "Afrm.Left");
+
+    SelectNothing("CenterOnScreen");
+    Press("tbConcatenate", core::kLeftButton);
+    EXPECT_EQ(clipboard::GetText(), "Afrm.Left");
+
+    Press("tbConcatenate", core::kRightButton);
+    EXPECT_EQ(clipboard::GetText(), "");
+    EXPECT_NE(Shown().find(kBody), std::string::npos) << "nothing is pasted";
+}
+
+TEST_F(CodeTextTest, AnEmptySelectionIsReportedAndChangesNothing) {
+    struct Case {
+        const char* button;
+        int mouse;
+        const char* text;
+        int flags;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"tbComment", 0, "No text selected.", dialogs::vbCritical, "Comment Error"},
+        {"tbUncomment", 0, "No text selected to uncomment!", dialogs::vbExclamation,
+         "Nothing Selected"},
+        {"tbIndent", core::kLeftButton, "No text selected to indent!", dialogs::vbExclamation,
+         "Nothing Selected"},
+    };
+    for (const Case& c : cases) {
+        SelectNothing("CenterOnScreen");
+        const std::string before = Shown();
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        Press(c.button, c.mouse);
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u) << c.button;
+        const dialogs::Asked& asked = dialogs::Script().asked()[0];
+        EXPECT_EQ(asked.text, c.text);
+        EXPECT_EQ(asked.flags, c.flags) << c.button;
+        EXPECT_EQ(asked.title, c.title);
+        EXPECT_EQ(Shown(), before) << c.button;
+    }
+}
+
+TEST_F(CodeTextTest, CommentAndIndentWaitForTheConnection) {
+    core::modMain().gAddInEnabled = false;
+    Select("CenterOnScreen", "    frm.Left", "/ 2\r\n");
+    const std::string before = Shown();
+    Press("tbComment");
+    Press("tbIndent", core::kLeftButton);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+TEST_F(CodeTextTest, EachButtonHasItsHelpTopic) {
+    const std::string helpFile = platform::fs::ProgramDir() + "\\MendWrit.hlp";
+    for (long id : {1201, 1202, 1203, 1204}) {
+        platform::help::ShowContext(helpFile, id);
+        EXPECT_EQ(platform::help::Requests().back().topic, std::to_string(id));
+    }
+}
+
+} // namespace
+} // namespace commands
