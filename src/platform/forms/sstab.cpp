@@ -7,9 +7,35 @@
 #include <QTabBar>
 
 namespace platform::forms {
+namespace {
+
+// The tabs share the control's width equally, as the language's tab control draws them.
+class EvenTabBar : public QTabBar {
+public:
+    explicit EvenTabBar(QWidget* owner) : owner_(owner) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+        setExpanding(true);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize hint = QTabBar::tabSizeHint(index);
+        if (count() > 0) {
+            hint.setWidth(std::max(1, owner_->width() / count()));
+        }
+        return hint;
+    }
+
+private:
+    QWidget* owner_;
+};
+
+} // namespace
 
 SSTab::SSTab(QWidget* container, const QString& name, int index)
     : ControlOf<QTabWidget>(container, name, index) {
+    setTabBar(new EvenTabBar(this));
     tabBar()->setMouseTracking(true);
     if (auto* stack = findChild<QStackedWidget*>()) {
         stack->setMouseTracking(true);
