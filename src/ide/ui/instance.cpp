@@ -387,7 +387,6 @@ void Instance::FindNext(const std::string& text, bool module) {
         found = model_->FindNext(text);
     } else {
         // Within the procedure shown: after the selection, then from its start.
-        std::optional<WindowRef> active = model_->ActiveWindow();
         std::shared_ptr<Component> component;
         for (const WindowRef& w : model_->Windows()) {
             if (w.kind == WindowKind::Code) {
@@ -408,7 +407,6 @@ void Instance::FindNext(const std::string& text, bool module) {
                 found = true;
             }
         }
-        (void)active;
     }
     if (!found) {
         dialogs::MsgBox("Search text not found.", dialogs::vbInformation, kTitle);
