@@ -280,7 +280,7 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
     EXPECT_FALSE(ide->Find()->ModuleScope());
     EXPECT_EQ(Selected(), "MsgBox");
     dialogs::Script().answer(dialogs::vbOK);
-    Send("zzz{ENTER}{ESC}");
+    Send("%Nzzz{ENTER}{ESC}"); // Alt+N: back to the Find What box
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].text, "Search text not found.");
     EXPECT_EQ(Selected(), "MsgBox");
