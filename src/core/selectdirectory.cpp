@@ -71,8 +71,12 @@ frmSelectDirectory::frmSelectDirectory() : Form("frmSelectDirectory") {
     };
 }
 
-void ShowSelectDirectory() { Picker()->Show(1); }
+void ShowSelectDirectory() {
+    Picker()->Show(1);
+}
 
-frmSelectDirectory* LoadedSelectDirectory() { return Picker().IfLoaded(); }
+frmSelectDirectory* LoadedSelectDirectory() {
+    return Picker().IfLoaded();
+}
 
 } // namespace core
