@@ -214,10 +214,10 @@ TEST_F(HotButtonsTest, UnloadingTheBarAnyWayClearsItsVisibleFlag) {
 }
 
 TEST_F(HotButtonsTest, BorrowingTheCommonDialogNeverShowsTheBar) {
-    dialogs::CommonDialog& dialog = core::HotButtonsCommonDialog();
+    forms::CommonDialog& dialog = core::HotButtonsCommonDialog();
     ASSERT_TRUE(core::HotButtons().IsLoaded());
     core::frmHotButtons& bar = *core::HotButtons();
-    EXPECT_EQ(&dialog, &bar.CommonDialog1);
+    EXPECT_EQ(&dialog, bar.CommonDialog1);
     bar.SetOnTop();
     bar.SetNotOnTop();
     EXPECT_FALSE(bar.Visible());
