@@ -102,7 +102,7 @@ void Environment::MarkModified(Component& component) {
 }
 
 void Environment::Touch(const std::shared_ptr<Component>& component, Change change) {
-    if (component)
+    if (component && change != Change::Selection) // selecting changes nothing to save
         MarkModified(*component);
     Notify(change);
 }

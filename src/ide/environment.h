@@ -162,7 +162,8 @@ public:
     void CopyControls();
     void CutControls();
     void PasteControls();
-    // Marks the component changed and notifies (used by windows that edit a design directly).
+    // Marks the component changed and notifies (used by windows that edit a design directly);
+    // a Selection change only notifies.
     void Touch(const std::shared_ptr<Component>& component, Change change);
 
     // ----- Add-Ins menu -----

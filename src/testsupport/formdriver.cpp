@@ -130,9 +130,17 @@ QWidget* Find(QWidget* window, const QString& name, int index) {
     return nullptr;
 }
 
-void Click(QWidget* control) {
-    MouseDown(control, 1);
-    MouseUp(control, 1);
+void Click(QWidget* control, double x, double y) {
+    MouseDown(control, 1, 0, x, y);
+    MouseUp(control, 1, 0, x, y);
+}
+
+void DblClick(QWidget* control, double x, double y) {
+    Click(control, x, y);
+    QPoint pos;
+    QWidget* target = Target(control, x, y, pos);
+    AsInput([&] { QTest::mouseDClick(target, Qt::LeftButton, {}, pos); });
+    MouseUp(control, 1, 0, x, y);
 }
 
 void MouseDown(QWidget* control, int button, int shift, double x, double y) {

@@ -22,8 +22,9 @@ template <class T> T* FindAs(QWidget* window, const QString& name, int index = -
     return dynamic_cast<T*>(Find(window, name, index));
 }
 
-// Press and release of the left button.
-void Click(QWidget* control);
+// Press and release of the left button; a double click is two of them, the second a double.
+void Click(QWidget* control, double x = kCentre, double y = kCentre);
+void DblClick(QWidget* control, double x = kCentre, double y = kCentre);
 void MouseDown(QWidget* control, int button, int shift = 0, double x = kCentre, double y = kCentre);
 // A move with the given buttons held (0: none).
 void MouseMove(QWidget* control, int button = 0, int shift = 0, double x = kCentre,

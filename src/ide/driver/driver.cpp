@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/forms/control.h"
 #include "platform/fs.h"
 #include "platform/keys.h"
 #include "platform/text.h"
@@ -13,16 +14,20 @@
 #include "vbrt/error.h"
 #include "vbrt/variant.h"
 
-#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 
@@ -63,6 +68,25 @@ void SplitIndex(const std::string& text, std::string& name, int& index) {
     }
 }
 
+class InputEvent : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) {
+            return QObject::event(e);
+        }
+        action();
+        return true;
+    }
+    std::function<void()> action;
+};
+
+void AsInput(std::function<void()> action) {
+    InputEvent receiver;
+    receiver.action = std::move(action);
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &e);
+}
+
 class Runner {
 public:
     Runner(std::string base, std::ostream& out, std::ostream& err)
@@ -86,7 +110,24 @@ public:
         Yield();
     }
 
+    // Runs the command as the event loop delivers a person's input, so that what its handlers
+    // leave to the event loop (windows freed later) happens at the yield after it.
     void Execute(const ScriptCommand& c) {
+        std::exception_ptr failure;
+        AsInput([&] {
+            try {
+                Run(c);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        Yield();
+    }
+
+    void Run(const ScriptCommand& c) {
         line_ = c.line;
         const std::string& v = c.verb;
         if (v == "open") {
@@ -121,7 +162,6 @@ public:
         } else if (v == "print") {
             Print(c);
         }
-        Yield();
     }
 
     [[noreturn]] void Fail(const std::string& message) { throw ScriptError(line_, message); }
@@ -214,7 +254,7 @@ private:
             controls.push_back(Control(*form->design, n));
         }
         form->design->Select(controls);
-        Model().SetProjectSelection(Model().ProjectSelection()); // tells the windows
+        Model().Touch(form, Change::Selection);
     }
 
     QWidget* Widget(const std::string& address) {
@@ -245,7 +285,9 @@ private:
                 continue;
             }
             QVariant i = w->property("Index");
-            if (index < 0 || (i.isValid() && i.toInt() == index)) {
+            auto* control = dynamic_cast<platform::forms::Control*>(w);
+            int at = control ? control->Index() : (i.isValid() ? i.toInt() : -1);
+            if (index < 0 || at == index) {
                 return w;
             }
         }
@@ -269,6 +311,17 @@ private:
         }
     }
 
+    // Activates a window as a click in it would: a window of the environment becomes its
+    // active one.
+    void Bring(QWidget* window) {
+        std::vector<QWidget*> children = instance_.ChildWindows();
+        if (std::find(children.begin(), children.end(), window) != children.end()) {
+            instance_.ActivateChild(window);
+        } else if (windows::Hwnd h = windows::HandleOf(window)) {
+            windows::Activate(h);
+        }
+    }
+
     void Click(const std::string& address, const std::string& buttonName) {
         QWidget* w = Widget(address);
         Reveal(w);
@@ -278,31 +331,34 @@ private:
         if (!w->isEnabled()) {
             Fail(address + " is disabled");
         }
-        windows::Hwnd h = windows::HandleOf(w->window());
-        if (h != 0) {
-            windows::Activate(h);
-        }
+        Bring(w->window());
         Qt::MouseButton button = buttonName == "right"    ? Qt::RightButton
                                  : buttonName == "middle" ? Qt::MiddleButton
                                                           : Qt::LeftButton;
-        QPointF local(w->width() / 2.0, w->height() / 2.0);
-        QPointF global = w->mapToGlobal(local);
+        // The widget under the pointer at the control's centre.
+        QPoint centre(w->width() / 2, w->height() / 2);
+        QWidget* target = w;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+            target = area->viewport();
+        } else if (QWidget* child = w->childAt(centre)) {
+            target = child;
+        }
+        QPointF local = target->mapFrom(w, centre);
+        QPointF global = target->mapToGlobal(local);
+        QPointer<QWidget> alive = target;
         QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        if (QPointer<QWidget> alive = w) {
+        QApplication::sendEvent(target, &press);
+        if (alive) {
             QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                                 Qt::NoModifier);
-            QApplication::sendEvent(w, &release);
+            QApplication::sendEvent(target, &release);
         }
     }
 
     void Type(const std::string& address, const std::string& text) {
         QWidget* w = Widget(address);
         Reveal(w);
-        windows::Hwnd h = windows::HandleOf(w->window());
-        if (h != 0) {
-            windows::Activate(h);
-        }
+        Bring(w->window());
         QWidget* target = w->focusProxy() ? w->focusProxy() : w;
         target->setFocus(Qt::OtherFocusReason);
         platform::keys::SendKeys(platform::keys::EscapeSendKeys(text), true);

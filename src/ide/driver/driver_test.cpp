@@ -43,13 +43,17 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
                      "keys %EC\n"
                      "print clipboard\n"
                      "select 2 1 2 4\n"
-                     "keys Function\n"
+                     "type Code_modMain.txtCode Function\n"
                      "save\n"
                      "print file C:\\SAMPLE\\modMain.bas\n"
                      "designer frmMain\n"
                      "pick cmdOptions cmdCount\n"
                      "print property cmdCount Caption\n"
-                     "print property frmMain Name\n",
+                     "print property frmMain Name\n"
+                     "answer cancel\n"
+                     "menu File/Open Project...\n"
+                     "advance 2.5\n"
+                     "print dialogs\n",
                      disk.native("C:\\SAMPLE\\Sample.vbp"));
     EXPECT_EQ(status, 0) << err.str();
     std::string o = out.str();
@@ -60,6 +64,7 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
         << o;
     EXPECT_NE(o.find("\nFunction CenterOnScreen(frm As Form)\n"), std::string::npos) << o;
     EXPECT_NE(o.find("\nfrmMain\n.\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("\nopen dialog \"Open Project\" "), std::string::npos) << o;
 }
 
 TEST_F(Driver, ScriptErrorsNameTheLineAndStop) {

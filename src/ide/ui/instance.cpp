@@ -332,8 +332,16 @@ void Instance::OpenProjectDialog() {
     }
 }
 
+std::shared_ptr<Component> Instance::CurrentComponent() const {
+    std::vector<QWidget*> children = ChildWindows();
+    if (!children.empty() && children.front() == project_) {
+        return project_->Selected();
+    }
+    return model_->ActiveComponent();
+}
+
 void Instance::Save() {
-    std::shared_ptr<Component> component = model_->ActiveComponent();
+    std::shared_ptr<Component> component = CurrentComponent();
     if (!component) {
         return;
     }
@@ -359,7 +367,7 @@ void Instance::Save() {
 }
 
 void Instance::RemoveFile() {
-    if (std::shared_ptr<Component> component = model_->ActiveComponent()) {
+    if (std::shared_ptr<Component> component = CurrentComponent()) {
         model_->RemoveComponent(component);
     }
 }

@@ -89,6 +89,9 @@ public:
     bool DialogKey(const Key& key) override;
     void WindowKey(const Key& key) override;
 
+    // The component that File Save and Remove File take: the one chosen in the project window
+    // while that is the active window, else the model's active component.
+    std::shared_ptr<Component> CurrentComponent() const;
     // Shows the model's messages (bad input, failed writes) and empties them.
     void ShowMessages();
     // Registers a window of the environment with its class and its keys.

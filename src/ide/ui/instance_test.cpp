@@ -6,6 +6,7 @@
 #include "ide/ui/mainwindow.h"
 #include "ide/ui/printdialog.h"
 #include "ide/ui/projectwindow.h"
+#include "ide/ui/propertieswindow.h"
 #include "ide/ui/toolboxwindow.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -13,10 +14,14 @@
 #include "platform/printer.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/variant.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +251,11 @@ TEST_F(InstanceTest, ViewAndCloseWindows) {
     EXPECT_FALSE(ide->Exited());
     Send("%VX"); // shows the toolbox again
     EXPECT_TRUE(ide->Toolbox()->isVisible());
+    // As the add-in removes a form: with every window closed, the project window and Remove
+    // File take the component last active.
+    Send("%-C%VR%FR");
+    EXPECT_FALSE(ide->Model().FindComponent("Form1"));
+    EXPECT_TRUE(ide->Model().FindComponent("Module1"));
 }
 
 TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
@@ -324,6 +334,63 @@ TEST_F(InstanceTest, MenusWithOtherAccessKeysAreFollowed) {
     keys::SendKeys("%DS", true);
     ASSERT_EQ(receiver->written.size(), 1u);
     EXPECT_NE(receiver->written[0].first.find("Module1.bas"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstanceTest, CodeWindowListsAndTyping) {
+    ide->Model().ShowCode(form, "Command1_Click");
+    ide::CodeWindow* code = ide->CodeWindowOf(form);
+    ASSERT_TRUE(code);
+    auto* objects = code->findChild<QComboBox*>("cboObject");
+    auto* procs = code->findChild<QComboBox*>("cboProc");
+    EXPECT_EQ(objects->count(), 2);
+    EXPECT_EQ(objects->currentText(), "Command1");
+    EXPECT_EQ(procs->currentText(), "Click");
+    objects->activated(0); // (General): the declarations
+    EXPECT_EQ(ide->Model().View(form).procedure, "");
+    EXPECT_EQ(procs->currentText(), "(declarations)");
+
+    // A person's keys in the text.
+    QWidget* editor = code->findChild<QWidget*>("txtCode");
+    for (char c : std::string("Dim x")) {
+        QKeyEvent press(QEvent::KeyPress, std::toupper(static_cast<unsigned char>(c)),
+                        Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(editor, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_EQ(ide->Model().ShownText(form).substr(0, 7), "Dim x\r\n");
+    EXPECT_TRUE(form->modified);
+}
+
+TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
+    ide->Model().ShowDesigner(form);
+    form->design->Select({form->design->Find("Command1")});
+    ide->Model().Touch(form, ide::Change::Selection);
+    EXPECT_FALSE(form->modified); // selecting changes nothing
+    auto* grid = ide->Properties()->findChild<QTableWidget*>("grdProperties");
+    auto row = [&](const char* name) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->item(r, 0)->text() == name) {
+                return r;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(row("Caption"), 0);
+    EXPECT_EQ(grid->item(row("Caption"), 1)->text(), "OK");
+    grid->item(row("Caption"), 1)->setText("Go");
+    EXPECT_EQ(vbrt::CStr(form->design->Find("Command1")->Get("Caption")), "Go");
+    EXPECT_TRUE(form->modified);
+
+    dialogs::Script().answer(dialogs::vbOK);
+    grid->item(row("Width"), 1)->setText("-5");
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 
 } // namespace

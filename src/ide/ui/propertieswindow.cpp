@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ide {
@@ -22,6 +23,7 @@ PropertiesWindow::PropertiesWindow(Instance& instance) : instance_(instance) {
     grid_->setObjectName("grdProperties");
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(object_);
@@ -32,6 +34,11 @@ PropertiesWindow::PropertiesWindow(Instance& instance) : instance_(instance) {
 }
 
 void PropertiesWindow::Refresh() {
+    if (editing_) {
+        // Not under the item being edited: after its change has returned.
+        QTimer::singleShot(0, this, [this] { Refresh(); });
+        return;
+    }
     refreshing_ = true;
     std::shared_ptr<Component> form = instance_.Model().ActiveForm();
     std::shared_ptr<DesignControl> control;

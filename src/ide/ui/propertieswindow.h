@@ -33,6 +33,7 @@ private:
     std::weak_ptr<Component> form_;
     std::weak_ptr<DesignControl> control_;
     bool refreshing_ = false;
+    bool editing_ = false;
 };
 
 } // namespace ide

@@ -1,7 +1,9 @@
 #include "platform/forms/form.h"
 
+#include "platform/events.h"
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/sscommand.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
 
@@ -172,6 +174,11 @@ bool Form::Unload(int mode) {
     visible_ = false;
     shownOnce_ = false;
     hide();
+    for (QObject* child : findChildren<QObject*>()) {
+        if (auto* timer = dynamic_cast<events::Timer*>(child)) {
+            timer->SetEnabled(false); // an unloaded form's timers are gone
+        }
+    }
     windows::Remove(hwnd_);
     hwnd_ = 0;
     if (S().active == this) {
@@ -395,6 +402,28 @@ void Form::changeEvent(QEvent* e) {
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
+    // Keys that a control left unused: Enter clicks the focused button or the default button,
+    // Esc the cancel button.
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if ((enter || e->key() == Qt::Key_Escape) && e->modifiers() == Qt::NoModifier) {
+        auto* focused = dynamic_cast<SSCommand*>(QApplication::focusWidget());
+        if (enter && focused && focused->window() == this) {
+            focused->click();
+            return;
+        }
+        for (QPushButton* widget : findChildren<QPushButton*>()) {
+            auto* button = dynamic_cast<SSCommand*>(widget);
+            if (button && (enter ? button->Default() : button->Cancel()) && button->isVisible() &&
+                button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    if (ActiveControl()) {
+        QWidget::keyPressEvent(e); // the control's own events have run
+        return;
+    }
     int code = KeyCodeOf(*e);
     int shift = ShiftOf(e->modifiers());
     if (code != 0) {
@@ -409,7 +438,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
 
 void Form::keyReleaseEvent(QKeyEvent* e) {
     int code = KeyCodeOf(*e);
-    if (code != 0) {
+    if (code != 0 && !ActiveControl()) {
         Form_KeyUp(code, ShiftOf(e->modifiers()));
     }
     QWidget::keyReleaseEvent(e);

@@ -180,6 +180,20 @@ TEST(Form, AModalShowEndsWhenTheFormGoesAwayWhicheverWay) {
     }
 }
 
+TEST(Form, AnUnloadedFormsTimersStop) {
+    events::UseManualClock();
+    frmTest f;
+    events::Timer Timer1(&f, "Timer1");
+    Timer1.SetInterval(2500);
+    int ticks = 0;
+    Timer1.onTimer = [&] { ++ticks; };
+    f.Show();
+    events::AdvanceClock(2.5);
+    f.Unload();
+    events::AdvanceClock(10);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST(Form, ShowingAVisibleFormModallyIsAnError) {
     frmTest f;
     f.Show();

@@ -27,6 +27,28 @@ void SSCommand::SetPicture(const QPixmap& picture) {
     setIconSize(picture.size().boundedTo(size() - QSize(4, 4)));
 }
 
+void SSCommand::SetDefault(bool on) {
+    if (on && window()) {
+        for (QPushButton* other : window()->findChildren<QPushButton*>()) {
+            if (auto* button = dynamic_cast<SSCommand*>(other)) {
+                button->default_ = false;
+            }
+        }
+    }
+    default_ = on;
+}
+
+void SSCommand::SetCancel(bool on) {
+    if (on && window()) {
+        for (QPushButton* other : window()->findChildren<QPushButton*>()) {
+            if (auto* button = dynamic_cast<SSCommand*>(other)) {
+                button->cancel_ = false;
+            }
+        }
+    }
+    cancel_ = on;
+}
+
 void SSCommand::CopyDesign(const Control& model) {
     Control::CopyDesign(model);
     if (auto* other = dynamic_cast<const SSCommand*>(&model)) {

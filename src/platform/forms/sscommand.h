@@ -17,6 +17,11 @@ public:
     void SetCaption(const std::string& caption);
     QPixmap Picture() const { return picture_; }
     void SetPicture(const QPixmap& picture);
+    // The default button answers Enter on its form, the cancel button Esc; one of each a form.
+    bool Default() const { return default_; }
+    void SetDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool on);
     void CopyDesign(const Control& model) override;
 
     std::function<void()> onClick;
@@ -26,6 +31,8 @@ protected:
 
 private:
     QPixmap picture_;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 } // namespace platform::forms

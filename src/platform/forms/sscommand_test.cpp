@@ -2,6 +2,7 @@
 
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
+#include "platform/forms/textbox.h"
 #include "testsupport/formdriver.h"
 #include "vbrt/error.h"
 
@@ -76,6 +77,36 @@ TEST(SSCommand, CaptionAccessKeyAndPicture) {
     f.button->SetPicture(picture);
     EXPECT_FALSE(f.button->icon().isNull());
     EXPECT_EQ(f.button->Picture().size(), QSize(16, 16));
+}
+
+TEST(SSCommand, EnterAndEscAnswerTheDefaultAndCancelButtons) {
+    Form form("frmFind");
+    TextBox Text1(&form, "Text1");
+    SSCommand cmdFind(&form, "cmdFind");
+    SSCommand cmdcancel(&form, "cmdcancel");
+    SSCommand other(&form, "other");
+    cmdFind.SetDefault(true);
+    cmdcancel.SetCancel(true);
+    Log log;
+    for (SSCommand* b : {&cmdFind, &cmdcancel, &other}) {
+        b->onClick = [&log, b] { log.push_back(b->Name()); };
+    }
+    form.Show();
+    struct Case {
+        QWidget* focus;
+        Qt::Key key;
+        const char* clicked;
+    };
+    for (const Case& c :
+         {Case{&Text1, Qt::Key_Return, "cmdFind"}, Case{&Text1, Qt::Key_Escape, "cmdcancel"},
+          Case{&other, Qt::Key_Return, "other"}}) {
+        log.clear();
+        testsupport::Focus(c.focus);
+        testsupport::Key(c.focus, c.key);
+        EXPECT_EQ(log, Log{c.clicked});
+    }
+    other.SetDefault(true); // one default button a form
+    EXPECT_FALSE(cmdFind.Default());
 }
 
 TEST(SSCommand, ControlArraysByIndex) {

@@ -7,10 +7,38 @@
 #include <QTabBar>
 
 namespace platform::forms {
+namespace {
+
+// The tabs share the control's width equally, as the language's tab control draws them.
+class EvenTabBar : public QTabBar {
+public:
+    explicit EvenTabBar(QWidget* owner) : owner_(owner) {
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideRight);
+        setExpanding(true);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize hint = QTabBar::tabSizeHint(index);
+        if (count() > 0) {
+            hint.setWidth(std::max(1, owner_->width() / count()));
+        }
+        return hint;
+    }
+
+private:
+    QWidget* owner_;
+};
+
+} // namespace
 
 SSTab::SSTab(QWidget* container, const QString& name, int index)
     : ControlOf<QTabWidget>(container, name, index) {
+    setTabBar(new EvenTabBar(this));
     tabBar()->setMouseTracking(true);
+    tabBar()->setAttribute(Qt::WA_NoMousePropagation);
+    tabBar()->installEventFilter(this);
     if (auto* stack = findChild<QStackedWidget*>()) {
         stack->setMouseTracking(true);
     }
@@ -21,6 +49,30 @@ SSTab::SSTab(QWidget* container, const QString& name, int index)
             onClick(previous);
         }
     });
+}
+
+bool SSTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabBar()) {
+        Mouse kind = Mouse::Move;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            kind = Mouse::Down;
+            break;
+        case QEvent::MouseButtonRelease:
+            kind = Mouse::Up;
+            break;
+        case QEvent::MouseMove:
+            break;
+        default:
+            return ControlOf<QTabWidget>::eventFilter(watched, event);
+        }
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QPointF at = tabBar()->mapTo(this, mouse->position().toPoint());
+        QMouseEvent mapped(mouse->type(), at, mouse->globalPosition(), mouse->button(),
+                           mouse->buttons(), mouse->modifiers());
+        MouseEvent(mapped, kind);
+    }
+    return ControlOf<QTabWidget>::eventFilter(watched, event);
 }
 
 void SSTab::SetTabs(int tabs) {

@@ -23,6 +23,10 @@ public:
 
     std::function<void(int previousTab)> onClick;
 
+protected:
+    // The mouse over the tab captions is the tab control's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     int previous_ = -1;
 };

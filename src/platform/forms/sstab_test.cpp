@@ -37,12 +37,13 @@ TEST(SSTab, TabsHoldTheirControlsAndClickTellsThePreviousTab) {
     QPoint first = SSTab1.tabBar()->tabRect(0).center();
     testsupport::MouseDown(SSTab1.tabBar(), 1, 0, first.x() * 15, first.y() * 15);
     testsupport::MouseUp(SSTab1.tabBar(), 1, 0, first.x() * 15, first.y() * 15);
-    testsupport::MouseMove(SSTab1.Page(0)); // over the page's empty part
+    testsupport::MouseMove(SSTab1.Page(0));  // over the page's empty part
+    testsupport::MouseMove(SSTab1.tabBar()); // over the captions
     EXPECT_EQ(SSTab1.Tab(), 0);
     EXPECT_TRUE(tbComment.isVisible());
     SSTab1.SetTab(2);
     EXPECT_EQ(previous, (std::vector<int>{0, 1, 0}));
-    EXPECT_GE(moves, 1);
+    EXPECT_EQ(moves, 2);
     try {
         SSTab1.SetTab(3);
         ADD_FAILURE();

@@ -1,0 +1,98 @@
+// The program: the add-in's start-up, then the development environment, which loads the
+// add-in through VB.INI.
+//   mendwright [PROJECT]                opens the environment (on PROJECT)
+//   mendwright --script FILE [PROJECT]  runs a scripted session and prints what it asks for
+
+#include "core/addin.h"
+#include "core/startup.h"
+#include "ide/driver/driver.h"
+#include "platform/dialogs.h"
+#include "vbrt/runtime.h"
+
+#if __has_include("commands/registertools.h")
+#include "commands/registertools.h"
+#define MW_COMMANDS_TOOLS 1
+#endif
+#if __has_include("maintenance/registertools.h")
+#include "maintenance/registertools.h"
+#define MW_MAINTENANCE_TOOLS 1
+#endif
+#if __has_include("clonegen/registertools.h")
+#include "clonegen/registertools.h"
+#define MW_CLONEGEN_TOOLS 1
+#endif
+#if __has_include("layout/registertools.h")
+#include "layout/registertools.h"
+#define MW_LAYOUT_TOOLS 1
+#endif
+#if __has_include("designers/registertools.h")
+#include "designers/registertools.h"
+#define MW_DESIGNERS_TOOLS 1
+#endif
+#if __has_include("editor/registertools.h")
+#include "editor/registertools.h"
+#define MW_EDITOR_TOOLS 1
+#endif
+#if __has_include("xbase/registertools.h")
+#include "xbase/registertools.h"
+#define MW_XBASE_TOOLS 1
+#endif
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Each folder of tools above the add-in core enters its tools in the core's tool registry
+// (a RegisterTools function in its registertools.h).
+void RegisterTools() {
+#ifdef MW_COMMANDS_TOOLS
+    commands::RegisterTools();
+#endif
+#ifdef MW_MAINTENANCE_TOOLS
+    maintenance::RegisterTools();
+#endif
+#ifdef MW_CLONEGEN_TOOLS
+    clonegen::RegisterTools();
+#endif
+#ifdef MW_LAYOUT_TOOLS
+    layout::RegisterTools();
+#endif
+#ifdef MW_DESIGNERS_TOOLS
+    designers::RegisterTools();
+#endif
+#ifdef MW_EDITOR_TOOLS
+    editor::RegisterTools();
+#endif
+#ifdef MW_XBASE_TOOLS
+    xbase::RegisterTools();
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool script = argc >= 3 && std::strcmp(argv[1], "--script") == 0;
+    if (script) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    QApplication app(argc, argv);
+    vbrt::ReadSystemDateSettings();
+    core::InstallAddIn();
+    RegisterTools();
+    if (script) {
+        // Start-up messages come before the script can answer them: they are only noted.
+        platform::dialogs::UseScript(
+            [](const std::string& message) { std::cerr << "start-up: " << message << "\n"; });
+    }
+    core::Main();
+
+    if (script) {
+        return ide::RunScript(argv[2], argc >= 4 ? argv[3] : "", std::cout, std::cerr);
+    }
+    return ide::RunInteractive(argc >= 2 ? argv[1] : "");
+}
