@@ -5,6 +5,7 @@
 #include "core/splash.h"
 #include "core/windowplace.h"
 #include "platform/forms/formref.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
 
@@ -47,9 +48,9 @@ frmAbout::frmAbout() : Form("frmAbout") {
     SetIcon(ProgramIcon());
     Move(0, 0, 6000, 2985);
 
-    Image1 = new forms::Label(ClientArea(), "Image1");
+    Image1 = new forms::Image(ClientArea(), "Image1");
     Image1->Move(240, 240, 480, 480);
-    Image1->setPixmap(ProgramPixmap(32));
+    Image1->SetPicture(ProgramPixmap(32));
     Image1->onClick = [] { ShowHelpContents(); };
 
     Label1 = new forms::Label(ClientArea(), "Label1");
@@ -67,9 +68,9 @@ frmAbout::frmAbout() : Form("frmAbout") {
     Label7 = new forms::Label(ClientArea(), "Label7");
     Label7->Move(960, 1440, 3615, 255);
 
-    Image2 = new forms::Label(ClientArea(), "Image2");
+    Image2 = new forms::Image(ClientArea(), "Image2");
     Image2->Move(4800, 240, 960, 960);
-    Image2->setPixmap(CodePagePicture());
+    Image2->SetPicture(CodePagePicture());
 
     Command3D2 = new forms::SSCommand(ClientArea(), "Command3D2");
     Command3D2->Move(4560, 2040, 1215, 435);

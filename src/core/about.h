@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 
 namespace platform::forms {
+class Image;
 class Label;
 class SSCommand;
 } // namespace platform::forms
@@ -18,8 +19,8 @@ public:
     platform::forms::Label* Label8; // version
     platform::forms::Label* Label6; // "for"
     platform::forms::Label* Label7; // the environment
-    platform::forms::Label* Image1; // the program's icon; a click opens the help
-    platform::forms::Label* Image2;
+    platform::forms::Image* Image1; // the program's icon; a click opens the help
+    platform::forms::Image* Image2;
     platform::forms::SSCommand* Command3D2;
 
 protected:

@@ -1,5 +1,6 @@
 #include "core/about.h"
 
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
 #include "platform/help.h"

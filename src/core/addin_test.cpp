@@ -5,9 +5,19 @@
 #include "core/startup.h"
 #include "ide/driver/driver.h"
 #include "ide/ui/instance.h"
+#include "ide/ui/mainwindow.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/text.h"
+#include "platform/windows.h"
 #include "testsupport/temp_root.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +176,68 @@ TEST_F(AddInTest, TheHandshakeGivesUpOnANeverSavedFormInNoRealTime) {
     EXPECT_EQ(asked[asked.size() - 2].kind, dialogs::Kind::Save);
     EXPECT_EQ(asked.back().text, "Mendwright can't capture ActiveForm name.");
     EXPECT_EQ(asked.back().title, "No Action");
+    instance.Exit();
+}
+
+// The sub-menu of the menu's entry with that caption (access keys ignored), or null.
+QMenu* SubMenuOf(const QList<QAction*>& actions, const QString& caption, QRect* where = nullptr,
+                 QWidget* owner = nullptr) {
+    for (QAction* action : actions) {
+        if (action->menu() && action->text().remove('&') == caption) {
+            if (where && owner) {
+                if (auto* bar = qobject_cast<QMenuBar*>(owner)) {
+                    *where = bar->actionGeometry(action);
+                } else if (auto* menu = qobject_cast<QMenu*>(owner)) {
+                    *where = menu->actionGeometry(action);
+                }
+            }
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AddInTest, AScreenshotOfTheEnvironmentWithTheAddIn) {
+    FirstStart();
+    ide::Instance instance;
+    instance.Start();
+    ASSERT_TRUE(instance.Open("C:\\SAMPLE\\Sample.vbp"));
+    platform::events::DoEvents();
+
+    // The desktop: every visible window of the list painted back to front at its place.
+    namespace win = platform::windows;
+    QImage shot(win::Screen().widthPixels, win::Screen().heightPixels, QImage::Format_RGB32);
+    shot.fill(QColor(0, 128, 128));
+    QPainter painter(&shot);
+    std::vector<win::Hwnd> order = win::ScreenOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QWidget* widget = win::Widget(*it);
+        if (widget && win::IsVisible(*it)) {
+            painter.drawPixmap(win::Geometry(*it).topLeft(), widget->grab());
+        }
+    }
+
+    // The Add-Ins menu dropped down with the Mendwright sub-menu open.
+    ide::MainWindow* main = instance.Main();
+    ASSERT_NE(main, nullptr);
+    QRect addInsPlace, subMenuPlace;
+    QMenu* addIns = SubMenuOf(main->menuBar()->actions(), "Add-Ins", &addInsPlace, main->menuBar());
+    ASSERT_NE(addIns, nullptr);
+    QMenu* mendwright = SubMenuOf(addIns->actions(), "Mendwright", &subMenuPlace, addIns);
+    ASSERT_NE(mendwright, nullptr);
+    EXPECT_EQ(mendwright->actions().size(), 11);
+    const QPoint menuBarAt =
+        main->menuBar()->mapTo(main, QPoint(0, 0)) + main->geometry().topLeft();
+    const QPoint addInsAt = menuBarAt + addInsPlace.bottomLeft();
+    addIns->adjustSize();
+    mendwright->adjustSize();
+    painter.drawPixmap(addInsAt, addIns->grab());
+    painter.drawPixmap(addInsAt + QPoint(addIns->width() - 4, subMenuPlace.top()),
+                       mendwright->grab());
+    painter.end();
+
+    const QString path = QDir::current().absoluteFilePath("mendwright_screenshot.png");
+    ASSERT_TRUE(shot.save(path, "PNG"));
     instance.Exit();
 }
 

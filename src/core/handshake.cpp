@@ -42,9 +42,12 @@ void GetActiveFormName() {
         HandshakeOptions options;
         options.failureMessage = "Mendwright can't capture ActiveForm name.";
         SaveAndCapture(options);
-    } catch (const vbrt::VbError& e) {
-        platform::dialogs::MsgBox("Error: " + vbrt::Str(e.number()) +
-                                      "\nDesc:  " + e.description() + "\nProc:  GetActiveFormName",
+    } catch (const std::exception& e) {
+        const auto* vb = dynamic_cast<const vbrt::VbError*>(&e);
+        const std::int64_t number = vb ? vb->number() : 51;
+        const std::string description = vb ? vb->description() : e.what();
+        platform::dialogs::MsgBox("Error: " + vbrt::Str(number) + "\nDesc:  " + description +
+                                      "\nProc:  GetActiveFormName",
                                   16, "Program Error");
     }
 }

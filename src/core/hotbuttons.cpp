@@ -97,6 +97,8 @@ frmHotButtons::frmHotButtons() : Form("frmHotButtons") {
     lblToolTips->SetBorderStyle(1);
     lblToolTips->SetVisible(false);
 
+    CommonDialog1 = new forms::CommonDialog(this, "CommonDialog1");
+
     Timer1 = new platform::events::Timer(this, "Timer1");
     Timer1->SetInterval(kToolTipInterval);
     Timer1->onTimer = [this] { TimerTick(); };
@@ -325,8 +327,8 @@ forms::FormRef<frmHotButtons>& HotButtons() {
     return bar;
 }
 
-platform::dialogs::CommonDialog& HotButtonsCommonDialog() {
-    return HotButtons()->CommonDialog1;
+forms::CommonDialog& HotButtonsCommonDialog() {
+    return *HotButtons()->CommonDialog1;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/forms/commondialog.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formref.h"
@@ -42,7 +42,7 @@ public:
     platform::forms::Label* lblToolTips;
     platform::events::Timer* Timer1;
     // Tells a cancelled dialog from a confirmed one by Action's result.
-    platform::dialogs::CommonDialog CommonDialog1;
+    platform::forms::CommonDialog* CommonDialog1;
 
     platform::forms::SSCommand* tbComment;
     platform::forms::ControlArray<platform::forms::SSCommand> tbUncomment; // index 0
@@ -87,7 +87,7 @@ private:
 platform::forms::FormRef<frmHotButtons>& HotButtons();
 // The bar's common dialog, for the tools that borrow it; loads the bar when it is not
 // loaded, without showing it.
-platform::dialogs::CommonDialog& HotButtonsCommonDialog();
+platform::forms::CommonDialog& HotButtonsCommonDialog();
 
 // Connects the bar to the connection (which shows it and stores its position) and enters
 // the Setup window in the tool registry.

@@ -1,11 +1,14 @@
 #include "core/hotbuttons.h"
 
+#include "core/connector.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "core/toolbarhost.h"
 #include "core/toolbarrules.h"
 #include "core/toolregistry.h"
+#include "ide/environment.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -214,10 +217,10 @@ TEST_F(HotButtonsTest, UnloadingTheBarAnyWayClearsItsVisibleFlag) {
 }
 
 TEST_F(HotButtonsTest, BorrowingTheCommonDialogNeverShowsTheBar) {
-    dialogs::CommonDialog& dialog = core::HotButtonsCommonDialog();
+    forms::CommonDialog& dialog = core::HotButtonsCommonDialog();
     ASSERT_TRUE(core::HotButtons().IsLoaded());
     core::frmHotButtons& bar = *core::HotButtons();
-    EXPECT_EQ(&dialog, &bar.CommonDialog1);
+    EXPECT_EQ(&dialog, bar.CommonDialog1);
     bar.SetOnTop();
     bar.SetNotOnTop();
     EXPECT_FALSE(bar.Visible());
@@ -239,6 +242,93 @@ TEST_F(HotButtonsTest, AStayOnTopErrorIsReportedWithItsName) {
     const dialogs::Asked& asked = dialogs::Script().asked()[0];
     EXPECT_EQ(asked.title, "Mendwright: System Error");
     EXPECT_THAT(asked.text, HasSubstr("Occured in Function/Sub \"SetOnTop\""));
+}
+
+// The bar as the connection shows, hides and stores it.
+class HotButtonsConnectionTest : public td::TempRootTest {
+protected:
+    HotButtonsConnectionTest() {
+        core::ConnectServices();
+        core::InstallToolBar();
+        disk.write(kIni, "[Configuration]\r\nLeft=2000\r\nTop=500\r\nTabSize=3\r\n"
+                         "[LanguageSendkeys]\r\nFileSave=%FS\r\n");
+        connector->ConnectAddIn(env.ApplicationObject());
+    }
+    ~HotButtonsConnectionTest() override {
+        Disconnect();
+        core::HotButtons().Unload();
+        td::FreeUnloaded();
+        core::SetToolBarHost(nullptr);
+    }
+
+    void ClickHotButtons() {
+        for (auto& child : env.AddInsMenu().children) {
+            if (child->caption != "Mendwright") {
+                continue;
+            }
+            for (auto& line : child->children) {
+                if (line->caption == "Hot &Buttons") {
+                    env.ClickMenuLine(*line);
+                }
+            }
+        }
+    }
+    void Disconnect() {
+        int16_t mode = 0;
+        connector->DisconnectAddIn(mode);
+    }
+
+    static constexpr const char* kIni = "C:\\WINDOWS\\mendwrit.ini";
+    ide::Environment env;
+    std::shared_ptr<core::Connector> connector = std::make_shared<core::Connector>();
+};
+
+TEST_F(HotButtonsConnectionTest, HotButtonsTwiceHidesThenShowsTheBarAtItsConnectionPlace) {
+    ASSERT_TRUE(core::HotButtons().IsLoaded());
+    core::HotButtons()->Move(3000, 900);
+    const std::string before = disk.read(kIni);
+    ClickHotButtons();
+    EXPECT_FALSE(core::HotButtons().IsLoaded());
+    EXPECT_FALSE(core::modMain().gToolbarVisible);
+    td::FreeUnloaded();
+    ClickHotButtons();
+    ASSERT_TRUE(core::HotButtons().IsLoaded());
+    EXPECT_TRUE(core::HotButtons()->Visible());
+    EXPECT_TRUE(core::modMain().gToolbarVisible);
+    EXPECT_EQ(core::HotButtons()->Left(), 2000);
+    EXPECT_EQ(core::HotButtons()->Top(), 500);
+    EXPECT_EQ(disk.read(kIni), before);
+}
+
+TEST_F(HotButtonsConnectionTest, DisconnectingStoresTheBarsNormalPlace) {
+    struct Case {
+        const char* name;
+        int state;
+        int left, top;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"normal", forms::vbNormal, 3000, 900, "Left=03000\r\nTop=00900\r\n"},
+        {"maximized", forms::vbMaximized, 3000, 900, "Left=03000\r\nTop=00900\r\n"},
+        {"minimized", forms::vbMinimized, -300, 900, "Left=00000\r\nTop=00900\r\n"},
+    };
+    for (const Case& c : cases) {
+        if (!core::HotButtons().IsLoaded()) {
+            connector = std::make_shared<core::Connector>();
+            connector->ConnectAddIn(env.ApplicationObject());
+        }
+        core::frmHotButtons& bar = *core::HotButtons();
+        bar.Move(c.left, c.top);
+        if (c.state == forms::vbMinimized) {
+            bar.MinimizeToolBar();
+        } else {
+            bar.SetWindowState(c.state);
+        }
+        Disconnect();
+        EXPECT_FALSE(core::HotButtons().IsLoaded()) << c.name;
+        EXPECT_THAT(disk.read(kIni), HasSubstr(c.stored)) << c.name;
+        td::FreeUnloaded();
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "core/settings.h"
 #include "core/setupboxes.h"
+#include "core/windowplace.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
-#include "platform/windows.h"
 #include "vbrt/strings.h"
 
 #include <algorithm>
@@ -211,8 +211,7 @@ void frmIntVersion::WriteAndClose(const std::string& section,
 }
 
 void frmIntVersion::Form_Load() {
-    const platform::windows::ScreenInfo& screen = platform::windows::Screen();
-    Move(screen.Width() / 2.0 - Width() / 2.0, screen.Height() / 2.0 - Height() / 2.0);
+    CenterForm(*this);
     for (const SetupBoxSpec& spec : UserBoxTable()) {
         Box(spec.name)->SetText(ReadIniValue("Configuration", spec.key).substr(0, kNameLength));
     }

@@ -3,10 +3,9 @@
 #include "core/programicon.h"
 #include "core/windowplace.h"
 #include "platform/forms/formref.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
-
-#include <QLabel>
 
 namespace core {
 
@@ -29,10 +28,9 @@ frmPleaseWait::frmPleaseWait() : Form("frmPleaseWait") {
     SetIcon(ProgramIcon());
     Move(0, 0, 3900, 1905);
 
-    auto* icon = new QLabel(ClientArea());
-    icon->setObjectName("Image1");
-    icon->setPixmap(ProgramPixmap(32));
-    icon->setGeometry(forms::PixelsX(240), forms::PixelsY(240), 32, 32);
+    auto* icon = new forms::Image(ClientArea(), "Image1");
+    icon->Move(240, 240, 480, 480);
+    icon->SetPicture(ProgramPixmap(32));
 
     Label1 = new forms::Label(ClientArea(), "Label1");
     Label1->Move(960, 240, 2655, 735);

@@ -42,6 +42,9 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
                      "select 3 1 5 1\n"
                      "keys %EC\n"
                      "print clipboard\n"
+                     "select 1 1 99 1\n"
+                     "keys %EC\n"
+                     "print clipboard\n"
                      "select 2 1 2 4\n"
                      "type Code_modMain.txtCode Function\n"
                      "save\n"
@@ -62,6 +65,11 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
                       0),
               0u)
         << o;
+    EXPECT_NE(o.find("\n.\n' Puts a form in the middle of the screen.\nSub CenterOnScreen(frm As "
+                     "Form)\n    frm.Left = (Screen.Width - frm.Width) / 2\n    frm.Top = "
+                     "(Screen.Height - frm.Height) / 2\nEnd Sub\n\n.\n"),
+              std::string::npos)
+        << o; // a line past the last: to the end of the procedure
     EXPECT_NE(o.find("\nFunction CenterOnScreen(frm As Form)\n"), std::string::npos) << o;
     EXPECT_NE(o.find("\nfrmMain\n.\n"), std::string::npos) << o;
     EXPECT_NE(o.find("\nopen dialog \"Open Project\" "), std::string::npos) << o;

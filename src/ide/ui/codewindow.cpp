@@ -72,6 +72,13 @@ void CodeEditor::Refresh() {
     int visible = std::max(1, viewport()->height() / std::max(1, lineHeight));
     verticalScrollBar()->setRange(0, std::max(0, lines - visible));
     verticalScrollBar()->setPageStep(visible);
+    int widest = 0;
+    for (const std::string& line : Lines(text)) {
+        widest = std::max(widest, static_cast<int>(line.size()));
+    }
+    int charWidth = std::max(1, fontMetrics().horizontalAdvance('M'));
+    horizontalScrollBar()->setRange(0, std::max(0, (widest + 2) * charWidth - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
     // Keep the caret in sight.
     int caretLine = static_cast<int>(ToLineColumn(text, model.View(component).caret).line);
     int first = verticalScrollBar()->value();
@@ -173,8 +180,12 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
     if (!component) {
         return;
     }
+    if (event->modifiers() & Qt::AltModifier) {
+        QAbstractScrollArea::keyPressEvent(event); // menus are the main window's
+        return;
+    }
     window_.Owner().ActivateChild(&window_);
-    window_.Owner().WindowKey(KeyOf(*event));
+    window_.Owner().Press(KeyOf(*event)); // shortcuts of the menus, then the editing keys
 }
 
 bool CodeEditor::focusNextPrevChild(bool) {

@@ -1,5 +1,6 @@
 #include "ide/ui/designerwindow.h"
 
+#include "ide/ui/codewindow.h"
 #include "ide/ui/instance.h"
 #include "platform/text.h"
 #include "platform/windows.h"
@@ -7,6 +8,7 @@
 #include "vbrt/variant.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,6 +151,7 @@ private:
 DesignerWindow::DesignerWindow(Instance& instance, std::shared_ptr<Component> form)
     : instance_(instance), form_(form) {
     setObjectName(platform::toQt(form->name));
+    setFocusPolicy(Qt::StrongFocus);
     Refresh();
 }
 
@@ -324,6 +327,15 @@ void DesignerWindow::mousePressEvent(QMouseEvent* event) {
         form->design->ClearSelection();
         instance_.Model().Touch(form, Change::Selection);
     }
+}
+
+void DesignerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::AltModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    instance_.ActivateChild(this);
+    instance_.Press(KeyOf(*event)); // Cut, Copy, Paste, F7 ...
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

@@ -64,10 +64,12 @@ Instance::Instance(Options options)
     Register(toolbox_, "ToolsPalette");
     find_ = new FindDialog(main_);
     find_->setWindowFlag(Qt::Window);
+    find_->setWindowModality(Qt::ApplicationModal);
     Register(find_, "#32770");
     find_->onFindNext = [this](const std::string& text, bool module) { FindNext(text, module); };
     print_ = new PrintDialog(main_);
     print_->setWindowFlag(Qt::Window);
+    print_->setWindowModality(Qt::ApplicationModal);
     Register(print_, "#32770");
     print_->onPrint = [this](PrintDialog::Range range, bool code) {
         PrintRange(static_cast<int>(range), code);
