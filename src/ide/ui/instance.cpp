@@ -387,7 +387,6 @@ void Instance::FindNext(const std::string& text, bool module) {
         found = model_->FindNext(text);
     } else {
         // Within the procedure shown: after the selection, then from its start.
-        std::optional<WindowRef> active = model_->ActiveWindow();
         std::shared_ptr<Component> component;
         for (const WindowRef& w : model_->Windows()) {
             if (w.kind == WindowKind::Code) {
@@ -408,7 +407,6 @@ void Instance::FindNext(const std::string& text, bool module) {
                 found = true;
             }
         }
-        (void)active;
     }
     if (!found) {
         dialogs::MsgBox("Search text not found.", dialogs::vbInformation, kTitle);
@@ -598,35 +596,43 @@ void Instance::Changed(Change change) {
     if (exited_) {
         return;
     }
+    pending_ |= 1u << static_cast<unsigned>(change);
     if (syncing_) {
-        pending_ = true;
-        return;
+        return; // the loop below takes it
     }
     syncing_ = true;
-    do {
-        pending_ = false;
+    while (pending_ != 0) {
+        unsigned changes = pending_;
+        pending_ = 0;
+        auto has = [changes](Change c) {
+            return (changes & (1u << static_cast<unsigned>(c))) != 0;
+        };
+        bool project = has(Change::Project) || has(Change::Components);
         SyncWindows();
         main_->UpdateCaption();
-        if (change == Change::Menus || change == Change::Project) {
+        if (has(Change::Menus) || has(Change::Project)) {
             main_->RebuildMenus();
         }
-        project_->Refresh();
-        properties_->Refresh();
+        if (project || has(Change::Windows) || has(Change::Selection)) {
+            project_->Refresh();
+        }
+        if (project || has(Change::Windows) || has(Change::Selection) || has(Change::Design)) {
+            properties_->Refresh();
+        }
         for (const ModelWindow& m : modelWindows_) {
             if (auto* code = dynamic_cast<CodeWindow*>(m.widget.data())) {
-                if (change != Change::Selection && change != Change::Design) {
+                if (project || has(Change::Code) || has(Change::View) || has(Change::Design)) {
                     code->Refresh();
                 }
             } else if (auto* designer = dynamic_cast<DesignerWindow*>(m.widget.data())) {
-                if (change == Change::Selection) {
-                    designer->RefreshSelection();
-                } else if (change != Change::View) {
+                if (project || has(Change::Design)) {
                     designer->Refresh();
+                } else if (has(Change::Selection)) {
+                    designer->RefreshSelection();
                 }
             }
         }
-        change = Change::Project; // what came meanwhile: everything again
-    } while (pending_);
+    }
     syncing_ = false;
 }
 

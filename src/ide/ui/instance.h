@@ -118,7 +118,7 @@ private:
     bool started_ = false;
     bool exited_ = false;
     bool syncing_ = false;
-    bool pending_ = false;
+    unsigned pending_ = 0; // the changes not shown yet, one bit each
 
     MainWindow* main_ = nullptr;
     ProjectWindow* project_ = nullptr;

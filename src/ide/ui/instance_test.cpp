@@ -273,6 +273,17 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
     EXPECT_TRUE(ide->Find()->isVisible());
     Send("{ESC}");
     EXPECT_FALSE(ide->Find()->isVisible());
+
+    // The current procedure, letter case ignored; a text not there is reported.
+    ShowClick(0, 0);
+    Send("%EFmsgbox%P{ENTER}"); // the dialog keeps its last scope: Alt+P for the procedure
+    EXPECT_FALSE(ide->Find()->ModuleScope());
+    EXPECT_EQ(Selected(), "MsgBox");
+    dialogs::Script().answer(dialogs::vbOK);
+    Send("%Nzzz{ENTER}{ESC}"); // Alt+N: back to the Find What box
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text, "Search text not found.");
+    EXPECT_EQ(Selected(), "MsgBox");
 }
 
 TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
