@@ -5,6 +5,7 @@
 #include "core/mainstate.h"
 #include "core/settings.h"
 #include "core/splash.h"
+#include "core/systemerror.h"
 #include "core/toolbarhost.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
