@@ -190,6 +190,17 @@ TEST_F(ConnectorTest, EachLineRunsItsOwnCommand) {
     EXPECT_EQ(dialogs::Script().asked().back().flags, 33);
 }
 
+TEST_F(ConnectorTest, AFailingToolIsReportedNotPassedToTheEnvironment) {
+    WriteSettings("Left=1500\r\nTop=700\r\nTabSize=3\r\n");
+    core::RegisterTool("frmMsgBox", [](int) { vbrt::Raise(53, "File not found: C:\\X.TXT"); });
+    auto connector = Connect();
+    dialogs::Script().answer(dialogs::vbOK);
+    Click("&MsgBox Designer");
+    EXPECT_EQ(LastTitle(), "Mendwright: System Error");
+    EXPECT_NE(dialogs::Script().asked().back().text.find("\"MsgBoxObj.AfterClick\""),
+              std::string::npos);
+}
+
 TEST_F(ConnectorTest, RefreshOfANeverSavedProjectReportsTheError) {
     WriteSettings("Left=1500\r\nTop=700\r\nTabSize=3\r\n");
     auto connector = Connect();

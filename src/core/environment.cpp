@@ -8,7 +8,9 @@ namespace core {
 std::string ActiveProjectFileName(const std::string& fallback) {
     try {
         if (auto app = modMain().gVBInstance) {
-            return app->ActiveProject()->FileName();
+            if (auto project = app->ActiveProject()) {
+                return project->FileName();
+            }
         }
     } catch (...) {
         // errors ignored: the name stays as it was
