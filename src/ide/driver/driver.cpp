@@ -16,6 +16,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -68,25 +71,6 @@ void SplitIndex(const std::string& text, std::string& name, int& index) {
     }
 }
 
-class InputEvent : public QObject {
-public:
-    bool event(QEvent* e) override {
-        if (e->type() != QEvent::User) {
-            return QObject::event(e);
-        }
-        action();
-        return true;
-    }
-    std::function<void()> action;
-};
-
-void AsInput(std::function<void()> action) {
-    InputEvent receiver;
-    receiver.action = std::move(action);
-    QEvent e(QEvent::User);
-    QCoreApplication::sendEvent(&receiver, &e);
-}
-
 class Runner {
 public:
     Runner(std::string base, std::ostream& out, std::ostream& err)
@@ -110,21 +94,16 @@ public:
         Yield();
     }
 
-    // Runs the command as the event loop delivers a person's input, so that what its handlers
-    // leave to the event loop (windows freed later) happens at the yield after it.
-    void Execute(const ScriptCommand& c) {
-        std::exception_ptr failure;
-        AsInput([&] {
-            try {
-                Run(c);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-        Yield();
+    // Runs the commands one at a time from the event loop, as a person's input comes: each
+    // after the events of the one before have run. A command that is still waiting after
+    // kPatience turns of the event loop (a box that waits for a click) is waiting for the
+    // person, and the next lines run while it waits. Returns the exit status.
+    int RunAll(const std::vector<ScriptCommand>& commands, const std::string& scriptPath) {
+        commands_ = &commands;
+        scriptPath_ = scriptPath;
+        Post();
+        loop_.exec();
+        return status_;
     }
 
     void Run(const ScriptCommand& c) {
@@ -167,6 +146,94 @@ public:
     [[noreturn]] void Fail(const std::string& message) { throw ScriptError(line_, message); }
 
 private:
+    static constexpr int kPatience = 6000; // turns of the event loop
+    static constexpr int kSettle = 3;      // turns between two commands
+
+    void Post() {
+        QMetaObject::invokeMethod(
+            &loop_, [this] { Tick(); }, Qt::QueuedConnection);
+    }
+
+    void Tick() {
+        if (done_) {
+            return;
+        }
+        Post(); // the next turn, also while a command yields
+        if (!running_.empty()) {
+            if (++running_.back().turns < kPatience) {
+                return;
+            }
+        } else if (settle_ > 0) {
+            --settle_;
+            return;
+        }
+        if (next_ >= commands_->size()) {
+            if (running_.empty()) {
+                Stop(0);
+            } else {
+                Abort(commands_->at(running_.back().index).line,
+                      "still waiting for input at the end of the script");
+            }
+            return;
+        }
+        size_t index = next_++;
+        running_.push_back({index, 0});
+        const ScriptCommand& c = commands_->at(index);
+        std::string failure;
+        try {
+            try {
+                Run(c);
+            } catch (const vbrt::VbError& e) {
+                throw ScriptError(c.line,
+                                  "error " + std::to_string(e.number()) + ": " + e.description());
+            }
+        } catch (const ScriptError& e) {
+            failure = e.what();
+        }
+        running_.pop_back();
+        if (!failure.empty()) {
+            if (!running_.empty()) {
+                Abort(0, failure);
+            }
+            err_ << scriptPath_ << ": " << failure << "\n";
+            Stop(2);
+            return;
+        }
+        settle_ = kSettle;
+        if (!running_.empty()) {
+            running_.back().turns = kPatience - kSettle; // the waiting one may end now
+        }
+    }
+
+    void Stop(int status) {
+        done_ = true;
+        status_ = status;
+        loop_.quit();
+    }
+
+    // A fault while an earlier command still waits below on the stack: nothing can unwind
+    // it, so the run ends here.
+    [[noreturn]] void Abort(size_t line, const std::string& message) {
+        err_ << scriptPath_ << ": " << (line ? "line " + std::to_string(line) + ": " : "")
+             << message << "\n";
+        out_.flush();
+        err_.flush();
+        std::_Exit(2);
+    }
+
+    struct Running {
+        size_t index;
+        int turns;
+    };
+    const std::vector<ScriptCommand>* commands_ = nullptr;
+    std::string scriptPath_;
+    QEventLoop loop_;
+    std::vector<Running> running_;
+    size_t next_ = 0;
+    int settle_ = 0;
+    int status_ = 0;
+    bool done_ = false;
+
     Environment& Model() { return instance_.Model(); }
 
     void Yield() {
@@ -521,30 +588,19 @@ int RunScript(const std::string& scriptPath, const std::string& projectPath, std
         return 2;
     }
     Runner runner(base, out, err);
-    size_t line = 0;
+    int status = 0;
     try {
         runner.Start(projectPath.empty() ? "" : ScriptPath(projectPath, std::string()));
-        for (const ScriptCommand& c : commands) {
-            line = c.line;
-            try {
-                runner.Execute(c);
-            } catch (const vbrt::VbError& e) {
-                throw ScriptError(c.line,
-                                  "error " + std::to_string(e.number()) + ": " + e.description());
-            }
-        }
-        runner.Finish();
+        status = runner.RunAll(commands, scriptPath);
     } catch (const ScriptError& e) {
         err << scriptPath << ": " << e.what() << "\n";
-        runner.Finish();
-        return 2;
+        status = 2;
     } catch (const vbrt::VbError& e) {
-        err << scriptPath << ": line " << line << ": error " << e.number() << ": "
-            << e.description() << "\n";
-        runner.Finish();
-        return 2;
+        err << scriptPath << ": error " << e.number() << ": " << e.description() << "\n";
+        status = 2;
     }
-    return 0;
+    runner.Finish();
+    return status;
 }
 
 int RunInteractive(const std::string& projectPath) {

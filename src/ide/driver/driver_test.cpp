@@ -1,8 +1,11 @@
 #include "ide/driver/driver.h"
 
+#include "platform/clipboard.h"
+#include "platform/events.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
 
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -111,6 +114,39 @@ TEST_F(Driver, ClickReachesAControlOnAHiddenTabOfAnyWindow) {
     EXPECT_EQ(Run("click frmTabs.cmdGo\nprint windows\n"), 0) << err.str();
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(out.str().find("ThunderForm \"\""), std::string::npos) << out.str();
+}
+
+TEST_F(Driver, TheNextLinesRunWhileACommandWaitsForAClick) {
+    // A box that waits until its other button is pressed: yielding, or in a modal loop.
+    for (bool modal : {false, true}) {
+        QWidget window;
+        window.setObjectName("frmWait");
+        auto* wait = new QPushButton("Wait", &window);
+        wait->setObjectName("cmdWait");
+        auto* done = new QPushButton("Done", &window);
+        done->setObjectName("cmdDone");
+        done->move(0, 40);
+        platform::windows::Register(&window, "ThunderForm");
+        window.show();
+        bool pressed = false;
+        QEventLoop loop;
+        QObject::connect(wait, &QPushButton::clicked, [&] {
+            if (modal) {
+                loop.exec();
+            }
+            while (!pressed) {
+                platform::events::DoEvents();
+            }
+            platform::clipboard::SetText("went on");
+        });
+        QObject::connect(done, &QPushButton::clicked, [&] {
+            pressed = true;
+            loop.quit();
+        });
+        EXPECT_EQ(Run("click frmWait.cmdWait\nclick frmWait.cmdDone\nprint clipboard\n"), 0)
+            << err.str();
+        EXPECT_EQ(out.str(), "went on\n.\n") << modal;
+    }
 }
 
 } // namespace
