@@ -9,33 +9,26 @@
 #include "platform/dialogs.h"
 #include "vbrt/runtime.h"
 
-#if __has_include("commands/registertools.h")
+#ifdef MW_COMMANDS_TOOLS
 #include "commands/registertools.h"
-#define MW_COMMANDS_TOOLS 1
 #endif
-#if __has_include("maintenance/registertools.h")
+#ifdef MW_MAINTENANCE_TOOLS
 #include "maintenance/registertools.h"
-#define MW_MAINTENANCE_TOOLS 1
 #endif
-#if __has_include("clonegen/registertools.h")
+#ifdef MW_CLONEGEN_TOOLS
 #include "clonegen/registertools.h"
-#define MW_CLONEGEN_TOOLS 1
 #endif
-#if __has_include("layout/registertools.h")
+#ifdef MW_LAYOUT_TOOLS
 #include "layout/registertools.h"
-#define MW_LAYOUT_TOOLS 1
 #endif
-#if __has_include("designers/registertools.h")
+#ifdef MW_DESIGNERS_TOOLS
 #include "designers/registertools.h"
-#define MW_DESIGNERS_TOOLS 1
 #endif
-#if __has_include("editor/registertools.h")
+#ifdef MW_EDITOR_TOOLS
 #include "editor/registertools.h"
-#define MW_EDITOR_TOOLS 1
 #endif
-#if __has_include("xbase/registertools.h")
+#ifdef MW_XBASE_TOOLS
 #include "xbase/registertools.h"
-#define MW_XBASE_TOOLS 1
 #endif
 
 #include <QApplication>
@@ -48,7 +41,8 @@
 namespace {
 
 // Each folder of tools above the add-in core enters its tools in the core's tool registry
-// (a RegisterTools function in its registertools.h).
+// (a RegisterTools function in its registertools.h; the build defines MW_<FOLDER>_TOOLS for
+// each folder that has one).
 void RegisterTools() {
 #ifdef MW_COMMANDS_TOOLS
     commands::RegisterTools();

@@ -3,7 +3,6 @@
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
 
-#include <array>
 #include <cstdint>
 
 namespace commands {

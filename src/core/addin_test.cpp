@@ -1,6 +1,7 @@
 #include "core/addin.h"
 
 #include "core/handshake.h"
+#include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/startup.h"
 #include "ide/driver/driver.h"
@@ -8,6 +9,7 @@
 #include "ide/ui/mainwindow.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/forms/form.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
@@ -145,6 +147,31 @@ TEST_F(AddInTest, ASecondInstanceIsRefusedAndTheFirstKeepsItsMenu) {
     EXPECT_TRUE(menu);
     first.Exit();
     EXPECT_EQ(core::modMain().gConnectionCount, 0);
+}
+
+TEST_F(AddInTest, LeavingTheEnvironmentStoresTheBarsPlace) {
+    struct Case {
+        int state;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {platform::forms::vbNormal, "Left=01500\r\nTop=00900\r\n"},
+        {platform::forms::vbMaximized, "Left=01500\r\nTop=00900\r\n"},
+    };
+    FirstStart();
+    for (const Case& c : cases) {
+        ide::Instance instance;
+        instance.Start();
+        core::frmHotButtons* bar = core::HotButtons().IfLoaded();
+        ASSERT_NE(bar, nullptr);
+        bar->Move(1500, 900);
+        bar->SetWindowState(c.state);
+        instance.Exit();
+        EXPECT_EQ(core::HotButtons().IfLoaded(), nullptr);
+        const std::string settings = disk.read("C:\\WINDOWS\\mendwrit.ini");
+        EXPECT_NE(settings.find(c.stored), std::string::npos) << c.state << "\n" << settings;
+        disk.write("C:\\WINDOWS\\mendwrit.ini", disk.read("C:\\MENDWRIT\\MendWrit.ini"));
+    }
 }
 
 TEST_F(AddInTest, TheHandshakeCapturesTheSavedFormNotItsCompanion) {

@@ -48,8 +48,8 @@ std::string PositionText(int twips) {
 
 } // namespace
 
-const std::array<MenuLineSpec, Connector::kLines>& MenuLineAddOrder() {
-    static const std::array<MenuLineSpec, Connector::kLines> order = {{
+const std::array<MenuLineEntry, Connector::kLines>& MenuLineAddOrder() {
+    static const std::array<MenuLineEntry, Connector::kLines> order = {{
         {"Hot &Buttons", 10},
         {"&Refresh Project", 7},
         {"&MsgBox Designer", 0},
@@ -165,7 +165,7 @@ void Connector::ConnectSteps(bool guarded) {
         subMenu_ = Need(Need(Need(vbInstance_.get())->AddInMenu().get())->Items().get())
                        ->AddMenu(kSubMenuCaption);
     });
-    for (const MenuLineSpec& line : MenuLineAddOrder()) {
+    for (const MenuLineEntry& line : MenuLineAddOrder()) {
         Step(guarded, [&] {
             lines_[line.index] = Need(Need(subMenu_.get())->Items().get())->Add(line.caption);
         });

@@ -55,11 +55,11 @@ private:
 };
 
 // The eleven lines in the order they are added, with the array slot each goes into.
-struct MenuLineSpec {
+struct MenuLineEntry {
     const char* caption;
     int index;
 };
-const std::array<MenuLineSpec, Connector::kLines>& MenuLineAddOrder();
+const std::array<MenuLineEntry, Connector::kLines>& MenuLineAddOrder();
 // The order in which the lines are connected to their handlers (slot indexes).
 const std::array<int, Connector::kLines>& MenuLineConnectOrder();
 

@@ -3,15 +3,20 @@
 namespace core {
 
 namespace {
-ToolBarHost* gHost = nullptr;
+
+ToolBarHost*& Installed() {
+    static ToolBarHost* host = nullptr;
+    return host;
 }
 
+} // namespace
+
 void SetToolBarHost(ToolBarHost* host) {
-    gHost = host;
+    Installed() = host;
 }
 
 ToolBarHost* GetToolBarHost() {
-    return gHost;
+    return Installed();
 }
 
 } // namespace core

@@ -174,12 +174,6 @@ void DesignerWindow::Refresh() {
     const DesignControl& root = form->design->Root();
     std::string caption = TextOf(root, "Caption");
     setWindowTitle(platform::toQt(caption.empty() ? form->name : caption));
-    int w = PixelsX(root.Width());
-    int h = PixelsY(root.Height());
-    resize(w > 0 ? w : 320, h > 0 ? h : 240);
-    if (pos().isNull()) {
-        move(PixelsX(root.Left()) + 100, PixelsY(root.Top()) + 100);
-    }
     QStringList menus;
     for (const auto& child : root.Children()) {
         if (child->IsMenu()) {
@@ -193,9 +187,23 @@ void DesignerWindow::Refresh() {
         bar->setObjectName("menubar");
         bar->setIndent(6);
         top = bar->sizeHint().height() + 4;
-        bar->setGeometry(0, 0, width(), top);
-        bar->show();
         menuBar_ = bar;
+    }
+    // The client area at its twips size (the outer size when the form gives none).
+    int w = PixelsX(Number(root, "ClientWidth"));
+    int h = PixelsY(Number(root, "ClientHeight"));
+    if (w <= 0 || h <= 0) {
+        w = PixelsX(root.Width());
+        h = PixelsY(root.Height());
+    }
+    resize(w > 0 ? w : 320, (h > 0 ? h : 240) + top);
+    if (!placed_) {
+        placed_ = true;
+        move(PixelsX(root.Left()), PixelsY(root.Top()));
+    }
+    if (menuBar_) {
+        menuBar_->setGeometry(0, 0, width(), top);
+        menuBar_->show();
     }
     surface_ = new QWidget(this);
     surface_->setObjectName("surface");

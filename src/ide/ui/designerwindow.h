@@ -53,6 +53,7 @@ private:
     QPoint pressAt_;
     bool dragging_ = false;
     bool pressed_ = false;
+    bool placed_ = false;
 };
 
 } // namespace ide

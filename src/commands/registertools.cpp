@@ -1,0 +1,11 @@
+#include "commands/registertools.h"
+
+#include "commands/codetext.h"
+
+namespace commands {
+
+void RegisterTools() {
+    RegisterCodeTextTools();
+}
+
+} // namespace commands
