@@ -28,7 +28,7 @@ std::string SaveAndCapture(const HandshakeOptions& options) {
         start = events::Clock();
     }
     while (m.gActiveFormFile.empty() && events::Clock() - start < options.timeLimit) {
-        events::DoEvents();
+        events::Idle();
     }
     if (m.gActiveFormFile.empty() && !options.failureMessage.empty()) {
         platform::dialogs::MsgBox(options.failureMessage, options.failureFlags,

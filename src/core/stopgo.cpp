@@ -79,7 +79,7 @@ bool SeeIfWeShouldProceed(const std::string& caption, const std::string& message
                 m.gStopGoWaiting = false;
                 break;
             }
-            platform::events::DoEvents();
+            platform::events::Idle();
         }
         return !m.gStopGoCancel;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -82,6 +83,17 @@ void DoEvents() {
     }
 }
 
+void Idle() {
+    if (S().manual || !QCoreApplication::instance()) {
+        DoEvents();
+        return;
+    }
+    QCoreApplication::processEvents();
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 double Clock() {
     State& s = S();
     if (s.manual) {
@@ -136,7 +148,7 @@ bool WaitUntil(const std::function<bool()>& done, double seconds) {
         if (Clock() - start >= seconds) {
             return false;
         }
-        DoEvents();
+        Idle();
     }
     return true;
 }

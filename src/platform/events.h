@@ -12,6 +12,9 @@ namespace platform::events {
 // Runs the pending Qt events (the language's DoEvents). With a manual clock that steps at each
 // yield, the clock moves on first and the timers that fall due fire.
 void DoEvents();
+// One turn of a wait loop: like DoEvents, but under the system clock it sleeps until the next
+// event arrives or 10 ms pass, so a loop waiting for a person does not keep a processor busy.
+void Idle();
 
 // The monotonic clock that every wait and timer reads, in seconds. It never follows the time of
 // day, so no wait can hang across midnight.

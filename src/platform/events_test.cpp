@@ -16,6 +16,17 @@ TEST(Events, DoEventsRunsPendingQtEvents) {
     EXPECT_TRUE(ran);
 }
 
+TEST(Events, IdleRunsPendingEventsAndReturnsWithNothingToDo) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    Idle();
+    EXPECT_TRUE(ran);
+    Idle(); // nothing pending: returns after its short sleep
+    // A wait under the system clock ends when its condition holds.
+    int turns = 0;
+    EXPECT_TRUE(WaitUntil([&] { return ++turns == 3; }, 5));
+}
+
 TEST(Events, TimersFireOnTheManualClockInTimeOrder) {
     UseManualClock(100);
     std::vector<std::pair<char, double>> fired;

@@ -14,7 +14,7 @@ namespace vbrt {
 namespace {
 
 // Days from 1 January 1970 of a proleptic Gregorian date.
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -42,7 +42,8 @@ Civil CivilFromDays(long long z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long long kEpoch = DaysFromCivil(1899, 12, 30);
+// Computed at compile time, so dates are right in other files' static initialisers too.
+constexpr long long kEpoch = DaysFromCivil(1899, 12, 30);
 
 // Whole days and seconds of the day; the fraction counts forward from midnight on either side
 // of day 0.

@@ -4,8 +4,10 @@
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/sscommand.h"
+#include "platform/help.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QShortcut>
 
 namespace platform::forms {
 namespace {
@@ -54,6 +57,31 @@ Form::Form(const QString& name) {
     twips_ = QRectF(0, 0, 4800, 3600);
     applyFlags();
     applyGeometry();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &Form::ShowHelpForFocus);
+}
+
+void Form::ShowHelpForFocus() {
+    const std::string& file = vbrt::App().HelpFile;
+    if (file.empty()) {
+        return;
+    }
+    int context = 0;
+    for (QWidget* w = QApplication::focusWidget(); w && w != this && context == 0;
+         w = w->parentWidget()) {
+        if (auto* control = dynamic_cast<Control*>(w)) {
+            context = control->HelpContextID;
+        }
+    }
+    if (context == 0) {
+        context = HelpContextID;
+    }
+    if (context != 0) {
+        help::ShowContext(file, context);
+    } else {
+        help::ShowContents(file);
+    }
 }
 
 Form::~Form() {

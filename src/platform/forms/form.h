@@ -100,6 +100,11 @@ public:
     // The control that has the focus, or null.
     Control* ActiveControl() const;
 
+    // F1 shows this topic of the application's help file when the focused control and its
+    // containers have none; with none at all, the help file's contents.
+    int HelpContextID = 0;
+    void ShowHelpForFocus();
+
     // Used by the controls: the form's key preview; false when the key is swallowed.
     bool PreviewKeyDown(int& keyCode, int shift);
     bool PreviewKeyPress(int& keyAscii);
