@@ -25,6 +25,24 @@ struct Anchor {
     }
 };
 
+// The object behind a handle while the environment lives; error 91 once either is gone. A
+// control counts as gone when it has left its form.
+std::shared_ptr<DesignControl> Live(const Anchor& a, const std::weak_ptr<DesignControl>& w) {
+    a.Env();
+    auto c = w.lock();
+    if (!c || !c->Form())
+        Gone();
+    return c;
+}
+
+std::shared_ptr<MenuNode> Live(const Anchor& a, const std::weak_ptr<MenuNode>& w) {
+    a.Env();
+    auto n = w.lock();
+    if (!n)
+        Gone();
+    return n;
+}
+
 // ----- properties -----
 
 class ControlProperty : public Property {
@@ -37,13 +55,7 @@ public:
     std::shared_ptr<PropertyCollection> ObjectProperties() const override;
 
 private:
-    DesignControl& Control() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
+    DesignControl& Control() const { return *Live(a_, c_); }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
     std::string name_;
@@ -59,13 +71,7 @@ public:
     std::shared_ptr<PropertyCollection> ObjectProperties() const override { vbrt::Raise(424); }
 
 private:
-    DesignControl& Control() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
+    DesignControl& Control() const { return *Live(a_, c_); }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
     std::string name_;
@@ -91,10 +97,7 @@ public:
 
 private:
     std::vector<std::string> Names() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
+        auto c = Live(a_, c_);
         return font_ ? DesignControl::FontItemNames() : c->PropertyNames();
     }
     std::shared_ptr<Property> Make(const std::string& name) const {
@@ -126,13 +129,7 @@ public:
     std::string ClassName() const override { return Check().ClassName(); }
 
 private:
-    DesignControl& Check() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
+    DesignControl& Check() const { return *Live(a_, c_); }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
 };
@@ -220,13 +217,7 @@ public:
     SubMenuHandle(Anchor a, std::weak_ptr<MenuNode> n) : a_(std::move(a)), n_(std::move(n)) {}
     std::string Caption() const override { return Node()->caption; }
     std::shared_ptr<MenuItems> Items() const override;
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
 
 private:
     Anchor a_;
@@ -253,13 +244,7 @@ public:
             vbrt::Raise(5);
         n->connections.erase(it);
     }
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
 
 private:
     Anchor a_;
@@ -323,13 +308,7 @@ private:
             return std::make_shared<SubMenuHandle>(a_, node);
         return std::make_shared<MenuLineHandle>(a_, node);
     }
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
     Anchor a_;
     std::weak_ptr<MenuNode> n_;
 };
