@@ -32,6 +32,8 @@
 #endif
 
 #include <QApplication>
+#include <QMessageLogContext>
+#include <QtMessageHandler>
 
 #include <cstdlib>
 #include <cstring>
@@ -67,12 +69,24 @@ void RegisterTools() {
 #endif
 }
 
+// A scripted session runs offscreen, whose platform notes each window operation it lacks
+// (raise, size hints); those notes say nothing about the session and are left out.
+QtMessageHandler gDefaultHandler = nullptr;
+
+void ScriptMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith("This plugin does not support")) {
+        return;
+    }
+    gDefaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool script = argc >= 3 && std::strcmp(argv[1], "--script") == 0;
     if (script) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        gDefaultHandler = qInstallMessageHandler(ScriptMessages);
     }
     QApplication app(argc, argv);
     vbrt::ReadSystemDateSettings();

@@ -606,8 +606,8 @@ int RunScript(const std::string& scriptPath, const std::string& projectPath, std
 int RunInteractive(const std::string& projectPath) {
     Instance::Options options;
     options.onExit = [] { QCoreApplication::quit(); };
-    Instance instance(options);
     windows::UseDesktopScreen();
+    Instance instance(options);
     instance.Start();
     if (!projectPath.empty()) {
         instance.Open(ScriptPath(projectPath, std::string()));
