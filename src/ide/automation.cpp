@@ -45,13 +45,21 @@ std::shared_ptr<MenuNode> Live(const Anchor& a, const std::weak_ptr<MenuNode>& w
 
 // ----- properties -----
 
+// A property of a control, or with font an item of its Font object.
 class ControlProperty : public Property {
 public:
-    ControlProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name)
-        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)) {}
+    ControlProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name, bool font)
+        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)), font_(font) {}
     std::string Name() const override { return name_; }
-    Value GetValue() const override { return Control().Get(name_); }
-    void SetValue(const Value& value) override { Control().Set(name_, value); }
+    Value GetValue() const override {
+        return font_ ? Control().GetFont(name_) : Control().Get(name_);
+    }
+    void SetValue(const Value& value) override {
+        if (font_)
+            Control().SetFont(name_, value);
+        else
+            Control().Set(name_, value);
+    }
     std::shared_ptr<PropertyCollection> ObjectProperties() const override;
 
 private:
@@ -59,22 +67,7 @@ private:
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
     std::string name_;
-};
-
-class FontProperty : public Property {
-public:
-    FontProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name)
-        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)) {}
-    std::string Name() const override { return name_; }
-    Value GetValue() const override { return Control().GetFont(name_); }
-    void SetValue(const Value& value) override { Control().SetFont(name_, value); }
-    std::shared_ptr<PropertyCollection> ObjectProperties() const override { vbrt::Raise(424); }
-
-private:
-    DesignControl& Control() const { return *Live(a_, c_); }
-    Anchor a_;
-    std::weak_ptr<DesignControl> c_;
-    std::string name_;
+    bool font_;
 };
 
 class ControlProperties : public PropertyCollection {
@@ -101,9 +94,7 @@ private:
         return font_ ? DesignControl::FontItemNames() : c->PropertyNames();
     }
     std::shared_ptr<Property> Make(const std::string& name) const {
-        if (font_)
-            return std::make_shared<FontProperty>(a_, c_, name);
-        return std::make_shared<ControlProperty>(a_, c_, name);
+        return std::make_shared<ControlProperty>(a_, c_, name, font_);
     }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
@@ -111,6 +102,8 @@ private:
 };
 
 std::shared_ptr<PropertyCollection> ControlProperty::ObjectProperties() const {
+    if (font_)
+        vbrt::Raise(424);
     const PropertyDef* def = Control().Kind().Find(name_);
     if (!def || def->type != PropertyType::Font)
         vbrt::Raise(424);
