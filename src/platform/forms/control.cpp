@@ -31,37 +31,6 @@ Form* Control::Parent() const {
     return qobject_cast<Form*>(self_->window());
 }
 
-void Control::SetLeft(double twips) {
-    twips_.moveLeft(twips);
-    Place();
-}
-
-void Control::SetTop(double twips) {
-    twips_.moveTop(twips);
-    Place();
-}
-
-void Control::SetWidth(double twips) {
-    twips_.setWidth(twips);
-    Place();
-}
-
-void Control::SetHeight(double twips) {
-    twips_.setHeight(twips);
-    Place();
-}
-
-void Control::Move(double left, double top, double width, double height) {
-    twips_.moveTo(left, top);
-    if (width >= 0) {
-        twips_.setWidth(width);
-    }
-    if (height >= 0) {
-        twips_.setHeight(height);
-    }
-    Place();
-}
-
 void Control::Place() {
     self_->setGeometry(PixelsX(twips_.left()), PixelsY(twips_.top()),
                        std::max(0, PixelsX(twips_.width())), std::max(0, PixelsY(twips_.height())));
