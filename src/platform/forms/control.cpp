@@ -7,6 +7,10 @@
 
 namespace platform::forms {
 
+bool IsClick(const QWidget& widget, const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
 QWidget* ContainerOf(QWidget* container) {
     if (auto* form = qobject_cast<Form*>(container)) {
         return form->ClientArea();

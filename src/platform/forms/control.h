@@ -102,6 +102,9 @@ private:
 // panel, a tab page or the container itself.
 QWidget* ContainerOf(QWidget* container);
 
+// True when a mouse release clicks the widget: the left button, let go within it.
+bool IsClick(const QWidget& widget, const QMouseEvent& event);
+
 // A control over a Qt widget class. The widget's own behaviour stays; the control's events fire
 // before it (MouseUp before a button's Click, as the language orders them).
 template <class Base> class ControlOf : public Base, public Control {
