@@ -1,10 +1,12 @@
 #include "maintenance/registertools.h"
 
 #include "maintenance/changetools.h"
+#include "maintenance/errorcleanup.h"
 
 namespace maintenance {
 
 void RegisterTools() {
+    RegisterErrorCleanupTools();
     RegisterChangeTools();
 }
 
