@@ -5,6 +5,7 @@
 #include "core/addin.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
+#include "core/printtext.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/toolregistry.h"
@@ -15,9 +16,11 @@
 #include "platform/events.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/label.h"
+#include "platform/forms/sscommand.h"
 #include "platform/forms/ssoption.h"
 #include "platform/forms/textbox.h"
 #include "platform/launch.h"
+#include "platform/printer.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/date.h"
@@ -173,6 +176,47 @@ TEST_F(ChangeToolsTest, ShowChangesAsksForTheProjectFile) {
     EXPECT_EQ(Launched(), 1u);
 }
 
+TEST_F(ChangeToolsTest, ShowChangesProjectFileProblemsEndInTheNotice) {
+    struct Case {
+        const char* project;
+        const char* text;
+        int flags;
+    };
+    disk.write("C:\\SAMPLE\\Empty.vbp", "Name=\"Empty\"\r\n");
+    const Case cases[] = {
+        {"C:\\SAMPLE\\Missing.vbp", "Can't open Project File!", 48},
+        {"C:\\SAMPLE\\Empty.vbp", "Found no modules in Project File!", 16},
+    };
+    for (const Case& c : cases) {
+        core::modMain().gProjectFile = c.project;
+        frmShowChanges& dialog = OpenShowChanges();
+        dialog.rbAllFiles->SetValue(true);
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        td::Click(td::Find(&dialog, "pbOk"));
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u) << c.project;
+        EXPECT_EQ(dialogs::Script().asked()[0].text, c.text);
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, c.flags);
+        EXPECT_EQ(dialogs::Script().asked()[0].title, "No Action");
+        EXPECT_EQ(core::LoadedPleaseWait()->Label1->Caption(), "No changes were found!");
+        td::FreeUnloaded();
+    }
+    EXPECT_EQ(Launched(), 0u);
+}
+
+TEST_F(ChangeToolsTest, ShowChangesBoxesSelectTheirTextAndEnterMovesOn) {
+    frmShowChanges& dialog = OpenShowChanges();
+    dialog.Show();
+    dialog.txtProgrammer->SetText("Ann  ");
+    td::Focus(dialog.txtStartDate);
+    td::Focus(dialog.txtProgrammer);
+    EXPECT_EQ(dialog.txtProgrammer->SelStart(), 0u);
+    EXPECT_EQ(dialog.txtProgrammer->SelLength(), 3u);
+    td::Key(dialog.txtProgrammer, Qt::Key_Return);
+    EXPECT_EQ(dialog.txtProgrammer->Text(), "Ann  ");
+    EXPECT_TRUE(dialog.txtStartDate->hasFocus());
+}
+
 TEST_F(ChangeToolsTest, AnalyzerShowsTheSelectedCode) {
     const auto module = ide->Model().FindComponent("modMain");
     ide->Model().ShowCode(module, "Tally");
@@ -195,6 +239,37 @@ TEST_F(ChangeToolsTest, AnalyzerShowsTheSelectedCode) {
     EXPECT_NE(window->Analysis().find("    Public Sub Tally()\r\n        '* Block Added"),
               std::string::npos)
         << window->Analysis();
+}
+
+TEST_F(ChangeToolsTest, AnalyzerLaysOutAndPrints) {
+    ide->Model().ShowCode(ide->Model().FindComponent("modMain"), "Tally");
+    ASSERT_TRUE(core::RunTool("frmIFAnalyzer"));
+    frmIFAnalyzer& window = *IFAnalyzerWindow().IfLoaded();
+    window.Show();
+    window.Move(0, 0, 8000, 5000);
+    EXPECT_EQ(window.txtIfAnalyzer->Width(), 7900);
+    EXPECT_EQ(window.txtIfAnalyzer->Height(), 4100);
+    EXPECT_EQ(window.pbClose->Left(), 8000 - (window.pbClose->Width() + 200));
+    EXPECT_EQ(window.pbPrint->Top(), window.pbClose->Top());
+    window.Move(0, 0, 600, 600); // too small: the layout stays
+    EXPECT_EQ(window.txtIfAnalyzer->Width(), 7900);
+
+    platform::printer::RecordingPrinter& printer = platform::printer::UseRecording();
+    td::Click(td::Find(&window, "pbPrint"));
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    EXPECT_TRUE(printer.Documents()[0].ended);
+    EXPECT_EQ(core::Printing().gWorkText, "");
+}
+
+TEST_F(ChangeToolsTest, DeadEventsOnANeverSavedFormSayTryAgain) {
+    ide->Model().ShowDesigner(ide->Model().NewComponent(ide::ComponentKind::Form));
+    dialogs::Script().cancel().answer(dialogs::vbOK); // the Save As dialog, then the message
+    ASSERT_TRUE(core::RunTool("DeadEventCleanup"));
+    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
+    EXPECT_EQ(dialogs::Script().asked()[1].text, "Can't capture ActiveForm Filename, try again!");
+    EXPECT_EQ(dialogs::Script().asked()[1].flags, 48);
+    EXPECT_TRUE(ide->Model().FindComponent("frmMain"));
+    EXPECT_NE(disk.read("C:\\SAMPLE\\frmMain.frm").find(kDeadProcedure), std::string::npos);
 }
 
 TEST_F(ChangeToolsTest, DeadEventsAreRemovedFromTheActiveForm) {
