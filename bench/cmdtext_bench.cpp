@@ -1,4 +1,6 @@
 // The code-text transforms on a selection of the old 32,767-character limit and on 1 MB.
+#include "repeattext.h"
+
 #include "commands/comment.h"
 #include "commands/indent.h"
 #include "commands/uncomment.h"
@@ -35,12 +37,7 @@ std::string SampleCode(size_t size) {
                                      "    MsgBox Error$\r\n"
                                      "End Sub\r\n"
                                      "\r\n";
-    std::string s;
-    s.reserve(size + kProc.size());
-    while (s.size() < size) {
-        s += kProc;
-    }
-    s.resize(size);
+    std::string s = bench::RepeatToSize(kProc, size);
     const size_t cut = s.rfind("\r\n");
     s.resize(cut == std::string::npos ? size : cut + 2);
     return s;

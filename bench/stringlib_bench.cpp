@@ -1,4 +1,6 @@
 // The line walk and ReplaceAll over code texts of 32 KB, 1 MB and 10 MB.
+#include "repeattext.h"
+
 #include "core/stringlib.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +21,7 @@ std::string CodeText(std::size_t size) {
                                      "    MsgBox Error$\r\n"
                                      "End Sub\r\n"
                                      "\r\n";
-    std::string s;
-    s.reserve(size + kProc.size());
-    while (s.size() < size) {
-        s += kProc;
-    }
-    s.resize(size);
-    return s;
+    return bench::RepeatToSize(kProc, size);
 }
 
 void LineWalk(benchmark::State& state) {

@@ -18,7 +18,8 @@ function(mw_sources out dir)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# mw_tests(NAME DIR LIBS...): one GoogleTest program from every *_test.cpp below DIR.
+# mw_tests(NAME DIR LIBS...): one GoogleTest program from every *_test.cpp below DIR, with
+# MW_SOURCE_DIR defined.
 function(mw_tests name dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${dir}/*_test.cpp")
   if(NOT tests)
@@ -26,6 +27,8 @@ function(mw_tests name dir)
   endif()
   add_executable(${name} ${tests})
   target_link_libraries(${name} PRIVATE ${ARGN} mw_test_main GTest::gtest GTest::gmock)
+  # Tests may read the sample project and other files from the source tree.
+  target_compile_definitions(${name} PRIVATE MW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

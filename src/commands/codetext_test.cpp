@@ -19,10 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace commands {
 namespace {
@@ -34,13 +31,7 @@ namespace td = testsupport;
 class CodeTextTest : public td::TempRootTest {
 protected:
     void SetUp() override {
-        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
+        disk.copySample();
         core::SettingsState& s = core::Settings();
         s.gVBDesignName = "Microsoft Visual Basic [design]";
         s.gVBBreakName = "Microsoft Visual Basic [break]";

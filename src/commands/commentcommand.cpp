@@ -3,38 +3,23 @@
 #include "commands/comment.h"
 #include "commands/roundtrip.h"
 #include "core/settings.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "vbrt/date.h"
 
 namespace commands {
 
 bool StartComment() {
-    try {
-        CopyOptions options;
-        options.guarded = true;
-        return CopySelection(options).has_value();
-    } catch (...) {
-        return false; // ends without a message
-    }
+    CopyOptions options;
+    options.guarded = true;
+    return StartCopy(options);
 }
 
 void CommentClipboardBlock() {
-    std::string text;
-    try {
-        text = platform::clipboard::GetText();
-    } catch (...) {
+    const std::optional<std::string> text =
+        CopiedTextOrSay("No text selected.", platform::dialogs::vbCritical, "Comment Error");
+    if (text) {
+        PasteBack(CommentBlock(*text, core::Settings().gUserName, vbrt::Now()));
     }
-    if (text.empty()) {
-        platform::dialogs::MsgBox("No text selected.", platform::dialogs::vbCritical,
-                                  "Comment Error");
-        return;
-    }
-    const std::string block = CommentBlock(text, core::Settings().gUserName, vbrt::Now());
-    PasteOptions paste;
-    paste.wait = false;
-    paste.onError = OnError::PassOver;
-    PasteText(block, paste);
 }
 
 } // namespace commands

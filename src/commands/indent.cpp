@@ -53,8 +53,9 @@ bool IsBlockIf(std::string_view line) {
     return left.empty() || left.front() == '\'';
 }
 
-// A label: "Name:" alone, or a colon before both a double quote and an apostrophe.
-bool IsLabel(std::string_view line) {
+// A label: "Name:" alone (a "Case" line too when caseLabels), or a colon before both a double
+// quote and an apostrophe.
+bool IsLabel(std::string_view line, bool caseLabels) {
     const size_t p = line.find(':');
     if (p == std::string_view::npos) {
         return false;
@@ -65,7 +66,7 @@ bool IsLabel(std::string_view line) {
     const bool noApostrophe = a == std::string_view::npos;
     if (noQuote && noApostrophe) {
         return vbrt::Trim(line.substr(p + 1)).empty() &&
-               line.find("Case") == std::string_view::npos;
+               (caseLabels || line.find("Case") == std::string_view::npos);
     }
     return !noQuote && !noApostrophe && p < q && p < a;
 }
@@ -90,7 +91,7 @@ bool FirstFiveAre(std::string_view s, std::string_view word) {
 
 } // namespace
 
-std::string IndentCode(std::string_view text, int tabSize) {
+std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
     const std::int64_t t = tabSize;
     const std::string_view start = text.substr(core::CountLeadingBlanks(text));
     const bool procedure = start.substr(0, 4) == "Sub " || start.substr(0, 4) == "Func";
@@ -120,7 +121,7 @@ std::string IndentCode(std::string_view text, int tabSize) {
             write(l);
             continue;
         }
-        if (IsLabel(l)) {
+        if (IsLabel(l, caseLabels)) {
             n = c;
             c = 0;
         }

@@ -3,36 +3,22 @@
 #include "commands/indent.h"
 #include "commands/roundtrip.h"
 #include "core/settings.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 
 namespace commands {
 
 bool StartIndent() {
-    try {
-        CopyOptions options;
-        options.guarded = true;
-        return CopySelection(options).has_value();
-    } catch (...) {
-        return false; // ends without a message
-    }
+    CopyOptions options;
+    options.guarded = true;
+    return StartCopy(options);
 }
 
 void IndentClipboardCode() {
-    std::string text;
-    try {
-        text = platform::clipboard::GetText();
-    } catch (...) {
+    const std::optional<std::string> text = CopiedTextOrSay(
+        "No text selected to indent!", platform::dialogs::vbExclamation, "Nothing Selected");
+    if (text) {
+        PasteBack(IndentCode(*text, core::Settings().gTabSize));
     }
-    if (text.empty()) {
-        platform::dialogs::MsgBox("No text selected to indent!", platform::dialogs::vbExclamation,
-                                  "Nothing Selected");
-        return;
-    }
-    PasteOptions paste;
-    paste.wait = false;
-    paste.onError = OnError::PassOver;
-    PasteText(IndentCode(text, core::Settings().gTabSize), paste);
 }
 
 } // namespace commands

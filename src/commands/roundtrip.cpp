@@ -5,6 +5,7 @@
 #include "core/mainwindow.h"
 #include "core/settings.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/windows.h"
@@ -76,6 +77,39 @@ bool PasteText(const std::string& text, const PasteOptions& options) {
         return false;
     }
     return true;
+}
+
+bool StartCopy(const CopyOptions& options) {
+    try {
+        return CopySelection(options).has_value();
+    } catch (...) {
+        return false; // ends without a message
+    }
+}
+
+std::string ClipboardTextOrEmpty() {
+    try {
+        return platform::clipboard::GetText();
+    } catch (...) {
+        return {};
+    }
+}
+
+std::optional<std::string> CopiedTextOrSay(const std::string& prompt, int flags,
+                                           const std::string& title) {
+    std::string text = ClipboardTextOrEmpty();
+    if (text.empty()) {
+        platform::dialogs::MsgBox(prompt, flags, title);
+        return std::nullopt;
+    }
+    return text;
+}
+
+void PasteBack(const std::string& text) {
+    PasteOptions paste;
+    paste.wait = false;
+    paste.onError = OnError::PassOver;
+    PasteText(text, paste);
 }
 
 } // namespace commands

@@ -59,4 +59,16 @@ std::optional<std::string> CopySelection(const CopyOptions& options = {});
 // True when the paste keys were sent.
 bool PasteText(const std::string& text, const PasteOptions& options = {});
 
+// The steps of the code-text tools, built on the ones above.
+// The copy step that ends the command quietly: false when the guard or any error ended it.
+bool StartCopy(const CopyOptions& options = {});
+// The clipboard's text; empty when it cannot be read.
+std::string ClipboardTextOrEmpty();
+// The copied text on the clipboard; when there is none, shows the message box (prompt, flags,
+// title) and gives nullopt.
+std::optional<std::string> CopiedTextOrSay(const std::string& prompt, int flags,
+                                           const std::string& title);
+// Pastes the text without waiting, passing over a failing step.
+void PasteBack(const std::string& text);
+
 } // namespace commands

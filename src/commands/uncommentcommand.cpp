@@ -3,34 +3,17 @@
 #include "commands/roundtrip.h"
 #include "commands/uncomment.h"
 #include "core/settings.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 
 namespace commands {
 
-namespace {
-
-std::string ReadClipboard() {
-    try {
-        return platform::clipboard::GetText();
-    } catch (...) {
-        return {};
-    }
-}
-
-} // namespace
-
 bool StartUncomment() {
-    try {
-        return CopySelection().has_value();
-    } catch (...) {
-        return false; // ends without a message
-    }
+    return StartCopy();
 }
 
 void UncommentClipboardBlock() {
-    std::string text = ReadClipboard();
+    std::string text = ClipboardTextOrEmpty();
     platform::events::DoEvents();
     if (text.empty()) {
         // One more copy; when it still finds nothing, say so. Either way nothing is changed.
@@ -39,16 +22,13 @@ void UncommentClipboardBlock() {
         } catch (...) {
         }
         platform::events::DoEvents();
-        if (ReadClipboard().empty()) {
+        if (ClipboardTextOrEmpty().empty()) {
             platform::dialogs::MsgBox("No text selected to uncomment!",
                                       platform::dialogs::vbExclamation, "Nothing Selected");
         }
         return;
     }
-    PasteOptions paste;
-    paste.wait = false;
-    paste.onError = OnError::PassOver;
-    PasteText(UncommentText(text), paste);
+    PasteBack(UncommentText(text));
 }
 
 } // namespace commands

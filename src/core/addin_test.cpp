@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -36,13 +34,7 @@ namespace dialogs = platform::dialogs;
 class AddInTest : public testsupport::TempRootTest {
 protected:
     void SetUp() override {
-        std::filesystem::path sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
+        disk.copySample();
         dialogs::Script().clear();
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
         core::InstallAddIn();

@@ -89,26 +89,23 @@ void Plus(QPainter& p, QPointF c, double half, const QColor& color) {
     p.drawLine(QPointF(c.x(), c.y() - half), QPointF(c.x(), c.y() + half));
 }
 
+// Code lines, each behind a green comment mark.
+void CommentedLines(QPainter& p) {
+    CodeLines(p, {{6, 8}, {6, 6}, {6, 8}, {6, 5}}, 3.5);
+    p.setPen(QPen(kGreen, 1.5));
+    for (double y : {2.5, 5.5, 8.5, 11.5}) {
+        p.drawLine(QPointF(3, y), QPointF(2.5, y + 2));
+    }
+}
+
 using Painter = std::function<void(QPainter&)>;
 
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters = {
-        {"tbComment",
-         [](QPainter& p) {
-             // Code lines, each behind a green comment mark.
-             CodeLines(p, {{6, 8}, {6, 6}, {6, 8}, {6, 5}}, 3.5);
-             p.setPen(QPen(kGreen, 1.5));
-             for (double y : {2.5, 5.5, 8.5, 11.5}) {
-                 p.drawLine(QPointF(3, y), QPointF(2.5, y + 2));
-             }
-         }},
+        {"tbComment", CommentedLines},
         {"tbUncomment",
          [](QPainter& p) {
-             CodeLines(p, {{6, 8}, {6, 6}, {6, 8}, {6, 5}}, 3.5);
-             p.setPen(QPen(kGreen, 1.5));
-             for (double y : {2.5, 5.5, 8.5, 11.5}) {
-                 p.drawLine(QPointF(3, y), QPointF(2.5, y + 2));
-             }
+             CommentedLines(p);
              p.setPen(QPen(kRed, 1.5));
              p.drawLine(QPointF(0.5, 14.5), QPointF(5.5, 1.5));
          }},

@@ -41,6 +41,14 @@ template <class T> T* Need(T* object) {
     return object;
 }
 
+// What a first start uses where the settings file has just been installed.
+void UseFirstStartSettings() {
+    SettingsState& s = Settings();
+    s.gToolbarLeft = 2000;
+    s.gToolbarTop = 0;
+    s.gTabSize = 3;
+}
+
 // A position in the settings file: five digits, clamped to what they can hold.
 std::string PositionText(int twips) {
     return vbrt::Format(std::clamp(twips, 0, 99999), "00000");
@@ -124,10 +132,7 @@ void Connector::ConnectAddIn(std::shared_ptr<ide::Application> VBDriverInstance)
             if (!InstallIniFile()) {
                 return;
             }
-            SettingsState& s = Settings();
-            s.gToolbarLeft = 2000;
-            s.gToolbarTop = 0;
-            s.gTabSize = 3;
+            UseFirstStartSettings();
         }
         ConnectSteps(false);
         return;
@@ -143,10 +148,7 @@ void Connector::ConnectAddIn(std::shared_ptr<ide::Application> VBDriverInstance)
         return;
     }
     m.gAddInEnabled = true;
-    SettingsState& s = Settings();
-    s.gToolbarLeft = 2000;
-    s.gToolbarTop = 0;
-    s.gTabSize = 3;
+    UseFirstStartSettings();
     ConnectSteps(true);
 }
 

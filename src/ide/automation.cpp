@@ -25,50 +25,49 @@ struct Anchor {
     }
 };
 
+// The object behind a handle while the environment lives; error 91 once either is gone. A
+// control counts as gone when it has left its form.
+std::shared_ptr<DesignControl> Live(const Anchor& a, const std::weak_ptr<DesignControl>& w) {
+    a.Env();
+    auto c = w.lock();
+    if (!c || !c->Form())
+        Gone();
+    return c;
+}
+
+std::shared_ptr<MenuNode> Live(const Anchor& a, const std::weak_ptr<MenuNode>& w) {
+    a.Env();
+    auto n = w.lock();
+    if (!n)
+        Gone();
+    return n;
+}
+
 // ----- properties -----
 
+// A property of a control, or with font an item of its Font object.
 class ControlProperty : public Property {
 public:
-    ControlProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name)
-        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)) {}
+    ControlProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name, bool font)
+        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)), font_(font) {}
     std::string Name() const override { return name_; }
-    Value GetValue() const override { return Control().Get(name_); }
-    void SetValue(const Value& value) override { Control().Set(name_, value); }
+    Value GetValue() const override {
+        return font_ ? Control().GetFont(name_) : Control().Get(name_);
+    }
+    void SetValue(const Value& value) override {
+        if (font_)
+            Control().SetFont(name_, value);
+        else
+            Control().Set(name_, value);
+    }
     std::shared_ptr<PropertyCollection> ObjectProperties() const override;
 
 private:
-    DesignControl& Control() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
+    DesignControl& Control() const { return *Live(a_, c_); }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
     std::string name_;
-};
-
-class FontProperty : public Property {
-public:
-    FontProperty(Anchor a, std::weak_ptr<DesignControl> c, std::string name)
-        : a_(std::move(a)), c_(std::move(c)), name_(std::move(name)) {}
-    std::string Name() const override { return name_; }
-    Value GetValue() const override { return Control().GetFont(name_); }
-    void SetValue(const Value& value) override { Control().SetFont(name_, value); }
-    std::shared_ptr<PropertyCollection> ObjectProperties() const override { vbrt::Raise(424); }
-
-private:
-    DesignControl& Control() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
-    Anchor a_;
-    std::weak_ptr<DesignControl> c_;
-    std::string name_;
+    bool font_;
 };
 
 class ControlProperties : public PropertyCollection {
@@ -91,16 +90,11 @@ public:
 
 private:
     std::vector<std::string> Names() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
+        auto c = Live(a_, c_);
         return font_ ? DesignControl::FontItemNames() : c->PropertyNames();
     }
     std::shared_ptr<Property> Make(const std::string& name) const {
-        if (font_)
-            return std::make_shared<FontProperty>(a_, c_, name);
-        return std::make_shared<ControlProperty>(a_, c_, name);
+        return std::make_shared<ControlProperty>(a_, c_, name, font_);
     }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
@@ -108,6 +102,8 @@ private:
 };
 
 std::shared_ptr<PropertyCollection> ControlProperty::ObjectProperties() const {
+    if (font_)
+        vbrt::Raise(424);
     const PropertyDef* def = Control().Kind().Find(name_);
     if (!def || def->type != PropertyType::Font)
         vbrt::Raise(424);
@@ -126,13 +122,7 @@ public:
     std::string ClassName() const override { return Check().ClassName(); }
 
 private:
-    DesignControl& Check() const {
-        a_.Env();
-        auto c = c_.lock();
-        if (!c || !c->Form())
-            Gone();
-        return *c;
-    }
+    DesignControl& Check() const { return *Live(a_, c_); }
     Anchor a_;
     std::weak_ptr<DesignControl> c_;
 };
@@ -220,13 +210,7 @@ public:
     SubMenuHandle(Anchor a, std::weak_ptr<MenuNode> n) : a_(std::move(a)), n_(std::move(n)) {}
     std::string Caption() const override { return Node()->caption; }
     std::shared_ptr<MenuItems> Items() const override;
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
 
 private:
     Anchor a_;
@@ -253,13 +237,7 @@ public:
             vbrt::Raise(5);
         n->connections.erase(it);
     }
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
 
 private:
     Anchor a_;
@@ -323,13 +301,7 @@ private:
             return std::make_shared<SubMenuHandle>(a_, node);
         return std::make_shared<MenuLineHandle>(a_, node);
     }
-    std::shared_ptr<MenuNode> Node() const {
-        a_.Env();
-        auto n = n_.lock();
-        if (!n)
-            Gone();
-        return n;
-    }
+    std::shared_ptr<MenuNode> Node() const { return Live(a_, n_); }
     Anchor a_;
     std::weak_ptr<MenuNode> n_;
 };

@@ -1,26 +1,18 @@
 #include "ide/designfixture.h"
 #include "ide/testenv.h"
 
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace ide {
 namespace {
 
 using ::testing::ElementsAre;
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vbrt::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 class ObjectModelTest : public DesignTest {
 protected:

@@ -66,6 +66,21 @@ Props Links() {
     return {P("LinkItem", T::Text), P("LinkMode", T::Enum, "0", 0, 3),
             P("LinkTimeout", T::Integer, "50", -32768, 32767), P("LinkTopic", T::Text)};
 }
+// What a form and an MDI form both begin with: names, outer and client geometry, look.
+Props FormFrame() {
+    return {P("Name", T::Text),
+            P("Tag", T::Text),
+            P("Caption", T::Text),
+            P("Left", T::Single, "0"),
+            P("Top", T::Single, "0"),
+            Size("Width", "4800"),
+            Size("Height", "3600"),
+            P("ClientLeft", T::Single, "0"),
+            P("ClientTop", T::Single, "0"),
+            Size("ClientWidth", "4680"),
+            Size("ClientHeight", "3195"),
+            Appearance()};
+}
 Props Data() {
     return {P("DataField", T::Text), P("DataSource", T::Text)};
 }
@@ -83,19 +98,7 @@ ControlKind Kind(const char* cls, std::initializer_list<Props> groups, bool cont
 
 std::vector<ControlKind> BuildKinds() {
     std::vector<ControlKind> kinds;
-    Props formProps = {P("Name", T::Text),
-                       P("Tag", T::Text),
-                       P("Caption", T::Text),
-                       P("Left", T::Single, "0"),
-                       P("Top", T::Single, "0"),
-                       Size("Width", "4800"),
-                       Size("Height", "3600"),
-                       P("ClientLeft", T::Single, "0"),
-                       P("ClientTop", T::Single, "0"),
-                       Size("ClientWidth", "4680"),
-                       Size("ClientHeight", "3195"),
-                       Appearance(),
-                       P("AutoRedraw", T::Boolean, "0"),
+    Props formProps = {P("AutoRedraw", T::Boolean, "0"),
                        BackColor(),
                        ForeColor(),
                        P("BorderStyle", T::Enum, "2", 0, 5),
@@ -132,20 +135,8 @@ std::vector<ControlKind> BuildKinds() {
                        P("ClipControls", T::Boolean, "-1"),
                        P("NegotiateMenus", T::Boolean, "-1"),
                        P("PaletteMode", T::Enum, "0", 0, 2)};
-    kinds.push_back(Kind("Form", {formProps}, true));
-    Props mdiProps = {P("Name", T::Text),
-                      P("Tag", T::Text),
-                      P("Caption", T::Text),
-                      P("Left", T::Single, "0"),
-                      P("Top", T::Single, "0"),
-                      Size("Width", "4800"),
-                      Size("Height", "3600"),
-                      P("ClientLeft", T::Single, "0"),
-                      P("ClientTop", T::Single, "0"),
-                      Size("ClientWidth", "4680"),
-                      Size("ClientHeight", "3195"),
-                      Appearance(),
-                      P("AutoShowChildren", T::Boolean, "-1"),
+    kinds.push_back(Kind("Form", {FormFrame(), formProps}, true));
+    Props mdiProps = {P("AutoShowChildren", T::Boolean, "-1"),
                       BackColor("&H8000000C&"),
                       P("Enabled", T::Boolean, "-1"),
                       P("HelpContextID", T::Long, "0"),
@@ -159,7 +150,7 @@ std::vector<ControlKind> BuildKinds() {
                       P("WindowState", T::Enum, "0", 0, 2),
                       P("NegotiateToolbars", T::Boolean, "-1"),
                       P("WhatsThisHelp", T::Boolean, "0")};
-    kinds.push_back(Kind("MDIForm", {mdiProps}, true));
+    kinds.push_back(Kind("MDIForm", {FormFrame(), mdiProps}, true));
     kinds.push_back(
         Kind("CommandButton",
              {Ident(),

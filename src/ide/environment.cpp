@@ -17,11 +17,6 @@ namespace ide {
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           EqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
-}
-
 std::optional<ComponentKind> KindOfFile(const std::string& path) {
     if (EndsWithNoCase(path, ".frm"))
         return ComponentKind::Form;

@@ -1,34 +1,30 @@
 #include "ide/textutil.h"
 
+#include "vbrt/strings.h"
+
 namespace ide {
 
 namespace {
-char LowerChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 bool Blank(char c) {
     return c == ' ' || c == '\t';
 }
 } // namespace
 
 std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = LowerChar(c);
-    return out;
+    return vbrt::LCase(text);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerChar(a[i]) != LowerChar(b[i]))
-            return false;
-    return true;
+    return vbrt::EqualText(a, b);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 std::string_view TrimBlanks(std::string_view text) {

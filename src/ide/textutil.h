@@ -9,6 +9,7 @@ namespace ide {
 std::string Lower(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 std::string_view TrimBlanks(std::string_view text); // blanks and tabs at both ends
 std::string_view TrimLeft(std::string_view text);
 // The file name part of a Windows or Linux path.

@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <QApplication>
@@ -18,14 +19,7 @@ using dialogs::Script;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vbrt::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 // Runs the real Qt dialog that f shows: act gets it once it is up.
 template <class Dialog>
@@ -54,7 +48,7 @@ TEST(MsgBox, ButtonSetsOfTheFlags) {
     for (const auto& [flags, buttons] : cases) {
         EXPECT_EQ(dialogs::Buttons(flags), buttons) << flags;
     }
-    EXPECT_EQ(errorOf([] { dialogs::MsgBox("x", 6); }), 5);
+    EXPECT_EQ(ErrorOf([] { dialogs::MsgBox("x", 6); }), 5);
 }
 
 TEST(MsgBox, ScriptAnswersAndRecordsEveryBox) {
@@ -149,14 +143,14 @@ TEST(CommonDialog, CancelErrorAndRefusedActions) {
     cd.CancelError = true;
     cd.Copies = 2;
     Script().cancel().printer(3);
-    EXPECT_EQ(errorOf([&] { cd.Action(dialogs::CommonDialog::kPrinter); }), 32755);
+    EXPECT_EQ(ErrorOf([&] { cd.Action(dialogs::CommonDialog::kPrinter); }), 32755);
     EXPECT_EQ(cd.Copies, 2);
     cd.Action(dialogs::CommonDialog::kPrinter);
     EXPECT_EQ(cd.Copies, 3);
 
     // No font list asked for: the dialog does not open.
-    EXPECT_EQ(errorOf([&] { cd.Action(dialogs::CommonDialog::kFont); }), 24574);
-    EXPECT_EQ(errorOf([&] { cd.Action(7); }), 380);
+    EXPECT_EQ(ErrorOf([&] { cd.Action(dialogs::CommonDialog::kFont); }), 24574);
+    EXPECT_EQ(ErrorOf([&] { cd.Action(7); }), 380);
     EXPECT_EQ(Script().asked().size(), 2u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -117,27 +118,11 @@ void CheckFault(Op op, const std::string& winPath) {
 
 // ---- names ----
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool LessNoCase(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(Lower(a[i]));
-        unsigned char y = static_cast<unsigned char>(Lower(b[i]));
+        unsigned char x = static_cast<unsigned char>(vbrt::LCaseChar(a[i]));
+        unsigned char y = static_cast<unsigned char>(vbrt::LCaseChar(b[i]));
         if (x != y) {
             return x < y;
         }
@@ -169,7 +154,7 @@ bool GlobMatch(const char* p, const char* pe, const char* n, const char* ne) {
         if (n == ne) {
             return false;
         }
-        if (*p != '?' && Lower(*p) != Lower(*n)) {
+        if (*p != '?' && vbrt::LCaseChar(*p) != vbrt::LCaseChar(*n)) {
             return false;
         }
         ++p;
@@ -381,7 +366,7 @@ std::string Resolve(const WinPath& w) {
             if (DIR* d = ::opendir(cur.empty() ? "/" : cur.c_str())) {
                 while (dirent* e = ::readdir(d)) {
                     std::string name = e->d_name;
-                    if (EqualNoCase(name, part) && (!found || name < *found)) {
+                    if (vbrt::EqualText(name, part) && (!found || name < *found)) {
                         found = name;
                     }
                 }

@@ -1,6 +1,7 @@
 #include "platform/launch.h"
 
 #include "testsupport/temp_root.h"
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,7 @@ namespace launch = platform::launch;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vbrt::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 } // namespace
 
@@ -29,15 +23,15 @@ TEST(Launch, ProgramsGetTheirArgumentsAsTheyStand) {
               (std::vector<std::string>{"C:\\A B\\x.txt", "; rm -rf ~", "$(id)"}));
 
     launch::RecordOnly(false);
-    EXPECT_EQ(errorOf([] { launch::Start("no-such-program-mendwright"); }), 53);
-    EXPECT_EQ(errorOf([] { launch::Start(""); }), 53);
+    EXPECT_EQ(ErrorOf([] { launch::Start("no-such-program-mendwright"); }), 53);
+    EXPECT_EQ(ErrorOf([] { launch::Start(""); }), 53);
 }
 
 TEST(Launch, ATextFileGoesToTheViewerOnlyWhenItExists) {
     testsupport::TempRoot disk;
     disk.write("C:\\MENDWRIT\\ChgdCode.Txt", "report\r\n");
     launch::ShowTextFile("C:\\MENDWRIT\\ChgdCode.Txt");
-    EXPECT_EQ(errorOf([] { launch::ShowTextFile("C:\\MENDWRIT\\None.Txt"); }), 53);
+    EXPECT_EQ(ErrorOf([] { launch::ShowTextFile("C:\\MENDWRIT\\None.Txt"); }), 53);
     ASSERT_EQ(launch::Requests().size(), 2u);
     EXPECT_EQ(launch::Requests()[0].kind, launch::Request::TextFile);
     EXPECT_EQ(launch::Requests()[0].file, "C:\\MENDWRIT\\ChgdCode.Txt");

@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
 #include <optional>
 #include <vector>
@@ -51,22 +52,6 @@ std::string Trim(const std::string& s, std::size_t from, std::size_t to) {
         --to;
     }
     return s.substr(from, to - from);
-}
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // What a line holds: a section header, a key with its value, or anything else.
@@ -119,8 +104,8 @@ std::string Lookup(const std::string& sectionName, const std::string& keyName,
     for (const Line& l : SplitLines(*text)) {
         Parsed p = ParseLine(*text, l);
         if (p.kind == Parsed::Section) {
-            inSection = EqualNoCase(p.name, section);
-        } else if (inSection && p.kind == Parsed::Entry && EqualNoCase(p.name, key)) {
+            inSection = vbrt::EqualText(p.name, section);
+        } else if (inSection && p.kind == Parsed::Entry && vbrt::EqualText(p.name, key)) {
             return p.value;
         }
     }
@@ -192,12 +177,12 @@ bool WritePrivateProfileString(const std::string& sectionName, const std::string
     for (const Line& l : lines) {
         Parsed p = ParseLine(text, l);
         if (p.kind == Parsed::Section) {
-            inSection = EqualNoCase(p.name, section);
+            inSection = vbrt::EqualText(p.name, section);
             firstSection = inSection && !sectionEnd;
             if (firstSection) {
                 sectionEnd = l.end;
             }
-        } else if (inSection && p.kind == Parsed::Entry && EqualNoCase(p.name, key)) {
+        } else if (inSection && p.kind == Parsed::Entry && vbrt::EqualText(p.name, key)) {
             result = text.substr(0, l.start) + entry + text.substr(l.end);
             done = true;
             break;

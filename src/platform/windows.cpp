@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::windows {
 namespace {
@@ -60,46 +61,53 @@ Entry* Get(Hwnd hwnd) {
     return it == S().order.end() ? nullptr : &*it;
 }
 
-// Moves the window to the front of its band.
-void ToFront(Hwnd hwnd) {
+// Takes the window's entry out of the order; nullopt when it is not there.
+std::optional<Entry> Take(Hwnd hwnd) {
     auto& order = S().order;
     auto it = Find(hwnd);
     if (it == order.end()) {
-        return;
+        return std::nullopt;
     }
     Entry entry = std::move(*it);
     order.erase(it);
+    return entry;
+}
+
+// Moves the window to the front of its band.
+void ToFront(Hwnd hwnd) {
+    std::optional<Entry> entry = Take(hwnd);
+    if (!entry) {
+        return;
+    }
+    auto& order = S().order;
     auto pos = order.begin();
-    if (!entry.topmost) {
+    if (!entry->topmost) {
         pos = std::find_if(order.begin(), order.end(), [](const Entry& e) { return !e.topmost; });
     }
-    order.insert(pos, std::move(entry));
+    order.insert(pos, std::move(*entry));
 }
 
 // Puts the window just behind another one, in that window's band.
 void Behind(Hwnd hwnd, Hwnd after) {
-    auto& order = S().order;
-    auto it = Find(hwnd);
-    if (it == order.end() || hwnd == after) {
+    if (hwnd == after) {
         return;
     }
-    Entry entry = std::move(*it);
-    order.erase(it);
+    std::optional<Entry> entry = Take(hwnd);
+    if (!entry) {
+        return;
+    }
     auto target = Find(after);
-    entry.topmost = target->topmost;
-    order.insert(target + 1, std::move(entry));
+    entry->topmost = target->topmost;
+    S().order.insert(target + 1, std::move(*entry));
 }
 
 void ToBottom(Hwnd hwnd) {
-    auto& order = S().order;
-    auto it = Find(hwnd);
-    if (it == order.end()) {
+    std::optional<Entry> entry = Take(hwnd);
+    if (!entry) {
         return;
     }
-    Entry entry = std::move(*it);
-    order.erase(it);
-    entry.topmost = false;
-    order.push_back(std::move(entry));
+    entry->topmost = false;
+    S().order.push_back(std::move(*entry));
 }
 
 bool Visible(const Entry& e) {

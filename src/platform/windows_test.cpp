@@ -18,6 +18,18 @@ std::unique_ptr<QWidget> Window(const char* caption) {
     return w;
 }
 
+// Windows "A" and "B", registered in that order, then shown.
+struct TwoShownWindows {
+    std::unique_ptr<QWidget> a = Window("A");
+    std::unique_ptr<QWidget> b = Window("B");
+    Hwnd ha = Register(a.get(), "ThunderForm");
+    Hwnd hb = Register(b.get(), "ThunderForm");
+    TwoShownWindows() {
+        a->show();
+        b->show();
+    }
+};
+
 TEST(Windows, ScreenOrderPutsTheTopmostBandFirstAndNewWindowsInFrontOfTheirBand) {
     Hwnd ide = AddForeign("Project1 - Microsoft Visual Basic [design]", "wndclass_desked_gsk");
     auto bar = Window("");
@@ -58,12 +70,7 @@ TEST(Windows, AWidgetsCaptionAndLifetimeFollowTheWidget) {
 }
 
 TEST(Windows, SetWindowPosFlags) {
-    auto a = Window("A");
-    auto b = Window("B");
-    Hwnd ha = Register(a.get(), "ThunderForm");
-    Hwnd hb = Register(b.get(), "ThunderForm");
-    a->show();
-    b->show();
+    auto [a, b, ha, hb] = TwoShownWindows();
     Activate(hb);
     ASSERT_EQ(ScreenOrder(), (std::vector<Hwnd>{hb, ha}));
 
@@ -132,12 +139,7 @@ TEST(Windows, AppActivateTakesTheExactCaptionFirstThenAPrefix) {
 }
 
 TEST(Windows, TheActiveWindowGoingAwayPassesActivationToTheFrontWindow) {
-    auto a = Window("A");
-    auto b = Window("B");
-    Hwnd ha = Register(a.get(), "ThunderForm");
-    Hwnd hb = Register(b.get(), "ThunderForm");
-    a->show();
-    b->show();
+    auto [a, b, ha, hb] = TwoShownWindows();
     events::DoEvents();
     Activate(hb);
     EXPECT_EQ(SetFocus(ha), hb);
@@ -152,12 +154,7 @@ TEST(Windows, TheActiveWindowGoingAwayPassesActivationToTheFrontWindow) {
 }
 
 TEST(Windows, QtActivationOfAWidgetMakesItActive) {
-    auto a = Window("A");
-    auto b = Window("B");
-    Hwnd ha = Register(a.get(), "ThunderForm");
-    Hwnd hb = Register(b.get(), "ThunderForm");
-    a->show();
-    b->show();
+    auto [a, b, ha, hb] = TwoShownWindows();
     Activate(hb);
     events::DoEvents();
     EXPECT_EQ(ActiveWindow(), hb);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace testsupport {
@@ -76,6 +77,16 @@ std::string TempRoot::read(const std::string& winPath) const {
 bool TempRoot::exists(const std::string& winPath) const {
     std::error_code ec;
     return stdfs::exists(native(winPath), ec);
+}
+
+void TempRoot::copySample() const {
+    const stdfs::path sample = stdfs::path(MW_SOURCE_DIR) / "examples" / "sample";
+    for (const auto& entry : stdfs::directory_iterator(sample)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
+    }
 }
 
 } // namespace testsupport

@@ -22,6 +22,8 @@ public:
     void write(const std::string& winPath, const std::string& bytes) const;
     std::string read(const std::string& winPath) const;
     bool exists(const std::string& winPath) const;
+    // Copies the sample project (examples/sample in the source tree) into C:\SAMPLE.
+    void copySample() const;
 
 private:
     std::string top_;

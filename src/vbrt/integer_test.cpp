@@ -1,26 +1,14 @@
 #include "vbrt/integer.h"
 
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 using namespace vbrt;
-
-namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
+using testsupport::ErrorOf;
 
 TEST(Integer, CIntAndCLngRoundHalfToEven) {
     struct Case {

@@ -40,14 +40,28 @@ std::string UCase(std::string_view s) {
     return out;
 }
 
+char LCaseChar(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
 std::string LCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c + 32);
-        }
+        c = LCaseChar(c);
     }
     return out;
+}
+
+bool EqualText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LCaseChar(a[i]) != LCaseChar(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,

@@ -19,6 +19,10 @@ std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 char UCaseChar(char c);
+char LCaseChar(char c);
+
+// Equality under text compare: the case of A-Z ignored.
+bool EqualText(std::string_view a, std::string_view b);
 
 // 1-based position of find in text at or after start, 0 when absent. An empty text gives 0, an
 // empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores the case of

@@ -18,6 +18,10 @@ TEST(Strings, TrimRemovesSpacesOnly) {
 TEST(Strings, CaseChangesAsciiLettersOnly) {
     EXPECT_EQ(UCase("abz\xe9!"), "ABZ\xe9!");
     EXPECT_EQ(LCase("ABZ\xc9!"), "abz\xc9!");
+    EXPECT_TRUE(EqualText("Sample.VBP", "sample.vbp"));
+    EXPECT_TRUE(EqualText("", ""));
+    EXPECT_FALSE(EqualText("\xe9", "\xc9")); // only A-Z fold
+    EXPECT_FALSE(EqualText("abc", "abcd"));
 }
 
 TEST(Strings, InStr) {

@@ -1,26 +1,13 @@
 #include "vbrt/variant.h"
 
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace vbrt;
-
-namespace {
-
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
+using testsupport::ErrorOf;
 
 TEST(Variant, KindsAndNumericTexts) {
     EXPECT_EQ(Variant().Type(), VarType::Empty);

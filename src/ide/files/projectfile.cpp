@@ -7,11 +7,6 @@ namespace ide {
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           EqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
-}
-
 std::string ListedFile(const std::string& line, bool mak) {
     std::string_view t = TrimBlanks(line);
     size_t eq = t.find('=');

@@ -7,6 +7,10 @@
 
 namespace platform::forms {
 
+bool IsClick(const QWidget& widget, const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
 QWidget* ContainerOf(QWidget* container) {
     if (auto* form = qobject_cast<Form*>(container)) {
         return form->ClientArea();
@@ -29,37 +33,6 @@ std::string Control::Name() const {
 
 Form* Control::Parent() const {
     return qobject_cast<Form*>(self_->window());
-}
-
-void Control::SetLeft(double twips) {
-    twips_.moveLeft(twips);
-    Place();
-}
-
-void Control::SetTop(double twips) {
-    twips_.moveTop(twips);
-    Place();
-}
-
-void Control::SetWidth(double twips) {
-    twips_.setWidth(twips);
-    Place();
-}
-
-void Control::SetHeight(double twips) {
-    twips_.setHeight(twips);
-    Place();
-}
-
-void Control::Move(double left, double top, double width, double height) {
-    twips_.moveTo(left, top);
-    if (width >= 0) {
-        twips_.setWidth(width);
-    }
-    if (height >= 0) {
-        twips_.setHeight(height);
-    }
-    Place();
 }
 
 void Control::Place() {

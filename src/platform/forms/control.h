@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/convert.h"
+#include "platform/forms/twipsplace.h"
 
 #include <QAbstractButton>
 #include <QFont>
@@ -21,7 +22,7 @@ class Form;
 // What every control has: its name (the Qt object name) and index in a control array, its
 // place in twips within its container, fonts and colours, and the events of the mouse, the
 // keyboard and the focus. The Qt widget of a control is the control itself (ControlOf).
-class Control {
+class Control : public TwipsPlace {
 public:
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -31,16 +32,6 @@ public:
     std::string Name() const;
     int Index() const { return index_; } // -1 outside a control array
     Form* Parent() const;                // the form that holds the control
-
-    double Left() const { return twips_.left(); }
-    double Top() const { return twips_.top(); }
-    double Width() const { return twips_.width(); }
-    double Height() const { return twips_.height(); }
-    void SetLeft(double twips);
-    void SetTop(double twips);
-    void SetWidth(double twips);
-    void SetHeight(double twips);
-    void Move(double left, double top, double width = -1, double height = -1);
 
     bool Visible() const { return !self_->isHidden(); }
     void SetVisible(bool visible) { self_->setVisible(visible); }
@@ -99,9 +90,10 @@ protected:
     void Place();
 
 private:
+    void ApplyTwips() override { Place(); }
+
     QWidget* self_;
     int index_;
-    QRectF twips_;
     long foreColor_ = 0x80000012L;
     long backColor_ = 0x8000000FL;
 };
@@ -109,6 +101,9 @@ private:
 // The widget that holds the controls placed on a container: a form's client area, a frame, a
 // panel, a tab page or the container itself.
 QWidget* ContainerOf(QWidget* container);
+
+// True when a mouse release clicks the widget: the left button, let go within it.
+bool IsClick(const QWidget& widget, const QMouseEvent& event);
 
 // A control over a Qt widget class. The widget's own behaviour stays; the control's events fire
 // before it (MouseUp before a button's Click, as the language orders them).

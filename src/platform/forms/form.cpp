@@ -219,37 +219,6 @@ bool Form::Unload(int mode) {
     return true;
 }
 
-void Form::SetLeft(double twips) {
-    twips_.moveLeft(twips);
-    applyGeometry();
-}
-
-void Form::SetTop(double twips) {
-    twips_.moveTop(twips);
-    applyGeometry();
-}
-
-void Form::SetWidth(double twips) {
-    twips_.setWidth(twips);
-    applyGeometry();
-}
-
-void Form::SetHeight(double twips) {
-    twips_.setHeight(twips);
-    applyGeometry();
-}
-
-void Form::Move(double left, double top, double width, double height) {
-    twips_.moveTo(left, top);
-    if (width >= 0) {
-        twips_.setWidth(width);
-    }
-    if (height >= 0) {
-        twips_.setHeight(height);
-    }
-    applyGeometry();
-}
-
 double Form::ScaleWidth() const {
     return TwipsX(client_->width());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms/twipsplace.h"
 #include "platform/windows.h"
 
 #include <QIcon>
@@ -39,7 +40,7 @@ constexpr int vbFixedDialog = 3;
 // Form_QueryUnload and Form_Unload (either can cancel), then hides the window and takes it off
 // the window list at once; the widget itself is freed later by its owner (FormRef frees it on the
 // event loop), so a handler may unload its own form.
-class Form : public QWidget {
+class Form : public QWidget, public TwipsPlace {
     Q_OBJECT
 
 public:
@@ -64,15 +65,6 @@ public:
     void SetVisible(bool visible);
     bool IsModal() const { return modal_; }
 
-    double Left() const { return twips_.left(); }
-    double Top() const { return twips_.top(); }
-    double Width() const { return twips_.width(); }
-    double Height() const { return twips_.height(); }
-    void SetLeft(double twips);
-    void SetTop(double twips);
-    void SetWidth(double twips);
-    void SetHeight(double twips);
-    void Move(double left, double top, double width = -1, double height = -1);
     double ScaleWidth() const;
     double ScaleHeight() const;
 
@@ -154,6 +146,7 @@ protected:
 private:
     void applyFlags();
     void applyGeometry();
+    void ApplyTwips() override { applyGeometry(); }
     void layoutClient();
     void fireActivate();
     void fireResize();
@@ -162,7 +155,6 @@ private:
     windows::Hwnd hwnd_ = 0;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QRectF twips_;
     QSize lastResize_;
     bool loaded_ = false;
     bool visible_ = false;

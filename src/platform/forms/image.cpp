@@ -22,8 +22,7 @@ void Image::CopyDesign(const Control& model) {
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
     ControlOf<QLabel>::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick) {
+    if (IsClick(*this, *event) && onClick) {
         onClick();
     }
 }

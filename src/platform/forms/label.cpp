@@ -48,8 +48,7 @@ void Label::CopyDesign(const Control& model) {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     ControlOf<QLabel>::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick) {
+    if (IsClick(*this, *event) && onClick) {
         onClick();
     }
 }

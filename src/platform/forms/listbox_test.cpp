@@ -3,6 +3,7 @@
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,7 @@ template <class List> Names Items(const List& list) {
     return out;
 }
 
-int ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vbrt::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::ErrorOf;
 
 TEST(ListBox, SortedItemsAndASimpleMultipleChoice) {
     Form form("frmCMDDesigner");

@@ -89,8 +89,7 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     ControlOf<QWidget>::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        onClick) {
+    if (IsClick(*this, *event) && onClick) {
         onClick();
     }
 }

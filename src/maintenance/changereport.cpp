@@ -1,0 +1,147 @@
+#include "maintenance/changereport.h"
+
+#include "core/codemarkers.h"
+#include "core/stringlib.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace maintenance {
+
+namespace {
+
+using core::ChangeKind;
+
+constexpr ChangeKind kKinds[] = {ChangeKind::Changed, ChangeKind::Added, ChangeKind::Deleted};
+
+std::string TrimBlanks(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) {
+        return {};
+    }
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool Contains(const std::string& s, const std::string& p) {
+    return s.find(p) != std::string::npos;
+}
+
+bool ContainsNoCase(const std::string& s, std::string p) {
+    std::string u = s;
+    auto upper = [](std::string& t) {
+        std::transform(t.begin(), t.end(), t.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    };
+    upper(u);
+    upper(p);
+    return u.find(p) != std::string::npos;
+}
+
+bool IsHeader(const std::string& line) {
+    return std::any_of(std::begin(kKinds), std::end(kKinds), [&](ChangeKind k) {
+        return Contains(line, core::ChangeMarkerHeaderStart(k));
+    });
+}
+
+bool IsEnd(const std::string& line) {
+    return std::any_of(std::begin(kKinds), std::end(kKinds),
+                       [&](ChangeKind k) { return Contains(line, core::ChangeMarkerEndStart(k)); });
+}
+
+bool DatePasses(const std::string& header, const ChangeFilter& filter) {
+    const size_t on = header.find(core::kMarkerOn);
+    if (on == std::string::npos) {
+        return false;
+    }
+    vbrt::Date date;
+    if (!vbrt::ParseDate(header.substr(on + core::kMarkerOn.size(), 10), date)) {
+        return false;
+    }
+    return date >= filter.start && date <= filter.end;
+}
+
+} // namespace
+
+ChangeFilter MakeChangeFilter(const std::string& programmer, const std::string& startDate,
+                              const std::string& endDate) {
+    ChangeFilter f;
+    f.programmer = TrimBlanks(programmer);
+    f.byProgrammer = !f.programmer.empty();
+    f.byDate = vbrt::ParseDate(startDate, f.start) && vbrt::ParseDate(endDate, f.end);
+    return f;
+}
+
+bool HeaderPasses(const std::string& header, const ChangeFilter& filter) {
+    if (filter.byProgrammer && !Contains(header, filter.programmer)) {
+        return false;
+    }
+    return !filter.byDate || DatePasses(header, filter);
+}
+
+ChangeScan::ChangeScan(ChangeFilter filter) : filter_(std::move(filter)) {}
+
+void ChangeScan::Line(const std::string& line, std::vector<std::string>& out) {
+    if (Contains(line, "Sub ") || Contains(line, "Function ")) {
+        static const std::string kHeads = "Sub_Function";
+        std::string copy = line;
+        std::string token;
+        do {
+            token = core::GetNextToken(copy, "");
+        } while (!token.empty() && kHeads.find(token) == std::string::npos &&
+                 !TrimBlanks(copy).empty());
+        kind_ = token;
+        name_ = core::GetNextToken(copy, "_");
+    }
+    if (IsHeader(line)) {
+        if (HeaderPasses(line, filter_)) {
+            out.push_back("*** [" + kind_ + " " + name_ + "] ***");
+            out.push_back(line);
+            found_ = true;
+            inBlock_ = true;
+        } else if (inBlock_) {
+            out.push_back(line);
+        }
+    } else if (IsEnd(line)) {
+        if (inBlock_) {
+            out.push_back(line);
+            out.push_back(" ");
+            inBlock_ = false;
+        }
+    } else if (inBlock_) {
+        out.push_back(line);
+    }
+}
+
+std::vector<std::string> ModuleHeading(const std::string& path) {
+    return {"{Module: " + TrimBlanks(path) + "}", std::string(35, '=')};
+}
+
+std::string ProjectSourceFile(const std::string& line, const std::string& projectFolder) {
+    const bool keyed = ContainsNoCase(line, "Form=") || ContainsNoCase(line, "Class=") ||
+                       ContainsNoCase(line, "Module=");
+    const bool source = ContainsNoCase(line, ".frm") || ContainsNoCase(line, ".bas") ||
+                        ContainsNoCase(line, ".cls");
+    if (!keyed || !source) {
+        return {};
+    }
+    std::string copy = line;
+    std::string name;
+    if (ContainsNoCase(line, "Form=")) {
+        core::GetNextToken(copy, " ");
+        name = core::GetNextToken(copy, "_.:\\");
+    } else {
+        core::GetNextToken(copy, "= ");
+        name = core::GetNextToken(copy, ":\\._");
+    }
+    if (name.empty()) {
+        return {};
+    }
+    return Contains(name, ":") ? name : projectFolder + name;
+}
+
+std::string ProjectFolder(const std::string& projectFile) {
+    const size_t slash = projectFile.rfind('\\');
+    return slash == std::string::npos ? std::string() : projectFile.substr(0, slash + 1);
+}
+
+} // namespace maintenance

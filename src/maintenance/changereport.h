@@ -1,0 +1,58 @@
+#pragma once
+
+#include "vbrt/date.h"
+
+#include <string>
+#include <vector>
+
+namespace maintenance {
+
+// Which change-marker blocks the report takes.
+struct ChangeFilter {
+    bool byProgrammer = false;
+    std::string programmer; // found anywhere in the header line, letter case significant
+    bool byDate = false;
+    vbrt::Date start; // both days included
+    vbrt::Date end;
+};
+
+// Reads the filters as the dialog's boxes give them: the programmer filter is on for a
+// non-blank programmer, the date filter when both dates are dates.
+ChangeFilter MakeChangeFilter(const std::string& programmer, const std::string& startDate,
+                              const std::string& endDate);
+
+// Whether a marker header line passes the filter. A header whose date can't be read fails
+// the date filter.
+bool HeaderPasses(const std::string& header, const ChangeFilter& filter);
+
+// Walks one source file line by line and gives the report's lines for it: for each block
+// that passes, a section line naming the procedure the header stands in, the header, the
+// block's lines and its end line followed by a line with one blank.
+class ChangeScan {
+public:
+    explicit ChangeScan(ChangeFilter filter);
+
+    // Appends the report lines that this source line gives.
+    void Line(const std::string& line, std::vector<std::string>& out);
+    // At least one block passed.
+    bool Found() const { return found_; }
+
+private:
+    ChangeFilter filter_;
+    std::string kind_ = "General";
+    std::string name_ = "Declarations";
+    bool found_ = false;
+    bool inBlock_ = false;
+};
+
+// The two lines that open a file's part of the report.
+std::vector<std::string> ModuleHeading(const std::string& path);
+inline constexpr const char* kNoChangesLine = "   No Changes in this module.";
+
+// The source file that a project file line lists, with the project folder put in front of a
+// name without a drive; "" for a line that lists none.
+std::string ProjectSourceFile(const std::string& line, const std::string& projectFolder);
+// The project file's folder up to and including its last "\" ("" when it has none).
+std::string ProjectFolder(const std::string& projectFile);
+
+} // namespace maintenance

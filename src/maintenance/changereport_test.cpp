@@ -1,0 +1,139 @@
+#include "maintenance/changereport.h"
+
+#include <gtest/gtest.h>
+
+namespace maintenance {
+namespace {
+
+std::vector<std::string> Scan(const std::vector<std::string>& lines, const ChangeFilter& filter,
+                              bool* found = nullptr) {
+    ChangeScan scan(filter);
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        scan.Line(line, out);
+    }
+    if (found) {
+        *found = scan.Found();
+    }
+    return out;
+}
+
+TEST(ChangeFilter, BoxesTurnFiltersOnAndOff) {
+    struct Case {
+        const char* programmer;
+        const char* start;
+        const char* end;
+        bool byProgrammer;
+        bool byDate;
+    };
+    const Case cases[] = {
+        {" Ann ", "03/07/1997", "03/07/1997", true, true},
+        {"   ", "", "", false, false},
+        {"", "03/01/1997", "", false, false},
+        {"", "03/01/1997", "soon", false, false},
+    };
+    for (const Case& c : cases) {
+        const ChangeFilter f = MakeChangeFilter(c.programmer, c.start, c.end);
+        EXPECT_EQ(f.byProgrammer, c.byProgrammer) << c.programmer;
+        EXPECT_EQ(f.byDate, c.byDate) << c.start << "|" << c.end;
+    }
+    EXPECT_EQ(MakeChangeFilter(" Ann ", "", "").programmer, "Ann");
+}
+
+TEST(ChangeFilter, HeaderPasses) {
+    const std::string ann = "'* Block Changed by Ann on 03/07/1997";
+    const std::string annabel = "    '* Block Added by Annabel on 03/08/1997";
+    struct Case {
+        const char* programmer;
+        const char* start;
+        const char* end;
+        bool ann;
+        bool annabel;
+    };
+    const Case cases[] = {
+        {"", "", "", true, true},
+        {"ann", "", "", false, false},
+        {"Ann", "", "", true, true},
+        {"Block", "", "", true, true},
+        {"", "03/07/1997", "03/07/1997", true, false},
+        {"", "03/01/1997", "03/08/1997", true, true},
+        {"Annabel", "03/01/1997", "03/07/1997", false, false},
+        {"Ann", "03/08/1997", "03/31/1997", false, true},
+    };
+    for (const Case& c : cases) {
+        const ChangeFilter f = MakeChangeFilter(c.programmer, c.start, c.end);
+        EXPECT_EQ(HeaderPasses(ann, f), c.ann) << c.programmer << " " << c.start;
+        EXPECT_EQ(HeaderPasses(annabel, f), c.annabel) << c.programmer << " " << c.start;
+    }
+    // A date that can't be read fails the date filter.
+    const ChangeFilter dated = MakeChangeFilter("", "01/01/1990", "12/31/2030");
+    EXPECT_FALSE(HeaderPasses("'* Block Added by Ann", dated));
+    EXPECT_FALSE(HeaderPasses("'* Block Added by Ann on someday", dated));
+}
+
+TEST(ChangeScan, BlocksWithTheirSections) {
+    const std::vector<std::string> source = {
+        "'* Block Added by Ann on 03/07/1997",
+        "Dim x As Integer",
+        "'* End of Block Added by Ann on 03/07/1997",
+        "Private Sub cmdOK_Click()",
+        "    '* Block Changed by Bob on 03/07/1997",
+        "    x = 1",
+        "    '* Block Deleted by Ann on 03/07/1997",
+        "    '* y = 2",
+        "    '* End of Block Deleted by Ann on 03/07/1997",
+        "    x = 3",
+        "End Sub",
+        "Public Function Total_Sum(a) As Long",
+        "    Call MySub (a)",
+        "    '* Block Changed by Ann on 03/07/1997",
+        "    '* End of Block Changed by Ann on 03/07/1997",
+        "End Function",
+    };
+    bool found = false;
+    EXPECT_EQ(Scan(source, MakeChangeFilter("", "", ""), &found),
+              (std::vector<std::string>{
+                  "*** [General Declarations] ***", source[0], source[1], source[2], " ",
+                  "*** [Sub cmdOK_Click] ***", source[4], source[5],
+                  // a passing header inside an open block starts a section of its own
+                  "*** [Sub cmdOK_Click] ***", source[6], source[7], source[8], " ",
+                  // the call of MySub changes the section to its last token
+                  "*** [a ] ***", source[13], source[14], " "}));
+    EXPECT_TRUE(found);
+
+    // A failing header inside an open block is a line of that block.
+    EXPECT_EQ(Scan(source, MakeChangeFilter("Bob", "", "")),
+              (std::vector<std::string>{"*** [Sub cmdOK_Click] ***", source[4], source[5],
+                                        source[6], source[7], source[8], " "}));
+    EXPECT_EQ(Scan({"Function Total_Sum()", source[13], source[14]}, MakeChangeFilter("", "", ""))
+                  .front(),
+              "*** [Function Total_Sum] ***");
+    Scan(source, MakeChangeFilter("Carol", "", ""), &found);
+    EXPECT_FALSE(found);
+}
+
+TEST(ProjectSourceFile, ListedFiles) {
+    struct Case {
+        const char* line;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"Module=modMain; modMain.bas", "C:\\PROJ\\modMain.bas"},
+        {"Form=C:\\Forms\\Main.frm", "C:\\Forms\\Main.frm"},
+        {"Form=frmMain.frm", "C:\\PROJ\\frmMain.frm"},
+        {"Class=Connector; Connector.cls", "C:\\PROJ\\Connector.cls"},
+        {"Module=modUtil; my_util.bas", "C:\\PROJ\\my_util.bas"},
+        {"FORM=SUB\\MAIN.FRM", "C:\\PROJ\\SUB\\MAIN.FRM"},
+        {"Reference=*\\G{00020430}#2.0#0#stdole2.tlb", ""},
+        {"Startup=\"frmMain\"", ""},
+        {"Object={F9043C88}#1.0#0; tabctl32.ocx", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProjectSourceFile(c.line, "C:\\PROJ\\"), c.path) << c.line;
+    }
+    EXPECT_EQ(ProjectFolder("C:\\PROJ\\Sample.vbp"), "C:\\PROJ\\");
+    EXPECT_EQ(ProjectFolder("Sample.vbp"), "");
+}
+
+} // namespace
+} // namespace maintenance

@@ -1,0 +1,78 @@
+#include "maintenance/deadevents.h"
+
+#include <gtest/gtest.h>
+
+namespace maintenance {
+namespace {
+
+const std::string kDescription = "VERSION 5.00\r\n"
+                                 "Begin VB.Form frmMain \r\n"
+                                 "   Caption = \"Main\"\r\n"
+                                 "   Begin VB.CommandButton cmdOK \r\n"
+                                 "      Caption = \"OK\"\r\n"
+                                 "   End\r\n"
+                                 "   Begin Threed.SSPanel Panel_1 \r\n"
+                                 "   End\r\n"
+                                 "End\r\n"
+                                 "Attribute VB_Name = \"frmMain\"\r\n";
+
+TEST(DeadEventScan, NamesListHoldsTheFormAndItsControls) {
+    DeadEventScan scan;
+    size_t at = 0;
+    while (at < kDescription.size()) {
+        const size_t end = kDescription.find("\r\n", at);
+        EXPECT_TRUE(scan.Keep(kDescription.substr(at, end - at)));
+        at = end + 2;
+    }
+    EXPECT_EQ(scan.Names(), "frmMain|cmdOK|Panel_1|");
+}
+
+TEST(RemoveDeadEvents, WhichProceduresGo) {
+    struct Case {
+        const char* code;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"Private Sub cmdDelete_Click()\r\n    Beep\r\nEnd Sub\r\n", false},
+        {"Sub cmdDelete_DblClick(Index As Integer)\r\nEnd Sub\r\n", false},
+        {"Private Sub cmdOK_Click()\r\nEnd Sub\r\n", true},
+        {"Private Sub cmd_Click()\r\nEnd Sub\r\n", true},     // inside "cmdOK|"
+        {"Private Sub Panel_1_Click()\r\nEnd Sub\r\n", true}, // control with "_"
+        {"Private Sub Form_Load()\r\nEnd Sub\r\n", true},
+        {"Private Sub tmrGone_Timer()\r\nEnd Sub\r\n", true}, // not a listed event
+        {"Private Sub Save_Close()\r\nEnd Sub\r\n", true},    // "Close" is no event
+        {"Private Sub Helper()\r\nEnd Sub\r\n", true},
+        {"Private Function cmdDelete_Click()\r\nEnd Function\r\n", true},
+        {"    ' see Sub cmdDelete_Click\r\n    x = 1\r\nEnd Sub\r\n", true}, // a comment
+        {"Public Sub lblGone_MouseMove(Button As Integer)\r\n", false},      // no End Sub
+    };
+    for (const Case& c : cases) {
+        const std::string text = kDescription + c.code;
+        EXPECT_EQ(RemoveDeadEvents(text), c.stays ? text : kDescription) << c.code;
+    }
+}
+
+TEST(RemoveDeadEvents, DropsOnlyTheDeadProcedure) {
+    const std::string text = kDescription +
+                             "Private Sub cmdOK_Click()\n    Unload Me\nEnd Sub\n"
+                             "Private Sub cmdDelete_Click()\n    Kill f\n  End Sub  \n"
+                             "Private Sub Form_Load()\nEnd Sub";
+    EXPECT_EQ(RemoveDeadEvents(text), kDescription +
+                                          "Private Sub cmdOK_Click()\r\n    Unload Me\r\n"
+                                          "End Sub\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
+}
+
+TEST(RemoveDeadEvents, ACodeModuleKeepsEverything) {
+    const std::string module = "Attribute VB_Name = \"modMain\"\r\n"
+                               "Sub cmdGone_Click()\r\nEnd Sub\r\n";
+    EXPECT_EQ(RemoveDeadEvents(module), module);
+}
+
+TEST(BackupBase, PathWithoutExtension) {
+    EXPECT_EQ(BackupBase("C:\\PROJ\\frmMain.frm"), "C:\\PROJ\\frmMain");
+    EXPECT_EQ(BackupBase("C:\\MY.PROJ\\frmMain.frm"), "C:\\MY.PROJ\\frmMain");
+    EXPECT_EQ(BackupBase("C:\\MY.PROJ\\frmMain"), "C:\\MY.PROJ\\frmMain");
+}
+
+} // namespace
+} // namespace maintenance
