@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+// The behaviours checked in the frame "Behind Text Boxes".
+struct TextBoxOptions {
+    bool enterToTab = true;    // KeyDown
+    bool selectOnFocus = true; // GotFocus
+    bool killBeep = true;      // KeyPress
+    bool upperCase = true;     // LostFocus
+};
+
+// A selected control as far as it could be read.
+struct CodeTarget {
+    std::optional<std::string> name;
+    std::optional<long> index; // 0 or more for an element of a control array
+};
+
+// The event procedures for the controls: per control KeyDown, GotFocus, KeyPress, LostFocus as
+// checked; the first array element met gets the array forms and later elements get nothing. A
+// control whose name can't be read gets nothing.
+std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOptions& options);
+
+// Pastes the code for the selected controls into the form being designed, once the environment
+// has saved it; otherwise the message "Code Not Pasted".
+void PasteTextBoxCode(const TextBoxOptions& options);
+
+} // namespace layout

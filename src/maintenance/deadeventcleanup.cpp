@@ -1,0 +1,146 @@
+#include "maintenance/deadeventcleanup.h"
+
+#include "core/handshake.h"
+#include "core/mainstate.h"
+#include "core/pleasewait.h"
+#include "core/settings.h"
+#include "core/systemerror.h"
+#include "ide/extensibility.h"
+#include "maintenance/deadevents.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/fs.h"
+#include "platform/keys.h"
+#include "platform/windows.h"
+#include "vbrt/runtime.h"
+
+namespace maintenance {
+
+namespace fs = platform::fs;
+namespace events = platform::events;
+
+namespace {
+
+// Runs a step whose errors are passed over; false when it failed.
+template <class F> bool Quietly(F step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CloseQuietly(int number) {
+    if (number != 0) {
+        Quietly([&] { fs::Close(number); });
+    }
+}
+
+bool AddToProject(const std::string& path) {
+    return Quietly([&] { core::modMain().gVBInstance->ActiveProject()->AddFile(path); });
+}
+
+} // namespace
+
+RewriteResult RewriteFormFile(const std::string& formPath) {
+    int formFile = 0;
+    int workFile = 0;
+    try {
+        formFile = fs::FreeFile();
+        fs::Open(formPath, fs::Mode::Input, formFile);
+
+        const std::string work = DeadEventWorkFile();
+        Quietly([&] { fs::Kill(work); });
+        workFile = fs::FreeFile();
+        if (!Quietly([&] { fs::Open(work, fs::Mode::Output, workFile); })) {
+            workFile = 0;
+            CloseQuietly(formFile);
+            return RewriteResult::WorkFileFailed;
+        }
+
+        DeadEventScan scan;
+        while (!fs::Eof(formFile)) {
+            const std::string line = fs::LineInput(formFile);
+            if (scan.Keep(line)) {
+                fs::Print(workFile, line);
+            }
+        }
+        fs::Close(formFile);
+        formFile = 0;
+        fs::Close(workFile);
+        workFile = 0;
+
+        // The form file is replaced only once its backup is made, by an atomic replace, so a
+        // failure leaves the old file in place.
+        const std::string base = BackupBase(formPath);
+        Quietly([&] { fs::Kill(base + ".bk$"); });
+        bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); });
+        if (fs::FileExists(base + ".frx")) {
+            Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
+        }
+        if (replaced) {
+            replaced = Quietly([&] { fs::ReplaceFileSafely(formPath, fs::ReadFileBytes(work)); });
+        }
+        if (!replaced) {
+            return RewriteResult::ReplaceFailed;
+        }
+        Quietly([&] { fs::Kill(work); });
+        return RewriteResult::Replaced;
+    } catch (const std::exception&) {
+        CloseQuietly(formFile);
+        CloseQuietly(workFile);
+        throw;
+    }
+}
+
+std::string DeadEventWorkFile() {
+    return vbrt::App().Path + "\\tmp_code.cod";
+}
+
+void DeleteDeadEventsProc() {
+    core::MainState& m = core::modMain();
+    bool removed = false;
+    std::string formPath;
+    try {
+        core::HandshakeOptions options;
+        options.start = core::HandshakeOptions::Start::BeforeKeys;
+        options.failureMessage = "Can't capture ActiveForm Filename, try again!";
+        options.failureFlags = 48;
+        if (core::SaveAndCapture(options).empty()) {
+            return;
+        }
+
+        formPath = m.gActiveFormFile;
+        platform::windows::AppActivate(m.gVBCaption);
+        events::DoEvents();
+        platform::keys::SendKeys(core::Settings().gKeyFileRemove, true);
+        removed = true;
+        events::DoEvents();
+        m.gActiveFormFile = formPath;
+
+        const RewriteResult result = RewriteFormFile(formPath);
+        if (result == RewriteResult::WorkFileFailed) {
+            AddToProject(formPath); // the form file is unchanged
+            platform::dialogs::MsgBox("Can't open temporary code file!", 48, "Process Terminated");
+            return;
+        }
+        const bool replaced = result == RewriteResult::Replaced;
+        const std::string base = BackupBase(formPath);
+        const bool added = AddToProject(formPath);
+        if (replaced && added) {
+            core::ShowNotice("Dead Events Deleted", "Your old copy of \n" + formPath +
+                                                        "\nis now called " + base +
+                                                        ".bk$\nin case you want to restore it.");
+        } else {
+            platform::dialogs::MsgBox("Can't copy temporary code file!", 48, "Process Terminated");
+        }
+    } catch (const std::exception& e) {
+        if (removed) {
+            AddToProject(formPath); // the form file is unchanged
+        }
+        core::ShowSystemError(e, "DeleteDeadEventsProc");
+    }
+}
+
+} // namespace maintenance

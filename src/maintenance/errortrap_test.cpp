@@ -1,0 +1,140 @@
+#include "maintenance/errortrap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace maintenance {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& line : lines) {
+        s.append(line).append("\r\n");
+    }
+    return s;
+}
+
+std::vector<std::string> Handler(const std::string& kind, const std::string& name) {
+    return {"   Exit " + kind,
+            "",
+            "ErrH_" + name + ":",
+            "   ErrHandler Err, Error, \"" + name + "\", \"\"",
+            "   Exit " + kind,
+            "   ' In debugging set next statement on the Resume, press F8",
+            "   ' to isolate the failing line in a large procedure ",
+            "   Resume ",
+            "End " + kind};
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(ErrorTrap, ModuleHandlerText) {
+    EXPECT_EQ(ModuleErrHandlerText(),
+              Lines({"Sub ErrHandler(pErr, pError, pProcName As string, pPN2 As String)",
+                     "   Dim sMsg as string", "   sMsg = \"\"",
+                     "   sMsg = sMsg & \"Err Code: \"& str$(pErr) & chr(10)",
+                     "   sMsg = sMsg & \"Err Desc: \"& pError & chr(10)",
+                     "   sMsg = sMsg & \"Procname: \"& pProcName & chr(10)",
+                     "   sMsg = sMsg & \"Sub Proc: \"& pPN2",
+                     "   MsgBox sMsg, vbCritical, \"Program Error\"", "   Err.Clear", "End Sub"}));
+}
+
+TEST(ErrorTrap, KindAndName) {
+    struct Case {
+        const char* header;
+        const char* kind;
+        const char* name;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Private Sub cmdOK_Click ()", "Sub", "cmdOK_Click"},
+             {"Sub Foo", "Sub", "Foo"},
+             {"Public Function Total(a As Integer, b As Long) As Long", "Function", "Total"},
+             {"Static Function Sum_2%(x)", "Function", "Sum_2"},
+             {"Public Property Get Title() As String", "Property", "Title"},
+             {"Property Let Title(v As String)", "Property", "Title"},
+             {"Sub ", "Sub", ""},
+             {"x = 1", "Function", ""},
+             {"", "Function", ""},
+         }) {
+        const ProcKindName got = ProcKindAndName(std::string(c.header) + "\r\nEnd Sub\r\n");
+        EXPECT_EQ(got.kind, c.kind) << c.header;
+        EXPECT_EQ(got.name, c.name) << c.header;
+    }
+}
+
+TEST(ErrorTrap, AddTrap) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> in;
+        std::vector<std::string> out;
+    };
+    const std::vector<std::string> trap = {"", "   On Error GoTo ErrH_Foo", ""};
+    const std::vector<Case> cases = {
+        {"four-line sub",
+         {"Sub Foo()", "   Dim i As Integer", "   i = 1", "End Sub"},
+         Join(Join({"Sub Foo()", "   Dim i As Integer"}, trap),
+              Join({"   i = 1"}, Handler("Sub", "Foo")))},
+        {"comment, blank and ReDim lines stay above the trap",
+         {"Sub Foo()", "   ' note", "", "   ReDim a(3)", "   Const K = 1", "   a(1) = K",
+          "End Sub"},
+         Join(Join({"Sub Foo()", "   ' note", "", "   ReDim a(3)", "   Const K = 1"}, trap),
+              Join({"   a(1) = K"}, Handler("Sub", "Foo")))},
+        {"function, text after its End line left out",
+         {"Public Function Total(a As Integer) As Long", "   Total = a", "End Function",
+          "Sub Next()"},
+         Join({"Public Function Total(a As Integer) As Long", "", "   On Error GoTo ErrH_Total", "",
+               "   Total = a"},
+              Handler("Function", "Total"))},
+        {"no End line: only the trap line",
+         {"Sub Foo()", "   a = 1", "   b = 2"},
+         Join(Join({"Sub Foo()"}, trap), {"   a = 1", "   b = 2"})},
+        {"no statement: the handler still comes",
+         {"Sub Foo()", "End Sub"},
+         Join(Join({"Sub Foo()"}, trap), Handler("Sub", "Foo"))},
+        {"property procedure",
+         {"Property Get Title() As String", "   Title = mTitle", "End Property"},
+         Join({"Property Get Title() As String", "", "   On Error GoTo ErrH_Title", "",
+               "   Title = mTitle"},
+              Handler("Property", "Title"))},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AddLocalErrorTrap(Lines(c.in)), Lines(c.out)) << c.what;
+    }
+    // A last line without CR LF gets one.
+    EXPECT_EQ(AddLocalErrorTrap("Sub Foo()\r\n   i = 1\r\nEnd Sub"),
+              Lines(Join(Join({"Sub Foo()"}, trap), Join({"   i = 1"}, Handler("Sub", "Foo")))));
+}
+
+TEST(ErrorTrap, RemoveTrap) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> in;
+        std::vector<std::string> out;
+    };
+    const std::vector<Case> cases = {
+        {"after the trap of the four-line sub",
+         Join(Join({"Sub Foo()", "   Dim i As Integer", "", "   On Error GoTo ErrH_Foo", "",
+                    "   i = 1"},
+                   Handler("Sub", "Foo")),
+              {"Sub Other()"}),
+         {"Sub Foo()", "   Dim i As Integer", "", "", "   i = 1", "   Exit Sub", "", "End Sub"}},
+        {"two trap lines, any name, both dropped",
+         {"Function Bar()", "   On Error GoTo ErrH_Bar", "   x = 1", "   On Error GoTo ErrH_Old",
+          "End Function"},
+         {"Function Bar()", "   x = 1", "End Function"}},
+        {"another procedure's label is code",
+         {"Sub Foo()", "ErrH_Foo2:", "   x = 1", "End Sub"},
+         {"Sub Foo()", "ErrH_Foo2:", "   x = 1", "End Sub"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RemoveLocalErrorTrap(Lines(c.in)), Lines(c.out)) << c.what;
+    }
+}
+
+} // namespace
+} // namespace maintenance
