@@ -1,0 +1,287 @@
+#include "xbase/rewriters.h"
+
+#include "core/stringlib.h"
+#include "core/systemerror.h"
+#include "vbrt/strings.h"
+
+#include <array>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace xbase {
+namespace {
+
+bool Holds(std::string_view text, std::string_view find) {
+    return text.find(find) != std::string_view::npos;
+}
+
+bool HoldsText(std::string_view text, std::string_view find) {
+    return vbrt::InStr(text, find, vbrt::Compare::Text) > 0;
+}
+
+bool IsWordChar(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           std::string_view("_!'\".()[]").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+void DropFirstParen(std::string& operand) {
+    const auto p = operand.find('(');
+    if (p != std::string::npos) {
+        operand.erase(p, 1);
+    }
+}
+
+std::string CompoundAssign(const std::string& line, std::string_view op, std::string_view opChars,
+                           std::string_view joiner) {
+    std::string copy = line;
+    const std::string name = core::GetNextToken(copy, "_");
+    const std::string token = core::GetNextToken(copy, opChars);
+    if (token != op) {
+        return line;
+    }
+    const std::string expr = core::GetNextToken(copy, "_() +-");
+    if (Blank(expr) || !Blank(core::GetNextToken(copy, "_() +-"))) {
+        return line;
+    }
+    return name + " = " + name + std::string(joiner) + expr;
+}
+
+// One pass of the expression form over every token holding op ("++" or "--").
+bool RewriteOperators(std::string& line, std::string_view op, std::string_view extra,
+                      const std::string& before, const std::string& after) {
+    bool changed = false;
+    std::string copy = line;
+    while (!Blank(copy)) {
+        const std::size_t size = copy.size();
+        const std::string t = core::GetNextToken(copy, extra);
+        if (copy.size() == size) {
+            break;
+        }
+        if (!Holds(t, op)) {
+            continue;
+        }
+        const std::string repl = t.compare(0, 2, op) == 0 ? before + t.substr(2) + ")"
+                                                           : after + t.substr(0, t.size() - 2) + ")";
+        const std::string old = line;
+        core::ReplaceFirst(line, t, repl);
+        changed = changed || line != old;
+    }
+    return changed;
+}
+
+} // namespace
+
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+WorkTextState& WorkText() {
+    static WorkTextState state;
+    return state;
+}
+
+std::string GetNextWord() {
+    WorkTextState& w = WorkText();
+    try {
+        std::string token;
+        bool blanks = false;
+        const std::size_t end = std::min(w.gWorkTextEnd, w.gWorkText.size());
+        while (w.gWorkTextPos >= 1 && w.gWorkTextPos <= end) {
+            const unsigned char c = static_cast<unsigned char>(w.gWorkText[w.gWorkTextPos - 1]);
+            ++w.gWorkTextPos;
+            if (c == ' ') {
+                if (blanks) {
+                    token += ' ';
+                } else if (!token.empty()) {
+                    --w.gWorkTextPos;
+                    return token;
+                } else {
+                    token = " ";
+                    blanks = true;
+                }
+            } else if (c == 13) {
+                if (!token.empty()) {
+                    --w.gWorkTextPos;
+                } else {
+                    token = "\r";
+                    if (w.gWorkTextPos <= end && w.gWorkText[w.gWorkTextPos - 1] == '\n') {
+                        token += '\n';
+                        ++w.gWorkTextPos;
+                    }
+                }
+                return token;
+            } else if (c == 223 || c == 181 || c == 239 || c == 167) {
+                if (!token.empty()) {
+                    --w.gWorkTextPos;
+                } else {
+                    token = std::string(1, static_cast<char>(c));
+                }
+                return token;
+            } else if (blanks) {
+                --w.gWorkTextPos;
+                return token;
+            } else {
+                token += static_cast<char>(c);
+            }
+        }
+        return token;
+    } catch (const std::exception& e) {
+        core::ShowSystemError(e, "GetNextWord");
+        return {};
+    }
+}
+
+std::string GetNextPSOWord(std::string& text) {
+    try {
+        std::string operand;
+        int depth = 0;
+        bool quoted = false;
+        while (!Blank(text)) {
+            const unsigned char c = static_cast<unsigned char>(text[0]);
+            if (c == '"') {
+                quoted = !quoted;
+            }
+            if (!quoted) {
+                if (c == '(') {
+                    ++depth;
+                } else if (c == ')') {
+                    if (depth == 0) {
+                        text.erase(0, 1);
+                        continue;
+                    }
+                    --depth;
+                }
+            }
+            if (!quoted && !IsWordChar(c)) {
+                text.erase(0, 1);
+                if (!Blank(operand)) {
+                    if (depth > 0) {
+                        DropFirstParen(operand);
+                    }
+                    if (!Blank(operand)) {
+                        return operand;
+                    }
+                }
+                continue;
+            }
+            operand += static_cast<char>(c);
+            text.erase(0, 1);
+        }
+        if (depth > 0) {
+            DropFirstParen(operand);
+        }
+        return operand;
+    } catch (const std::exception& e) {
+        core::ShowSystemError(e, "GetNextPSOWord");
+        return {};
+    }
+}
+
+std::string ConvertDollarOperator(const std::string& line) {
+    std::string copy = line;
+    while (Holds(copy, "$")) {
+        const std::size_t p = copy.find('$') + 1;
+        const std::size_t q1 = vbrt::InStr(copy, "\"");
+        if (q1 > 0) {
+            const std::size_t q2 = vbrt::InStr(q1 + 1, copy, "\"");
+            if (q1 < p && p < q2) {
+                return copy;
+            }
+        }
+        std::string before = copy.substr(0, p - 1);
+        std::string left;
+        for (;;) {
+            std::string w = GetNextPSOWord(before);
+            if (Blank(w)) {
+                break;
+            }
+            left = std::move(w);
+        }
+        std::string after = vbrt::Trim(copy.substr(p));
+        const std::string right = GetNextPSOWord(after);
+        if (Blank(right)) {
+            return copy;
+        }
+        core::ReplaceFirst(copy, left, "");
+        core::ReplaceFirst(copy, right, "");
+        if (left.empty() || HoldsText(copy, left) || HoldsText(copy, right)) {
+            return line;
+        }
+        core::ReplaceFirst(copy, "$", "InStr(1, " + right + ", " + left + ", 1) > 0");
+    }
+    return copy;
+}
+
+std::string ConvertIncDec(std::string& line) {
+    std::string copy = line;
+    const std::string first = core::GetNextToken(copy, "+_-");
+    if (Holds(first, "++") || Holds(first, "--")) {
+        if (Holds(line, "++")) {
+            copy = line;
+            line = "Inc " + core::ReplaceAll(core::GetNextToken(copy, "+_"), "++", "");
+        } else {
+            copy = line;
+            const std::string t = core::GetNextToken(copy, "-_");
+            if (Holds(t, "--")) {
+                line = "Dec " + core::ReplaceAll(t, "--", "");
+            }
+        }
+        return line;
+    }
+    while (Holds(line, "++") && RewriteOperators(line, "++", "+_", "IncB(", "IncA(")) {
+    }
+    while (Holds(line, "--") && RewriteOperators(line, "--", "-_", "DecB(", "DecA(")) {
+    }
+    return line;
+}
+
+std::string ConvertPlusEquals(const std::string& line) {
+    return CompoundAssign(line, "+=", "_+=\x7f", " + ");
+}
+
+std::string ConvertMinusEquals(const std::string& line) {
+    return CompoundAssign(line, "-=", "_-=\x7f", " - ");
+}
+
+std::string RenameReserved(std::string& line) {
+    static const std::array<std::pair<const char*, const char*>, 10> kReserved{{
+        {"LINE", "pString"},
+        {"STRING", "cString"},
+        {"RIGHT", "nRight"},
+        {"LEFT", "nLeft"},
+        {"DATA", "cData"},
+        {"CSTR", "cstrg"},
+        {"CURRENCY", "currncy"},
+        {"EMPTY", "emty"},
+        {"ERROR", "lError"},
+        {"COUNT", "nCount"},
+    }};
+    std::string copy = line;
+    while (!Blank(copy)) {
+        const std::size_t size = copy.size();
+        const std::string token = vbrt::UCase(core::GetNextToken(copy, "_"));
+        if (copy.size() == size) {
+            break;
+        }
+        for (const auto& [word, repl] : kReserved) {
+            if (token == word) {
+                core::ReplaceFirst(line, vbrt::LCase(word), repl);
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+std::string DropDateOnlyComment(const std::string& text) {
+    std::string rest;
+    for (char c : text) {
+        if (!(c >= '0' && c <= '9') && c != '/') {
+            rest += c;
+        }
+    }
+    return vbrt::Trim(rest).size() < 10 ? std::string() : vbrt::Trim(text);
+}
+
+} // namespace xbase
