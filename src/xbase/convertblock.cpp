@@ -29,6 +29,24 @@ bool Begins(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+bool IsNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Position of the first occurrence of word (upper case; any case in text) that stands apart
+// from the letters, digits and "_" around it; 0 when none.
+std::size_t WordAt(const std::string& text, std::string_view word) {
+    const std::string upper = UCase(text);
+    for (std::size_t p = upper.find(word); p != std::string::npos; p = upper.find(word, p + 1)) {
+        const std::size_t end = p + word.size();
+        if ((p == 0 || !IsNameChar(text[p - 1])) &&
+            (end >= text.size() || !IsNameChar(text[end]))) {
+            return p + 1;
+        }
+    }
+    return 0;
+}
+
 class Converter {
 public:
     explicit Converter(std::string& out) : out_(out) {}
@@ -253,8 +271,8 @@ private:
     bool NoCounterpart() {
         if (Key("DELETE")) {
             First("delete", r_ + ".Delete");
-        } else if (KeyAny({"PACK", "DECLARE", "READ", "RELEASE", "SAVE", "RESTORE",
-                           "RESTSCREEN"})) {
+        } else if (KeyAny(
+                       {"PACK", "DECLARE", "READ", "RELEASE", "SAVE", "RESTORE", "RESTSCREEN"})) {
             CommentOut();
         } else {
             return false;
@@ -512,8 +530,9 @@ private:
             CommentOut();
             return;
         }
-        if (HoldsText("skip")) {
-            First("skip", r_ + (Holds("-1") ? ".MovePrevious" : ".MoveNext"));
+        // SKIP as a word of its own; a name such as lSkip is left alone.
+        if (const std::size_t at = WordAt(line_, "SKIP")) {
+            line_.replace(at - 1, 4, r_ + (Holds("-1") ? ".MovePrevious" : ".MoveNext"));
             return;
         }
         struct Move {

@@ -62,7 +62,7 @@ bool RewriteOperators(std::string& line, std::string_view op, std::string_view e
             continue;
         }
         const std::string repl = t.compare(0, 2, op) == 0 ? before + t.substr(2) + ")"
-                                                           : after + t.substr(0, t.size() - 2) + ")";
+                                                          : after + t.substr(0, t.size() - 2) + ")";
         const std::string old = line;
         core::ReplaceFirst(line, t, repl);
         changed = changed || line != old;

@@ -1,0 +1,187 @@
+#include "xbase/convertblock.h"
+
+#include "platform/dialogs.h"
+#include "xbase/rewriters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Join(const Lines& lines) {
+    std::string text;
+    for (const auto& l : lines) {
+        text += l + "\r\n";
+    }
+    return text;
+}
+
+std::string Convert(const std::string& text) {
+    std::string result;
+    EXPECT_TRUE(xbase::ConvertXBaseBlock(text, result));
+    return result;
+}
+
+// Converts the lines inside PROCEDURE Main and returns what stands between its header and
+// its closing lines.
+std::string InMain(const Lines& lines) {
+    Lines all{"PROCEDURE Main"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    const std::string out = Convert(Join(all));
+    const std::string head = "Sub Main\r\n", tail = "End Sub\r\n \r\n";
+    EXPECT_EQ(out.substr(0, head.size()), head) << out;
+    if (out.size() < head.size() + tail.size() || out.substr(out.size() - tail.size()) != tail) {
+        ADD_FAILURE() << "not closed: " << out;
+        return out;
+    }
+    return out.substr(head.size(), out.size() - head.size() - tail.size());
+}
+
+TEST(ConvertXBaseBlock, FrameLines) {
+    struct Case {
+        std::string in;
+        Lines out;
+    } cases[] = {
+        {"x = 1 ;\r\n+ 2", {"x = 1+ 2"}},
+        {"nTotal = nA + ; && add them\r\nnB", {"nTotal = nA +nB"}},
+        {"s = a ; // sum\r\n+ b", {"s = a+ b"}},
+        {"x = 1 ;", {}},
+        {"* Written 12/01/95", {""}},
+        {"* This routine sorts the list", {"' This routine sorts the list"}},
+        {"// a longer note here\r\n&& and another one",
+         {"' a longer note here", "' and another one"}},
+        {"x = 1 && the first value", {"'  the first value", "x = 1"}},
+        {"x = 1 && one", {"x = 1"}},
+        {"x = 2 && a && b // after all", {"'  after all", "x = 2 && a && b"}},
+        {"/* note */", {"' note"}},
+        {"/* start\r\nx = 1\r\nold code */\r\ny = 2",
+         {"' start", "' x = 1", "old code ' */", "y = 2"}},
+        {"/* start\r\n*/ tail\r\ny = 2", {"' start", "' */ tail", "y = 2"}},
+        {"x = 1 /* open\r\nmore */ y = 2", {"'  open", "' x = 1", "more ' */ y = 2"}},
+        {"x = 1 /* shut */", {"'  shut ", "x = 1"}},
+        {"LOCAL nCount, cName", {"' LOCAL converted to Dims", "Dim nCount", "Dim cName"}},
+        {"PUBLIC gTotal",
+         {"' PUBLIC converted to Global (must be moved to Moduele Declaration Section)",
+          "Global gTotal"}},
+        {"PRIVATE line",
+         {"' PRIVATE converted to Dim (may need to move to Module Scope)", "Dim pString"}},
+        {"#include 'inkey.ch'", {"' #include \"inkey.ch\""}},
+        {"\r\n   \r\nx = 1", {"", "", "x = 1"}},
+        {"\tIF lOk", {"\tIF lOk"}},
+        {"FUNCTION CalcTotal\r\nx = 1", {"Function CalcTotal", "x = 1", "End Function", ""}},
+        {"PROCEDURE Main", {"Sub Main", "End Sub", " "}},
+        {"", {}},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Convert(c.in), Join(c.out)) << c.in;
+    }
+}
+
+TEST(ConvertXBaseBlock, StatementLinesInMain) {
+    struct Case {
+        std::string in;
+        Lines out;
+    } cases[] = {
+        {"IF nAge > 30 .AND. lActive", {"If nAge > 30  And  lActive Then"}},
+        {"IF !lOk", {"If Not lOk Then"}},
+        {"IF a == b", {"If a = b Then"}},
+        {"IF x != \"!\"", {"If x <> \"!\" Then"}},
+        {"x := a[1]->b", {"x = a(1)!b"}},
+        {"DO WHILE .NOT. EOF()", {"DO WHILE  Not  oTB.EOF"}},
+        {"WHILE x < 10", {"Do While x < 10"}},
+        {"SKIP", {"oTB.MoveNext"}},
+        {"SKIP -1", {"oTB.MovePrevious -1"}},
+        {"GO TOP", {"oTB.MoveFirst"}},
+        {"GO BOTTOM", {"oTB.MoveLast"}},
+        {"GOTO 5", {"oTB.BookMark =  5"}},
+        {"SEEK cLast + cFirst", {"oTB.Seek \"=\",cLast , cFirst"}},
+        {"LOCATE FOR nAge > 30", {"oTB.FindFirst FOR nAge > 30"}},
+        {"CONTINUE", {"oTB.FindNext"}},
+        {"APPEND BLANK", {"oTB.AddNew BLANK"}},
+        {"DELETE", {"oTB.Delete"}},
+        {"PACK", {"' PACK"}},
+        {"ERASE temp.dbf", {"Kill temp.dbf"}},
+        {"USE customer", {"' USE customer"}},
+        {"@ 10, 5 SAY x", {"' @ 10, 5 SAY x"}},
+        {"SET DELETED ON", {"' SET DELETED ON"}},
+        {"INDEX ON name TO custname", {"oTB.Index =  name TO custname"}},
+        {"CLOSE DATABASES", {"' CLOSE DATABASES", "oTB.Close"}},
+        {"close databases", {"' close databases", "DB.Close"}},
+        {"REPLACE nTotal WITH nTotal + 1",
+         {"' REPLACE nTotal WITH nTotal + 1", "oTB!nTotal = nTotal + 1"}},
+        {"REPLACE cust->nTotal WITH 0", {"' REPLACE cust!nTotal WITH 0", "cust!nTotal = 0"}},
+        {"RETURN", {"   Exit Sub"}},
+        {"cName = UPPER(ALLTRIM(cName))", {"cName = UCase(Trim(cName))"}},
+        {"x = SUBSTR(c, 2, 3)", {"x = Mid(c, 2, 3)"}},
+        {"x = IF(lOk, 1, 2)", {"x = IIF(lOk, 1, 2)"}},
+        {"x = TYPE('nVal')", {"x = VarType(nVal)"}},
+        {"IF FOUND()", {"If oTB.NoMatch Then"}},
+        {"IF EMPTY(cName)", {"If Emty(cName) Then"}},
+        {"lOk = .T.", {"lOk =  True"}},
+        {"nTotal += nAmount", {"nTotal = nTotal + nAmount"}},
+        {"i++", {"Inc i"}},
+        {"x = y++ + 1", {"x = IncA(y) + 1"}},
+        {"IF cCode $ cList",
+         {"' Complex String Operators may or may not be converted properly", "' IF cCode $ cList",
+          "If  InStr(1, cList, cCode, 1) > 0 Then"}},
+        {"IF lOk // ready to go now", {"'  ready to go now", "If lOk Then"}},
+        {"lSkip = .F.", {"lSkip =  False"}},
+        {"IF x = 'a'", {"If x = \"a\" Then"}},
+        {"FOR i = 1 TO 10\r\nEXIT", {"FOR i = 1 TO 10", "Exit For"}},
+        {"EXIT", {"Exit"}},
+        {"DO Report WITH cName", {"Report cName"}},
+        {"selected = 1\r\nSKIP", {"=.MoveNext"}},
+        {"SELECT cust\r\nSKIP", {"cust.MoveNext"}},
+        {"SELECT cust\r\nSELECT\r\nDELETE", {"cust.Delete"}},
+        {"BEGIN SEQUENCE\r\nBREAK\r\nEND",
+         {"' BEGIN SEQUENCE", "GoTo MainBreakEnd", "' END SEQUENCE", "MainBreakEnd:"}},
+        {"ENDIF", {"' End If"}},
+        {"ENDDO", {"' Loop"}},
+        {"WEND", {"WEND"}},
+        {"DO WHILE lMore\r\nIF lSkip\r\nLOOP\r\nENDIF\r\nENDDO",
+         {"DO WHILE lMore", "If lSkip Then", "GoTo MainLupEnd", "End If", "MainLupEnd:", "Loop"}},
+        {"DO CASE\r\nCASE n = 1\r\nx = 1\r\nCASE n = 2\r\nx = 2\r\nOTHERWISE\r\nx = "
+         "0\r\nENDCASE\r\n"
+         "ENDIF",
+         {"' Do Case Sequence converted due to Incompatability with VB", "If n = 1 Then", "x = 1",
+          "ElseIf n = 2 Then", "x = 2", "Else", "x = 0", "End If", "' End If"}},
+        {"WHILE lMore\r\nENDDO\r\nENDDO", {"Do While lMore", "Loop", "' Loop"}},
+        {"IF a\r\nEND\r\nEND", {"If a Then", "End If", "' END SEQUENCE", "MainBreakEnd:"}},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(InMain({c.in}), Join(c.out)) << c.in;
+    }
+}
+
+TEST(ConvertXBaseBlock, RoutinesCloseOneAnother) {
+    const std::string out = Convert(Join({"FUNCTION CalcTotal", "RETURN (nSum)", "PROCEDURE Show",
+                                          "RETURN .T.", "func Two(a)", "proc Three"}));
+    EXPECT_EQ(out, Join({"Function CalcTotal", "CalcTotal = NSUM", "Exit Function", "End Function",
+                         " ", "Sub Show", "Show = TRUE", "Exit Function", "End Sub", " ",
+                         "Function Two(a)", "End Function", " ", "Sub Three", "End Sub", " "}));
+}
+
+TEST(ConvertXBaseBlock, HeaderClearsTheAlias) {
+    EXPECT_EQ(Convert(Join({"SELECT cust", "PROCEDURE A", "SKIP"})),
+              Join({"Sub A", "oTB.MoveNext", "End Sub", " "}));
+}
+
+TEST(ConvertXBaseBlock, TooLongSelectionIsReportedAndNothingConverted) {
+    platform::dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    std::string result;
+    EXPECT_FALSE(xbase::ConvertXBaseBlock(std::string(32768, 'x'), result));
+    EXPECT_EQ(result, "");
+    const auto& asked = platform::dialogs::Script().asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find("ConvertXBaseBlock"), std::string::npos) << asked[0].text;
+
+    EXPECT_TRUE(xbase::ConvertXBaseBlock(std::string(32767, 'x'), result));
+    EXPECT_EQ(result, std::string(32767, 'x') + "\r\n");
+}
+
+} // namespace
