@@ -143,7 +143,7 @@ TEST_F(HotButtonsTest, ButtonsRunTheirToolsByMouseButton) {
     td::MouseUp(Control("tbIndent"), core::kLeftButton);
     td::MouseUp(Control("tbIndent"), core::kRightButton);
     td::MouseUp(Control("tbCloseWindows"), core::kRightButton);
-    td::MouseUp(Control("tbCloseWindows"), core::kMiddleButton); // nothing
+    td::MouseUp(Control("tbCloseWindows"), core::kMiddleButton);
     td::MouseUp(Control("tbConcatenate"), core::kRightButton);
     td::MouseUp(Control("SSCommand5"), core::kLeftButton);
     td::Click(Control("SSCommand3")); // no tool registered: nothing
@@ -151,8 +151,9 @@ TEST_F(HotButtonsTest, ButtonsRunTheirToolsByMouseButton) {
     td::MouseUp(Control("SSCommand5"), core::kRightButton);
     EXPECT_THAT(runs, ElementsAre(ToolRun{"tbComment", 1}, ToolRun{"frmCloneGen", 1},
                                   ToolRun{"tbIndent", 1}, ToolRun{"frmBookMark", 1},
-                                  ToolRun{"tbCloseWindows", 2}, ToolRun{"tbConcatenate", 2},
-                                  ToolRun{"frmEdit32", 1}, ToolRun{"frmCodeFinder", 1}));
+                                  ToolRun{"tbCloseWindows", 2}, ToolRun{"tbCloseWindows", 4},
+                                  ToolRun{"tbConcatenate", 2}, ToolRun{"frmEdit32", 1},
+                                  ToolRun{"frmCodeFinder", 1}));
     EXPECT_TRUE(core::modMain().gSearchProject);
     EXPECT_EQ(core::modMain().gProjectFile, "C:\\PROJ\\A.VBP"); // no project to refresh from
 

@@ -96,10 +96,7 @@ HotButtonAct HotButtonAction(const std::string& name, int button) {
                     : HotButtonAct{HotAction::Window, "frmBookMark", kLeftButton};
     }
     if (name == "tbCloseWindows") {
-        // Left closes the windows, right cascades them; the middle button does nothing.
-        if (!left && button != kRightButton) {
-            return {};
-        }
+        // Left closes the windows, right cascades them; any other button is named to the user.
         return {HotAction::Command, name, button};
     }
     if (name == "tbTileVertical") {

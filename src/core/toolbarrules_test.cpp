@@ -66,7 +66,7 @@ TEST(HotButtonAction, ByButtonAndMouseButton) {
         {"tbIndent", right, {HotAction::Window, "frmBookMark", left}},
         {"tbCloseWindows", left, {HotAction::Command, "tbCloseWindows", left}},
         {"tbCloseWindows", right, {HotAction::Command, "tbCloseWindows", right}},
-        {"tbCloseWindows", middle, {}},
+        {"tbCloseWindows", middle, {HotAction::Command, "tbCloseWindows", middle}},
         {"tbTileVertical", left, {HotAction::Command, "tbTileVertical", left}},
         {"tbTileVertical", middle, {HotAction::Command, "tbTileVertical", right}},
         {"tbLastPosition", right, {HotAction::Command, "tbLastPosition", right}},

@@ -15,8 +15,22 @@ bool Has(std::string_view line, std::string_view what) {
     return line.find(what) != std::string_view::npos;
 }
 
-std::string_view FirstLine(std::string_view text) {
-    return text.substr(0, text.find(kCrLf));
+// The procedure's header: the first line that is neither empty nor a comment (the whole
+// procedure, as the code window gives it, may begin with the comments above its header).
+std::string_view HeaderLine(std::string_view text) {
+    std::string_view header;
+    bool found = false;
+    commands::ForEachLine(text, [&](std::string_view line, bool) {
+        if (found) {
+            return;
+        }
+        const std::string trimmed = vbrt::Trim(line);
+        if (!trimmed.empty() && trimmed.front() != '\'') {
+            header = line;
+            found = true;
+        }
+    });
+    return header;
 }
 
 // A line that stays above the trap line: declarations, the header, comments, empty lines.
@@ -53,7 +67,7 @@ std::string ModuleErrHandlerText() {
 }
 
 ProcKindName ProcKindAndName(std::string_view text) {
-    const std::string_view first = FirstLine(text);
+    const std::string_view first = HeaderLine(text);
     ProcKindName result;
     if (Has(first, "Sub ")) {
         result.kind = "Sub";

@@ -9,7 +9,7 @@ namespace maintenance {
 std::string ModuleErrHandlerText();
 
 // The kind ("Sub", "Function" or "Property") and name of the procedure whose header is the
-// first line of a copied text. The name may be empty.
+// first line of a copied text that is neither empty nor a comment. The name may be empty.
 struct ProcKindName {
     std::string kind;
     std::string name;

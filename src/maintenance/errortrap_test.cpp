@@ -59,11 +59,13 @@ TEST(ErrorTrap, KindAndName) {
              {"Property Let Title(v As String)", "Property", "Title"},
              {"Sub ", "Sub", ""},
              {"x = 1", "Function", ""},
-             {"", "Function", ""},
          }) {
-        const ProcKindName got = ProcKindAndName(std::string(c.header) + "\r\nEnd Sub\r\n");
-        EXPECT_EQ(got.kind, c.kind) << c.header;
-        EXPECT_EQ(got.name, c.name) << c.header;
+        for (const std::string above : {"", "' Comments above the header\r\n  \r\n"}) {
+            const ProcKindName got =
+                ProcKindAndName(above + c.header + "\r\n   x = 1\r\nEnd Sub\r\n");
+            EXPECT_EQ(got.kind, c.kind) << above << c.header;
+            EXPECT_EQ(got.name, c.name) << above << c.header;
+        }
     }
 }
 

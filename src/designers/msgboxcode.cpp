@@ -1,0 +1,106 @@
+#include "designers/msgboxcode.h"
+
+#include "core/stringlib.h"
+#include "vbrt/format.h"
+#include "vbrt/strings.h"
+#include "vbrt/variant.h"
+
+#include <vector>
+
+namespace designers {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+std::vector<std::string> MessageLines(const std::string& message) {
+    std::vector<std::string> lines;
+    const std::size_t count = core::LineCount(message, 0);
+    for (std::size_t i = 1; i <= count; ++i) {
+        lines.push_back(core::GetLine(message, 0, i));
+    }
+    return lines;
+}
+
+// The answer skeleton of each button set after the MsgBox function.
+const std::vector<std::vector<const char*>>& Skeletons() {
+    static const std::vector<std::vector<const char*>> skeletons = {
+        {},
+        {"If iRV = 1 Then", "   ' Ok Code goes here", "Else", "   ' Cancel code goes here",
+         "End If"},
+        {"If iRV = 3 Then", "   ' Abort Code goes here", "ElseIf iRV = 4 Then",
+         "   ' Retry code goes here", "Else", "   ' Cancel code goes here", "End If"},
+        {"If iRV = 6 Then", "   ' Yes Code goes here", "ElseIf iRV = 7 Then",
+         "   ' No code goes here", "Else", "   ' Cancel code goes here", "End If"},
+        {"If iRV = 6 Then", "   ' Yes Code goes here", "Else", "   ' No code goes here", "End If"},
+        {"If iRV = 4 Then", "   ' Retry Code goes here", "Else", "   ' Cancel code goes here",
+         "End If"},
+    };
+    return skeletons;
+}
+
+} // namespace
+
+int MsgBoxTypeNumber(const MsgBoxDesign& design) {
+    const int defaultButton =
+        design.defaultButton == 1 ? 0 : (design.defaultButton == 2 ? 256 : 512);
+    return defaultButton + design.buttonSet + design.systemModal +
+           (design.systemModal == 0 ? design.icon : 0);
+}
+
+std::string MsgBoxCode(const MsgBoxDesign& design) {
+    std::string code = "Dim sMsg as string";
+    code += kCrLf;
+    if (design.boxType == 'F') {
+        code += "Dim iRV as integer";
+        code += kCrLf;
+    }
+    const std::vector<std::string> lines = MessageLines(design.message);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        code += i == 0 ? "sMsg = \"" : "sMsg = sMsg & \"";
+        code += lines[i] + "\"";
+        if (i + 1 < lines.size()) {
+            code += " & Chr(10)";
+        }
+        code += kCrLf;
+    }
+    std::string type =
+        vbrt::Format(vbrt::Variant(static_cast<vbrt::Long>(MsgBoxTypeNumber(design))), "####");
+    if (vbrt::Trim(type).empty()) {
+        type = "0";
+    }
+    const std::string title = vbrt::Trim(design.title);
+    if (design.boxType == 'S') {
+        code += "MsgBox sMsg, " + type + ", \"" + title + "\"" + kCrLf + kCrLf;
+        return code;
+    }
+    code += "iRV = MsgBox(sMsg, " + type + ", \"" + title + "\")" + kCrLf + kCrLf;
+    if (design.buttonSet >= 0 && design.buttonSet < static_cast<int>(Skeletons().size())) {
+        for (const char* line : Skeletons()[static_cast<std::size_t>(design.buttonSet)]) {
+            code += line;
+            code += kCrLf;
+        }
+    }
+    return code;
+}
+
+std::string MsgBoxPrompt(const std::string& message) {
+    std::string prompt;
+    const std::vector<std::string> lines = MessageLines(message);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            prompt += kCrLf;
+        }
+        prompt += lines[i];
+    }
+    return prompt;
+}
+
+std::string InputBoxCode(const std::string& prompt, const std::string& caption,
+                         const std::string& defaultText) {
+    return std::string("Dim sRV As String") + kCrLf + kCrLf + "sRV = InputBox(\"" +
+           vbrt::Trim(prompt) + "\", \"" + vbrt::Trim(caption) + "\", \"" +
+           vbrt::Trim(defaultText) + "\")" + kCrLf;
+}
+
+} // namespace designers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace designers {
+
+// What the MsgBox designer's controls hold when code is generated or tested.
+struct MsgBoxDesign {
+    char boxType = 'S';    // 'S' the MsgBox statement, 'F' the MsgBox function
+    int buttonSet = 0;     // 0 OK ... 5 Retry and Cancel
+    int icon = 16;         // 16, 32, 48, 64 or 0
+    int systemModal = 0;   // 0 or 4096
+    int defaultButton = 1; // the selected Default Button option, 1 to 3
+    std::string title;     // untrimmed
+    std::string message;   // lines ended by CR LF
+};
+
+// Default button + button set + system modal + the icon unless system modal.
+int MsgBoxTypeNumber(const MsgBoxDesign& design);
+// The statements that show the designed message box.
+std::string MsgBoxCode(const MsgBoxDesign& design);
+// The message's lines joined by CR LF, as the designed box shows them.
+std::string MsgBoxPrompt(const std::string& message);
+
+// The statements that ask for a text with the input box; each text is trimmed of blanks.
+std::string InputBoxCode(const std::string& prompt, const std::string& caption,
+                         const std::string& defaultText);
+
+} // namespace designers

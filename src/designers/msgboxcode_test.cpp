@@ -1,0 +1,92 @@
+#include "designers/msgboxcode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using designers::MsgBoxDesign;
+
+TEST(MsgBoxCodeTest, TypeNumberSumsTheChoices) {
+    struct Case {
+        int buttonSet, icon, systemModal, defaultButton, expected;
+    };
+    const Case cases[] = {
+        {0, 16, 0, 1, 16},      {4, 32, 0, 2, 292}, {2, 48, 0, 3, 562},
+        {3, 64, 4096, 2, 4355}, {0, 0, 0, 1, 0},    {5, 16, 4096, 1, 4101},
+    };
+    for (const Case& c : cases) {
+        MsgBoxDesign d;
+        d.buttonSet = c.buttonSet;
+        d.icon = c.icon;
+        d.systemModal = c.systemModal;
+        d.defaultButton = c.defaultButton;
+        EXPECT_EQ(designers::MsgBoxTypeNumber(d), c.expected) << c.buttonSet << " " << c.icon;
+    }
+}
+
+TEST(MsgBoxCodeTest, StartStateGivesTheStatementForm) {
+    MsgBoxDesign d;
+    d.title = "  MsgBox Caption ";
+    d.message = "Type lines and press Enter for Multiline\r\n";
+    EXPECT_EQ(designers::MsgBoxCode(d), "Dim sMsg as string\r\n"
+                                        "sMsg = \"Type lines and press Enter for Multiline\"\r\n"
+                                        "MsgBox sMsg, 16, \"MsgBox Caption\"\r\n\r\n");
+}
+
+TEST(MsgBoxCodeTest, FunctionFormWithLinesAndSkeleton) {
+    MsgBoxDesign d;
+    d.boxType = 'F';
+    d.buttonSet = 3;
+    d.icon = 0;
+    d.title = "T";
+    d.message = "one \"q\"\r\n two\r\nthree";
+    EXPECT_EQ(designers::MsgBoxCode(d), "Dim sMsg as string\r\n"
+                                        "Dim iRV as integer\r\n"
+                                        "sMsg = \"one \"q\"\" & Chr(10)\r\n"
+                                        "sMsg = sMsg & \" two\" & Chr(10)\r\n"
+                                        "sMsg = sMsg & \"three\"\r\n"
+                                        "iRV = MsgBox(sMsg, 3, \"T\")\r\n\r\n"
+                                        "If iRV = 6 Then\r\n"
+                                        "   ' Yes Code goes here\r\n"
+                                        "ElseIf iRV = 7 Then\r\n"
+                                        "   ' No code goes here\r\n"
+                                        "Else\r\n"
+                                        "   ' Cancel code goes here\r\n"
+                                        "End If\r\n");
+}
+
+TEST(MsgBoxCodeTest, EachButtonSetHasItsSkeleton) {
+    const char* firstLines[] = {"",
+                                "If iRV = 1 Then",
+                                "If iRV = 3 Then",
+                                "If iRV = 6 Then",
+                                "If iRV = 6 Then",
+                                "If iRV = 4 Then"};
+    for (int set = 0; set <= 5; ++set) {
+        MsgBoxDesign d;
+        d.boxType = 'F';
+        d.buttonSet = set;
+        const std::string code = designers::MsgBoxCode(d);
+        const std::string head =
+            "iRV = MsgBox(sMsg, " + std::to_string(16 + set) + ", \"\")\r\n\r\n";
+        ASSERT_NE(code.find(head), std::string::npos) << code;
+        EXPECT_EQ(code.substr(code.find(head) + head.size(), std::string(firstLines[set]).size()),
+                  firstLines[set]);
+        EXPECT_EQ(code.find("sMsg = "), std::string::npos) << "an empty message has no line";
+    }
+}
+
+TEST(MsgBoxCodeTest, PromptJoinsLinesWithoutATrailingBreak) {
+    EXPECT_EQ(designers::MsgBoxPrompt("a\r\nb\r\n"), "a\r\nb");
+    EXPECT_EQ(designers::MsgBoxPrompt(""), "");
+}
+
+TEST(MsgBoxCodeTest, InputBoxCodeTrimsAndKeepsBreaksInside) {
+    EXPECT_EQ(designers::InputBoxCode("Your message should be entered here.\r\n",
+                                      " Window Caption ", "Default \"x\""),
+              "Dim sRV As String\r\n\r\n"
+              "sRV = InputBox(\"Your message should be entered here.\r\n\", "
+              "\"Window Caption\", \"Default \"x\"\")\r\n");
+}
+
+} // namespace

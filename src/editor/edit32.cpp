@@ -1,0 +1,665 @@
+#include "editor/edit32.h"
+
+#include "commands/indent.h"
+#include "core/loadedforms.h"
+#include "core/mainstate.h"
+#include "core/printtext.h"
+#include "core/programicon.h"
+#include "core/settings.h"
+#include "core/stringlib.h"
+#include "core/toolregistry.h"
+#include "editor/editorfile.h"
+#include "editor/editorstate.h"
+#include "editor/finddialog.h"
+#include "editor/findtext.h"
+#include "editor/replacedialog.h"
+#include "editor/selectiontext.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/commondialog.h"
+#include "platform/forms/formref.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/sscommand.h"
+#include "platform/forms/sspanel.h"
+#include "platform/keys.h"
+#include "vbrt/error.h"
+#include "vbrt/strings.h"
+
+#include <QFont>
+#include <QKeySequence>
+
+#include <algorithm>
+#include <map>
+
+namespace editor {
+
+namespace forms = platform::forms;
+namespace dialogs = platform::dialogs;
+namespace events = platform::events;
+
+namespace {
+
+constexpr int kHourglass = 11;
+
+forms::FormRef<frmEdit32>& EditorRef() {
+    static forms::FormRef<frmEdit32> ref;
+    return ref;
+}
+
+std::map<const frmEdit32*, std::map<std::string, forms::Menu*>>& MenuLines() {
+    static std::map<const frmEdit32*, std::map<std::string, forms::Menu*>> lines;
+    return lines;
+}
+
+void ErrorBox(const std::exception& e) {
+    dialogs::MsgBox(e.what(), dialogs::vbCritical, "Mendwright Error");
+}
+
+bool IsOpenFailure(int number) {
+    return number == 52 || number == 53 || number == 75 || number == 76;
+}
+
+} // namespace
+
+frmEdit32::frmEdit32() : Form("frmEdit32") {
+    SetCaption("Mendwright Editor");
+    SetIcon(core::ProgramIcon());
+    Move(1260, 2340, 7350, 3945);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    setFont(font);
+
+    panToolbar = new forms::SSPanel(ClientArea(), "panToolbar");
+    panToolbar->Move(0, 0, 7335, 615);
+    Label1 = new forms::Label(panToolbar, "Label1");
+    Label1->Move(2220, 30, 1000, 200);
+    Label1->SetCaption("Procedure");
+    Label1->SetForeColor(0xFF0000L);
+    cbProc = new forms::ComboBox(panToolbar, "cbProc");
+    cbProc->Move(2190, 240, 2445, 315);
+    tbComment = ToolButton("tbComment", 60, "TT:[Comment Selected Text]");
+    tbUncomment = ToolButton("tbUncomment", 390, "TT:[Uncomment Selected Text]");
+    Command3D1 = ToolButton("Command3D1", 720, "TT:[Indent Selected Text]");
+    Command3D3 = ToolButton("Command3D3", 1050, "TT:[Concatenate to Clipboard]");
+    tbPrint = ToolButton("tbPrint", 1380, "TT:[Print Selected Text]");
+    Command3D2 = ToolButton("Command3D2", 1710, "TT:[Convert Selected Text xBase to VB]");
+
+    txtEdit = new forms::RichTextBox(ClientArea(), "txtEdit");
+    txtEdit->Move(0, 630, 7335, 3345);
+    txtEdit->SetFontName("Fixedsys");
+    txtEdit->SetFontSize(9);
+    CMDialog1 = new forms::CommonDialog(this, "CMDialog1");
+
+    auto focus = [this](std::function<void()> act) {
+        return [this, act] {
+            act();
+            txtEdit->SetFocus();
+        };
+    };
+    tbComment->onClick = focus([this] { CommentProc(); });
+    tbUncomment->onClick = focus([this] { UncommentProc(); });
+    Command3D1->onClick = focus([this] { IndentProc(); });
+    Command3D3->onClick = focus([this] { ConcatenateProc(); });
+    tbPrint->onClick = focus([this] { PrintSelectionProc(); });
+    Command3D2->onClick = focus([] { core::RunTool("ConvertXBaseProc"); });
+
+    txtEdit->onMouseUp = [this](int, int, double, double) { mTextChanged = true; };
+    cbProc->onClick = [this] { ProcClick(); };
+    cbProc->onKeyPress = [this](int& keyAscii) {
+        if (keyAscii == 13) {
+            txtEdit->SetFocus();
+        }
+    };
+    cbProc->onChange = [this] {
+        if (mComboEnter) {
+            txtEdit->SetFocus();
+            mComboEnter = false;
+        }
+    };
+    BuildMenus();
+}
+
+forms::SSCommand* frmEdit32::ToolButton(const char* name, int left, const char* tag) {
+    auto* button = new forms::SSCommand(panToolbar, name);
+    button->Move(left, 120, 330, 330);
+    button->Tag = tag;
+    button->SetTabStop(false);
+    return button;
+}
+
+forms::Menu* frmEdit32::MenuLine(const std::string& name) const {
+    auto& lines = MenuLines()[this];
+    auto it = lines.find(name);
+    return it == lines.end() ? nullptr : it->second;
+}
+
+void frmEdit32::BuildMenus() {
+    auto& lines = MenuLines()[this];
+    auto top = [&](const char* name, const char* caption) {
+        auto* m = new forms::Menu(this, name, caption);
+        lines[name] = m;
+        return m;
+    };
+    int separators = 0;
+    auto line = [&](forms::Menu* parent, const char* name, const char* caption,
+                    const char* shortcut, std::function<void()> act) {
+        auto* m = new forms::Menu(parent, name, caption);
+        if (shortcut && *shortcut) {
+            m->SetShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        }
+        m->onClick = std::move(act);
+        lines[name] = m;
+        return m;
+    };
+    auto separator = [&](forms::Menu* parent) {
+        new forms::Menu(parent, QString("mnuSep%1").arg(++separators), "-");
+    };
+    auto withFocus = [this](std::function<void()> act) {
+        return [this, act] {
+            act();
+            txtEdit->SetFocus();
+        };
+    };
+
+    forms::Menu* file = top("mnuFile", "&File");
+    forms::Menu* open = line(file, "mnuFileOpen", "&File Open", "", nullptr);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* filter;
+    } whole[] = {
+        {"mnuFileOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
+        {"mnuFileOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
+        {"mnuFileOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
+        {"mnuFileOpenVbp", "&.VBP", "Program (*.VBP)|*.VBP"},
+        {"mnuFileOpenMak", ".&MAK Files", "Program (*.mak)|*.mak"},
+        {"mnuFileOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
+        {"mnuFileOpenAll", "&All Files", "All Files (*.*)|*.*"},
+    };
+    for (const auto& w : whole) {
+        const std::string filter = w.filter;
+        line(open, w.name, w.caption, "", [this, filter] { OpenFileDialog(filter, false); });
+    }
+    forms::Menu* module = line(file, "mnuModuleOpen", "&Module Open", "", nullptr);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* filter;
+    } sections[] = {
+        {"mnuModuleOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
+        {"mnuModuleOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
+        {"mnuModuleOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
+        {"mnuModuleOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
+    };
+    for (const auto& s : sections) {
+        const std::string filter = s.filter;
+        line(module, s.name, s.caption, "", [this, filter] { OpenFileDialog(filter, true); });
+    }
+    line(file, "mnuFileClose", "&Close", "", [this] { MenuClose(); });
+    line(file, "mnuFileSave", "&Save", "", [this] {
+        if (!vbrt::Trim(txtEdit->Text()).empty() && !mFilePath.empty()) {
+            SaveFile(mFilePath);
+        }
+    });
+    line(file, "mnuFileSaveAs", "Save &As", "", [this] {
+        const std::string path = GetSaveFileName();
+        if (!path.empty()) {
+            SaveFile(path);
+        }
+    });
+    line(file, "mnuFilePrint", "&Print Selected Text", "Ctrl+P", [this] { PrintSelectionProc(); });
+    separator(file);
+    line(file, "mnuFileExit", "E&xit", "Ctrl+E", [this] { Unload(); });
+
+    forms::Menu* edit = top("mnuEdit", "&Edit");
+    line(edit, "mnuEditCut", "Cu&t", "Ctrl+X", withFocus([this] { CutProc(); }));
+    line(edit, "mnuEditCopy", "&Copy", "Ctrl+C", withFocus([this] { CopyProc(); }));
+    line(edit, "mnuEditConcatenate", "C&oncatenate", "Ctrl+O",
+         withFocus([this] { ConcatenateProc(); }));
+    line(edit, "mnuEditClear", "C&lear", "", [this] { ClearClipboardProc(); });
+    line(edit, "mnuEditPaste", "&Paste", "Ctrl+V", [this] { PasteProc(); });
+    separator(edit);
+    line(edit, "mnuEditDeleteAll", "&Delete All Text", "Ctrl+D", withFocus([this] {
+             txtEdit->SetText("");
+             mTextChanged = false;
+         }));
+    line(edit, "mnuEditSelectAll", "&Select All", "Ctrl+A", [this] {
+        txtEdit->SetSelStart(0);
+        txtEdit->SetSelLength(txtEdit->Text().size());
+    });
+    line(edit, "mnuEditSelectCut", "S&elect && Cut", "Ctrl+K", [] {});
+    separator(edit);
+    line(edit, "mnuEditFind", "&Find", "F2", [this] { Find(); });
+    line(edit, "mnuEditFindNext", "Find &Next", "F3", [this] {
+        if (!modEditor().gFindText.empty()) {
+            FindNextProc();
+        }
+    });
+    separator(edit);
+    line(edit, "mnuEditReplace", "Replace", "Ctrl+R", [this] { Replace(); });
+
+    forms::Menu* options = top("mnuOptions", "&Options");
+    line(options, "mnuOptionsComment", "&Comment", "F4", withFocus([this] { CommentProc(); }));
+    line(options, "mnuOptionsUncomment", "&Uncomment", "Shift+F4", [this] { UncommentProc(); });
+    separator(options);
+    line(options, "mnuOptionsIndent", "&Indent Selected Text", "F5", [this] { IndentProc(); });
+    line(options, "mnuOptionsConvert", "&Convert Selected xBase Text", "F6",
+         withFocus([] { core::RunTool("ConvertXBaseProc"); }));
+}
+
+// ---- Window events ----
+
+void frmEdit32::Form_Load() {
+    core::SetFormLoaded("frmEdit32", [this] { Unload(); });
+    core::modMain().gEditorOpen = true;
+    SetKeyPreview(true);
+    mComboEnter = false;
+}
+
+void frmEdit32::Form_Resize() {
+    if (WindowState() == forms::vbMinimized) {
+        return;
+    }
+    const double width = std::max(0.0, Width() - 90);
+    txtEdit->Move(0, 600, width, std::max(0.0, Height() - 1260));
+    panToolbar->Move(0, 0, width, 615);
+}
+
+bool frmEdit32::AskToSave(const std::string& named) {
+    const int answer = dialogs::MsgBox(
+        "The text in [" + named + "] has changed.\n\r" + "Do you want to save the changes?",
+        dialogs::vbYesNoCancel + dialogs::vbExclamation, "Confirm Save");
+    if (answer == dialogs::vbYes) {
+        const std::string path = GetSaveFileName();
+        if (path.empty()) {
+            return false;
+        }
+        SaveFile(path);
+        return true;
+    }
+    return answer == dialogs::vbNo;
+}
+
+void frmEdit32::Form_QueryUnload(int& cancel, int) {
+    if (!asked_ && mTextChanged && !AskToSave(mFilePath)) {
+        cancel = 1;
+    }
+}
+
+void frmEdit32::Form_Unload(int&) {
+    core::modMain().gEditorOpen = false;
+    core::ClearFormLoaded("frmEdit32");
+    MenuLines().erase(this);
+}
+
+void frmEdit32::MenuClose() {
+    if (mTextChanged) {
+        if (!AskToSave(Caption())) {
+            return;
+        }
+        asked_ = true;
+    }
+    Unload();
+    asked_ = false;
+}
+
+void frmEdit32::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == 13 && ActiveControl() == cbProc) {
+        mComboEnter = true;
+    }
+}
+
+// ---- Edit menu ----
+
+void frmEdit32::CutProc() {
+    try {
+        platform::clipboard::SetText(txtEdit->SelText());
+        txtEdit->SetSelText("");
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::CopyProc() {
+    try {
+        platform::clipboard::SetText(txtEdit->SelText());
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::PasteProc() {
+    try {
+        txtEdit->SetSelText(platform::clipboard::GetText());
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::ClearClipboardProc() {
+    platform::clipboard::Clear();
+}
+
+void frmEdit32::ConcatenateProc() {
+    try {
+        if (txtEdit->SelLength() == 0) {
+            if (vbrt::Trim(txtEdit->Text()).empty()) {
+                dialogs::MsgBox("You have no text to concatenate!", dialogs::vbExclamation,
+                                "Error");
+                return;
+            }
+            txtEdit->SetSelStart(0);
+            txtEdit->SetSelLength(txtEdit->Text().size());
+        }
+        const std::string text = platform::clipboard::GetText() + txtEdit->SelText();
+        platform::clipboard::Clear();
+        platform::clipboard::SetText(text);
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+// ---- Find and replace ----
+
+void frmEdit32::Find() {
+    ShowFind(txtEdit->SelText());
+    modEditor().gNewSearch = true;
+    if (!modEditor().gFindText.empty()) {
+        FindProc();
+    }
+}
+
+void frmEdit32::FindProc() {
+    SearchOnce();
+}
+
+void frmEdit32::FindNextProc() {
+    SearchOnce();
+}
+
+void frmEdit32::SearchOnce() {
+    EditorState& st = modEditor();
+    try {
+        const size_t start = FindStart(txtEdit->SelStart(), st.gLastFindPos, st.gNewSearch);
+        const std::optional<size_t> hit =
+            FindInText(txtEdit->Text(), st.gFindText, start, st.gMatchCase, st.gFindDirection == 1);
+        if (hit) {
+            txtEdit->SetSelStart(*hit);
+            txtEdit->SetSelLength(st.gFindText.size());
+        } else {
+            dialogs::MsgBox("Cannot find \"" + st.gFindText + "\"", dialogs::vbExclamation,
+                            "Mendwright");
+        }
+        st.gLastFindPos = txtEdit->SelStart();
+        st.gNewSearch = false;
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::Replace() {
+    ShowReplace();
+    if (!modEditor().gFindText.empty()) {
+        ReplaceAllProc();
+    }
+}
+
+void frmEdit32::ReplaceAllProc() {
+    const EditorState& st = modEditor();
+    const std::string text = txtEdit->Text();
+    txtEdit->SetText(st.gMatchCase ? core::ReplaceAll(text, st.gFindText, st.gReplaceWith)
+                                   : core::ReplaceAllText(text, st.gFindText, st.gReplaceWith));
+}
+
+// ---- Selection tools ----
+
+bool frmEdit32::ChooseText(const char* emptyMessage, bool blanksCount, std::string& text) {
+    if (txtEdit->SelLength() > 0) {
+        text = txtEdit->SelText();
+        return true;
+    }
+    text = txtEdit->Text();
+    if (text.empty() || (blanksCount && vbrt::Trim(text).empty())) {
+        dialogs::MsgBox(emptyMessage, dialogs::vbExclamation, "Error");
+        return false;
+    }
+    txtEdit->SetSelStart(0);
+    txtEdit->SetSelLength(text.size());
+    return true;
+}
+
+void frmEdit32::PasteResult(const std::string& text) {
+    platform::clipboard::SetText(text);
+    txtEdit->SetFocus();
+    platform::keys::SendKeys(core::Settings().gKeyPaste, true);
+}
+
+void frmEdit32::CommentProc() {
+    try {
+        std::string text;
+        if (ChooseText("You have no text selected!", true, text)) {
+            PasteResult(CommentEditorText(text));
+        }
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::UncommentProc() {
+    try {
+        std::string text;
+        if (ChooseText("You have no text selected!", false, text)) {
+            PasteResult(UncommentEditorText(text));
+        }
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::IndentProc() {
+    try {
+        std::string text;
+        if (ChooseText("You have no text to indent!", true, text)) {
+            PasteResult(commands::IndentCode(text, core::Settings().gTabSize, true));
+        }
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::PrintSelectionProc() {
+    std::string text = txtEdit->SelLength() > 0 ? txtEdit->SelText() : txtEdit->Text();
+    if (txtEdit->SelLength() == 0 && vbrt::Trim(text).empty()) {
+        dialogs::MsgBox("You have no text selected!", dialogs::vbExclamation, "Error");
+        return;
+    }
+    core::Printing().gWorkText = std::move(text);
+    core::PrintText();
+}
+
+// ---- Files ----
+
+void frmEdit32::OpenFileDialog(const std::string& filter, bool moduleMode) {
+    try {
+        CMDialog1->FileName = "";
+        CMDialog1->Filter = filter;
+        const bool chosen = CMDialog1->Action(forms::CommonDialog::kOpen);
+        events::DoEvents();
+        if (!chosen || vbrt::Trim(CMDialog1->FileName).empty()) {
+            return;
+        }
+        OpenFile(CMDialog1->FileName, moduleMode);
+        events::DoEvents();
+    } catch (const std::exception&) {
+        // a failing dialog changes nothing
+    }
+}
+
+void frmEdit32::OpenFile(const std::string& path, bool moduleMode) {
+    std::string bytes;
+    try {
+        bytes = ReadSourceFile(path);
+    } catch (const vbrt::VbError& e) {
+        if (IsOpenFailure(e.number())) {
+            dialogs::MsgBox("Can't open file: " + path, dialogs::vbCritical, "File Error");
+        } else {
+            dialogs::MsgBox("File Read Error : " + vbrt::Str(static_cast<long>(e.number())) +
+                                "\nDesc: " + e.description() + "\nCan't open this file!",
+                            dialogs::vbCritical, "File Error");
+        }
+        return;
+    }
+    mFilePath = path;
+    mModuleMode = moduleMode;
+    if (moduleMode) {
+        BuildProcedureList(bytes);
+        return;
+    }
+    cbProc->Clear();
+    txtEdit->SetText(bytes);
+    SetCaption("MW: " + vbrt::UCase(path));
+    mTextChanged = false;
+}
+
+std::string frmEdit32::GetSaveFileName() {
+    try {
+        CMDialog1->FileName = "";
+        if (CMDialog1->Action(forms::CommonDialog::kSave)) {
+            return CMDialog1->FileName;
+        }
+    } catch (const std::exception&) {
+        // a failing dialog gives no name
+    }
+    return "";
+}
+
+void frmEdit32::SaveFile(const std::string& path) {
+    if (mModuleMode) {
+        SaveSection(path);
+    } else {
+        SaveWholeText(path);
+    }
+}
+
+void frmEdit32::SaveWholeText(const std::string& path) {
+    events::SetMousePointer(kHourglass);
+    try {
+        SaveWholeFile(path, txtEdit->Text());
+        SetCaption("MW: " + vbrt::UCase(path));
+        mFilePath = path;
+        mTextChanged = false;
+    } catch (const std::exception& e) {
+        events::SetMousePointer(0);
+        ErrorBox(e);
+    }
+    events::SetMousePointer(0);
+}
+
+void frmEdit32::SaveSection(const std::string& path) {
+    events::SetMousePointer(kHourglass);
+    const bool self = vbrt::UCase(vbrt::Trim(path)) == vbrt::UCase(vbrt::Trim(mFilePath));
+    try {
+        const std::string bytes = ReadSourceFile(mFilePath);
+        if (self && !MakeBackup(mFilePath)) {
+            events::SetMousePointer(0);
+            dialogs::MsgBox("Can't make backup file!", dialogs::vbCritical, "File Error");
+            return;
+        }
+        const Splice splice = SpliceSection(bytes, mProcIndex, mCurrentProc, txtEdit->Text());
+        if (splice.headerMissing) {
+            dialogs::MsgBox("eof");
+        }
+        ReplaceSource(path, splice.bytes);
+        events::SetMousePointer(0);
+        mFilePath = path;
+        BuildProcedureList(ReadSourceFile(path));
+    } catch (const std::exception& e) {
+        events::SetMousePointer(0);
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::BuildProcedureList(const std::string& bytes) {
+    events::SetMousePointer(kHourglass);
+    try {
+        cbProc->Clear();
+        mProcIndex = BuildProcIndex(mFilePath, bytes);
+        const std::string first = EntryName(mProcIndex.entries.front());
+        mCurrentProc = first;
+        mProcIndexNo = 0;
+        for (const std::string& entry : mProcIndex.entries) {
+            cbProc->AddItem(EntryName(entry));
+        }
+        cbProc->SetText(first);
+        const Section section = LoadSection(bytes, mProcIndex, 0);
+        if (section.tooLarge) {
+            dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
+                            "procedures!",
+                            dialogs::vbCritical, "Procedure Too Large");
+        } else if (section.warning) {
+            dialogs::MsgBox("Procedure is over 30K Bytes,\nany further increase in size\nmay "
+                            "prohibit it's loading by\nthis editor!",
+                            dialogs::vbExclamation, "Large File Warning");
+        }
+        txtEdit->SetText(section.text);
+        events::SetMousePointer(0);
+        SetCaption("MW: " + vbrt::Trim(first) + " of " + vbrt::UCase(mFilePath));
+        mTextChanged = false;
+    } catch (const std::exception& e) {
+        events::SetMousePointer(0);
+        ErrorBox(e);
+    }
+}
+
+void frmEdit32::ProcClick() {
+    if (mTextChanged) {
+        dialogs::MsgBox("The currenty entity has been changed,\nto save, use the File Save "
+                        "Menu.\nYou will not be prompted again unless\nadditional changes are "
+                        "made!",
+                        dialogs::vbExclamation, "Save or Lose Changes");
+        mTextChanged = false;
+        cbProc->SetListIndex(mProcIndexNo);
+        return;
+    }
+    const int k = cbProc->ListIndex();
+    if (k < 0 || cbProc->Text() == mCurrentProc) {
+        return;
+    }
+    try {
+        txtEdit->SetText("");
+        const Section section =
+            LoadSection(ReadSourceFile(mFilePath), mProcIndex, static_cast<size_t>(k));
+        if (section.tooLarge) {
+            dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
+                            "procedures!",
+                            dialogs::vbCritical, "Procedure Too Large");
+        } else if (section.warning) {
+            dialogs::MsgBox("Procedure is over 30K Bytes,\nany further increase in size\nmay "
+                            "prohibit it's loading by\nthis editor!",
+                            dialogs::vbExclamation, "Large File Warning");
+        }
+        txtEdit->SetText(section.text);
+        SetCaption("MW: " + vbrt::Trim(cbProc->Text()) + " of " + vbrt::UCase(mFilePath));
+        events::DoEvents();
+        mTextChanged = false;
+        mCurrentProc = cbProc->Text();
+        mProcIndexNo = k;
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
+}
+
+frmEdit32& Editor() {
+    return EditorRef().Get();
+}
+
+frmEdit32* LoadedEditor() {
+    return EditorRef().IfLoaded();
+}
+
+} // namespace editor

@@ -1,0 +1,239 @@
+#include "editor/edit32.h"
+
+#include "core/mainstate.h"
+#include "core/settings.h"
+#include "editor/editorstate.h"
+#include "editor/finddialog.h"
+#include "editor/replacedialog.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/forms/checkbox.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/optionbutton.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/sscommand.h"
+#include "platform/forms/sspanel.h"
+#include "platform/forms/textbox.h"
+#include "platform/fs.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+using editor::frmEdit32;
+
+class EditorTest : public testsupport::TempRootTest {
+protected:
+    void SetUp() override {
+        dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << "unexpected: " << m; });
+        core::Settings().gKeyPaste = "%EP";
+        core::Settings().gTabSize = 3;
+        ed = &editor::Editor();
+        ed->Show();
+    }
+    void TearDown() override {
+        dialogs::Script().clear();
+        if (editor::LoadedEditor()) {
+            ed->Unload();
+        }
+        testsupport::FreeUnloaded();
+    }
+    void Choose(const char* menu) {
+        platform::forms::Menu* line = ed->MenuLine(menu);
+        ASSERT_NE(line, nullptr) << menu;
+        line->Action()->trigger();
+    }
+    std::string LastMessage() const {
+        const auto& asked = dialogs::Script().asked();
+        return asked.empty() ? "" : asked.back().text;
+    }
+    void SetText(const std::string& text, size_t selStart = 0, size_t selLength = 0) {
+        ed->txtEdit->SetText(text);
+        ed->txtEdit->SetSelStart(selStart);
+        ed->txtEdit->SetSelLength(selLength);
+    }
+    frmEdit32* ed = nullptr;
+};
+
+TEST_F(EditorTest, ClosingAsksOnlyAfterAClickIntoTheText) {
+    testsupport::Type(ed->txtEdit, "abc");
+    EXPECT_TRUE(ed->Unload());
+    EXPECT_FALSE(core::modMain().gEditorOpen);
+
+    ed = &editor::Editor();
+    ed->Show();
+    EXPECT_TRUE(core::modMain().gEditorOpen);
+    testsupport::Click(ed->txtEdit);
+    dialogs::Script().answer(dialogs::vbCancel);
+    EXPECT_FALSE(ed->Unload());
+    EXPECT_TRUE(core::modMain().gEditorOpen);
+    EXPECT_EQ(dialogs::Script().asked().back().title, "Confirm Save");
+    EXPECT_EQ(dialogs::Script().asked().back().flags, 51);
+
+    dialogs::Script().answer(dialogs::vbNo);
+    Choose("mnuFileClose");
+    EXPECT_EQ(editor::LoadedEditor(), nullptr);
+    EXPECT_EQ(dialogs::Script().asked().size(), 2u);
+}
+
+TEST_F(EditorTest, YesSavesUnderTheChosenNameWithABackup) {
+    disk.write("C:\\A.BAS", "old");
+    ed->OpenFile("C:\\a.bas", false);
+    EXPECT_EQ(ed->Caption(), "MW: C:\\A.BAS");
+    testsupport::Click(ed->txtEdit);
+    ed->txtEdit->SetText("new");
+    dialogs::Script().answer(dialogs::vbYes).file("C:\\A.BAS");
+    EXPECT_TRUE(ed->Unload());
+    EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
+    EXPECT_EQ(disk.read("C:\\A.BAK"), "old");
+}
+
+TEST_F(EditorTest, FindDownUpAndNext) {
+    auto find = [&](const std::string& text, bool up) {
+        QTimer::singleShot(0, [text, up] {
+            editor::frmFind* f = editor::LoadedFind();
+            ASSERT_NE(f, nullptr);
+            f->Text1->SetText(text);
+            if (up) {
+                testsupport::Click(f->optDirection[0]);
+            }
+            testsupport::Click(f->cmdFind);
+        });
+        Choose("mnuEditFind");
+    };
+    SetText("xxabab");
+    find("ab", false);
+    EXPECT_EQ(ed->txtEdit->SelStart(), 2u);
+    Choose("mnuEditFindNext");
+    EXPECT_EQ(ed->txtEdit->SelStart(), 4u);
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuEditFindNext");
+    EXPECT_EQ(LastMessage(), "Cannot find \"ab\"");
+    EXPECT_EQ(ed->txtEdit->SelStart(), 4u);
+
+    SetText("ababx", 5);
+    find("ab", true);
+    EXPECT_EQ(ed->txtEdit->SelStart(), 2u);
+    Choose("mnuEditFindNext");
+    EXPECT_EQ(ed->txtEdit->SelStart(), 0u);
+    EXPECT_EQ(ed->txtEdit->SelLength(), 2u);
+}
+
+TEST_F(EditorTest, ReplaceCoversTheWholeTextByTheCaseBox) {
+    auto replace = [&](bool caseSensitive, bool cancel) {
+        QTimer::singleShot(0, [=] {
+            editor::frmReplace* r = editor::LoadedReplace();
+            ASSERT_NE(r, nullptr);
+            r->txtFindWhat->SetText("a");
+            r->txtReplaceWith->SetText("b");
+            if (caseSensitive) {
+                testsupport::Click(r->chkCaseSensitive);
+            }
+            testsupport::Click(cancel ? r->pbCancel : r->pbReplace);
+        });
+        Choose("mnuEditReplace");
+    };
+    SetText("Aa");
+    replace(true, true);
+    EXPECT_EQ(ed->txtEdit->Text(), "Aa");
+    replace(true, false);
+    EXPECT_EQ(ed->txtEdit->Text(), "Ab");
+    replace(false, false);
+    EXPECT_EQ(ed->txtEdit->Text(), "bb");
+}
+
+TEST_F(EditorTest, EditMenuAndConcatenate) {
+    SetText("hello world", 0, 5);
+    Choose("mnuEditCut");
+    EXPECT_EQ(platform::clipboard::GetText(), "hello");
+    EXPECT_EQ(ed->txtEdit->Text(), " world");
+    Choose("mnuEditConcatenate"); // nothing selected: the whole text
+    EXPECT_EQ(platform::clipboard::GetText(), "hello world");
+
+    Choose("mnuEditDeleteAll");
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuEditConcatenate");
+    EXPECT_EQ(LastMessage(), "You have no text to concatenate!");
+    EXPECT_FALSE(ed->TextChanged());
+}
+
+TEST_F(EditorTest, SelectionToolsPasteThroughTheEditMenu) {
+    testsupport::Focus(ed->txtEdit);
+    SetText("  a = 1  \r\nb");
+    Choose("mnuOptionsComment");
+    EXPECT_EQ(ed->txtEdit->Text(), "  'a = 1\r\n'b\r\n");
+    Choose("mnuOptionsUncomment");
+    EXPECT_EQ(ed->txtEdit->Text(), "  a = 1\r\nb\r\n");
+
+    SetText("   ");
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuOptionsIndent");
+    EXPECT_EQ(LastMessage(), "You have no text to indent!");
+}
+
+TEST_F(EditorTest, FileOpenWholeAndFailures) {
+    disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    dialogs::Script().file("C:\\A.BAS");
+    Choose("mnuFileOpenBas");
+    EXPECT_EQ(ed->txtEdit->Text(), "Sub A()\r\nEnd Sub\r\n");
+    EXPECT_EQ(dialogs::Script().asked().back().text, "Program (*.bas)|*.bas");
+
+    dialogs::Script().cancel();
+    Choose("mnuModuleOpenBas");
+    EXPECT_FALSE(ed->ModuleMode());
+
+    dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK);
+    ed->OpenFile("C:\\NONE.BAS", false);
+    EXPECT_EQ(LastMessage(), "Can't open file: C:\\NONE.BAS");
+    disk.write("C:\\BIN.BAS", std::string("a\0b", 3));
+    ed->OpenFile("C:\\BIN.BAS", false);
+    EXPECT_NE(LastMessage().find("C:\\BIN.BAS"), std::string::npos);
+    EXPECT_EQ(ed->FilePath(), "C:\\A.BAS");
+
+    ed->txtEdit->SetText("");
+    dialogs::Script().file("C:\\EMPTY.TXT");
+    Choose("mnuFileSaveAs");
+    EXPECT_EQ(disk.read("C:\\EMPTY.TXT"), "\r\n");
+}
+
+TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
+    disk.write("C:\\M.BAS", "Dim a\r\nSub One()\r\nx\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\M.BAS", true);
+    ASSERT_EQ(ed->cbProc->ListCount(), 3);
+    EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\M.BAS");
+    EXPECT_EQ(ed->txtEdit->Text(), "Dim a\r\n");
+
+    ed->cbProc->SetListIndex(1);
+    EXPECT_EQ(ed->txtEdit->Text(), "Sub One()\r\nx\r\nEnd Sub\r\n");
+    testsupport::Click(ed->txtEdit);
+    dialogs::Script().answer(dialogs::vbOK);
+    ed->cbProc->SetListIndex(2);
+    EXPECT_EQ(dialogs::Script().asked().back().title, "Save or Lose Changes");
+    EXPECT_EQ(ed->cbProc->ListIndex(), 1);
+
+    ed->txtEdit->SetText("Sub One()\r\ny\r\nEnd Sub");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\M.BAS"),
+              "Dim a\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\M.BAK"),
+              "Dim a\r\nSub One()\r\nx\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    EXPECT_EQ(ed->cbProc->Text(), "(declarations)");
+
+    disk.write("C:\\NODOT", "text\r\nmore\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    ed->OpenFile("C:\\NODOT", true);
+    EXPECT_EQ(LastMessage(), "Subscript out of range");
+}
+
+TEST_F(EditorTest, ResizeNeverGoesNegative) {
+    ed->Move(0, 0, 3000, 1000);
+    EXPECT_EQ(ed->txtEdit->Height(), 0);
+    EXPECT_EQ(ed->panToolbar->Height(), 615);
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The palette end to end: the environment with the sample project, code selected in a code
+// window, a click on the palette, the code read back.
+#include "maintenance/errorcleanup.h"
+
+#include "core/hotbuttons.h"
+#include "core/loadedforms.h"
+#include "core/mainstate.h"
+#include "core/settings.h"
+#include "core/toolbarhost.h"
+#include "core/toolregistry.h"
+#include "ide/ui/instance.h"
+#include "maintenance/registertools.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/help.h"
+#include "platform/windows.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+#include "vbrt/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace maintenance {
+namespace {
+
+namespace clipboard = platform::clipboard;
+namespace dialogs = platform::dialogs;
+namespace td = testsupport;
+
+class ErrorCleanupTest : public td::TempRootTest {
+protected:
+    void SetUp() override {
+        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
+        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
+        }
+        core::SettingsState& s = core::Settings();
+        s.gVBDesignName = "Microsoft Visual Basic [design]";
+        s.gVBBreakName = "Microsoft Visual Basic [break]";
+        s.gKeyCopy = "%EC";
+        s.gKeyPaste = "%EP";
+        s.gUserName = core::FixedName("Ann");
+        vbrt::Runtime().clock = [] { return vbrt::DateSerial(1997, 3, 7); };
+        dialogs::Script().clear();
+
+        ide.emplace();
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
+        module = ide->Model().FindComponent("modMain");
+        ASSERT_TRUE(module);
+
+        core::modMain().gAddInEnabled = true;
+        core::modMain().gVBInstance = ide->Model().ApplicationObject();
+        core::InstallToolBar();
+        core::GetToolBarHost()->Show();
+        RegisterTools();
+        ASSERT_TRUE(core::RunTool("frmErrorCleanup"));
+        palette = &*ErrorCleanup();
+    }
+    void TearDown() override {
+        ErrorCleanup().Unload();
+        core::HotButtons().Unload();
+        td::FreeUnloaded();
+        core::SetToolBarHost(nullptr);
+        ide->Exit();
+    }
+
+    void Select(const std::string& procedure, const std::string& from, const std::string& to) {
+        ide->Model().ShowCode(module, procedure);
+        const std::string shown = Shown();
+        const size_t a = shown.find(from);
+        const size_t b = shown.find(to, a);
+        ASSERT_NE(a, std::string::npos) << from;
+        ASSERT_NE(b, std::string::npos) << to;
+        ide->Model().SetSelection(module, a, b + to.size());
+    }
+    void Caret(const std::string& procedure, const std::string& before) {
+        ide->Model().ShowCode(module, procedure);
+        const size_t a = Shown().find(before);
+        ASSERT_NE(a, std::string::npos) << before;
+        ide->Model().SetSelection(module, a, a);
+    }
+    std::string Shown() { return ide->Model().ShownText(module); }
+
+    void Press(const char* button) {
+        QWidget* control = td::Find(palette, button);
+        ASSERT_TRUE(control) << button;
+        td::Click(control);
+        platform::events::DoEvents();
+    }
+
+    std::optional<ide::Instance> ide;
+    std::shared_ptr<ide::Component> module;
+    frmErrorCleanup* palette = nullptr;
+};
+
+const std::string kCenter = "Sub CenterOnScreen(frm As Form)\r\n"
+                            "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                            "    frm.Top = (Screen.Height - frm.Height) / 2\r\n"
+                            "End Sub\r\n";
+
+TEST_F(ErrorCleanupTest, OpensAtTheBottomRightWithItsDesign) {
+    const auto& screen = platform::windows::Screen();
+    EXPECT_EQ(palette->Caption(), "Mendwright Err Handling & Cleanup");
+    EXPECT_DOUBLE_EQ(palette->Left(), screen.Width() - 3885.0);
+    EXPECT_DOUBLE_EQ(palette->Top(), screen.Height() - 3540.0);
+    EXPECT_TRUE(core::IsFormLoaded("frmErrorCleanup"));
+    EXPECT_TRUE(palette->rbMendwrightBlocked->Value());
+    EXPECT_FALSE(palette->rbAllComments->Value());
+    EXPECT_FALSE(palette->lblToolTips->Visible());
+
+    // A tip shows over a button or option and goes over the background or the strip.
+    td::MouseMove(palette->pbShowChanges);
+    EXPECT_TRUE(palette->lblToolTips->Visible());
+    EXPECT_EQ(palette->lblToolTips->Caption(), "Display form for viewing && printing changes");
+    td::MouseMove(palette->rbAllComments);
+    EXPECT_EQ(palette->lblToolTips->Caption(), "Delete all commented blocks of code ");
+    td::MouseMove(palette->SSFrame7);
+    EXPECT_TRUE(palette->lblToolTips->Visible());
+    td::MouseMove(palette->lblToolTips);
+    EXPECT_FALSE(palette->lblToolTips->Visible());
+    td::MouseMove(palette->pbRemove);
+    td::MouseMove(palette->ClientArea(), 0, 0, 30, 3000);
+    EXPECT_FALSE(palette->lblToolTips->Visible());
+
+    // Opening it again brings the same window forward.
+    core::RunTool("frmErrorCleanup");
+    EXPECT_EQ(&*ErrorCleanup(), palette);
+
+    td::CloseBox(palette);
+    EXPECT_FALSE(core::IsFormLoaded("frmErrorCleanup"));
+}
+
+TEST_F(ErrorCleanupTest, StayOnTopAlternatesAndKeepsTheToolBarOnTop) {
+    const auto bar = core::HotButtons()->hWnd();
+    for (bool onTop : {true, false, true}) {
+        Press("pbStayOnTop");
+        EXPECT_EQ(palette->pbStayOnTop->Caption(), onTop ? "Set Not On Top" : "Set Stay On Top");
+        EXPECT_EQ(platform::windows::IsTopmost(palette->hWnd()), onTop);
+        EXPECT_TRUE(platform::windows::IsTopmost(bar));
+    }
+}
+
+TEST_F(ErrorCleanupTest, HelpOpensThePaletteTopic) {
+    vbrt::App().HelpFile = "C:\\MENDWRIT\\MendWrit.hlp";
+    platform::windows::Activate(palette->hWnd());
+    Press("SSCommand2");
+    ASSERT_FALSE(platform::help::Requests().empty());
+    EXPECT_EQ(platform::help::Requests().back().file, "C:\\MENDWRIT\\MendWrit.hlp");
+    EXPECT_EQ(platform::help::Requests().back().context, 1300);
+}
+
+TEST_F(ErrorCleanupTest, TrapTheWholeProcedureAndTakeItOutAgain) {
+    Caret("CenterOnScreen", "    frm.Left");
+    Press("pbSubErrorTrapping");
+    const std::string trapped = "Sub CenterOnScreen(frm As Form)\r\n"
+                                "\r\n"
+                                "   On Error GoTo ErrH_CenterOnScreen\r\n"
+                                "\r\n"
+                                "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                                "    frm.Top = (Screen.Height - frm.Height) / 2\r\n"
+                                "   Exit Sub\r\n"
+                                "\r\n"
+                                "ErrH_CenterOnScreen:\r\n"
+                                "   ErrHandler Err, Error, \"CenterOnScreen\", \"\"\r\n"
+                                "   Exit Sub\r\n"
+                                "   ' In debugging set next statement on the Resume, press F8\r\n"
+                                "   ' to isolate the failing line in a large procedure \r\n"
+                                "   Resume \r\n"
+                                "End Sub\r\n";
+    EXPECT_NE(Shown().find(trapped), std::string::npos) << Shown();
+    EXPECT_EQ(clipboard::GetText(), "' Puts a form in the middle of the screen.\r\n" + trapped);
+
+    Caret("CenterOnScreen", "    frm.Left");
+    Press("pbRemove");
+    EXPECT_NE(Shown().find("Sub CenterOnScreen(frm As Form)\r\n\r\n\r\n"
+                           "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                           "    frm.Top = (Screen.Height - frm.Height) / 2\r\n"
+                           "   Exit Sub\r\n\r\nEnd Sub\r\n"),
+              std::string::npos)
+        << Shown();
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+TEST_F(ErrorCleanupTest, ModuleHandlerAndAdditionPasteAtTheCaret) {
+    Caret("", "Global gSpeed");
+    Press("pbDefaultErrHandler");
+    EXPECT_NE(ide->Model().CodeText(module).find(
+                  "Sub ErrHandler(pErr, pError, pProcName As string, pPN2 As String)\r\n"),
+              std::string::npos);
+
+    Caret("CenterOnScreen", "    frm.Top");
+    Press("pbBlockanAdd");
+    EXPECT_NE(Shown().find("'* Block Added by Ann on 03/07/1997\r\n\r\n\r\n"
+                           "'* End of Block Added by Ann on 03/07/1997\r\n    frm.Top"),
+              std::string::npos)
+        << Shown();
+}
+
+TEST_F(ErrorCleanupTest, MarkAChangeAndADeletionThenUnblock) {
+    Select("CenterOnScreen", "    frm.Left", "/ 2\r\n");
+    Press("pbChangeBlock");
+    EXPECT_NE(Shown().find("\r\n'* Block Changed by Ann on 03/07/1997\r\n"
+                           "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"
+                           "'* End of Block Changed by Ann on 03/07/1997\r\n\r\n"),
+              std::string::npos)
+        << Shown();
+
+    Select("CenterOnScreen", "    frm.Top", "/ 2\r\n");
+    Press("pbCommentDeletion");
+    EXPECT_NE(Shown().find("'* Block Deleted by Ann on 03/07/1997\r\n"
+                           "'*     frm.Top = (Screen.Height - frm.Height) / 2\r\n"
+                           "'* End of Block Deleted by Ann on 03/07/1997\r\n"),
+              std::string::npos)
+        << Shown();
+
+    Select("CenterOnScreen", "Sub CenterOnScreen", "End Sub\r\n");
+    Press("SSCommand3");
+    EXPECT_NE(Shown().find("Sub CenterOnScreen(frm As Form)\r\n\r\n"
+                           "    frm.Left = (Screen.Width - frm.Width) / 2\r\n\r\n"
+                           "End Sub\r\n"),
+              std::string::npos)
+        << Shown();
+    EXPECT_EQ(Shown().find("'*"), std::string::npos);
+}
+
+TEST_F(ErrorCleanupTest, DeleteCommentsByTheChosenOption) {
+    Select("CenterOnScreen", "' Puts", "screen.\r\n");
+    Press("pbDeleteCommentedCode");
+    EXPECT_NE(Shown().find("' Puts"), std::string::npos) << "an ordinary comment stays";
+
+    Select("CenterOnScreen", "' Puts", "screen.\r\n");
+    td::Click(palette->rbAllComments);
+    EXPECT_FALSE(palette->rbMendwrightBlocked->Value());
+    Press("pbDeleteCommentedCode");
+    EXPECT_EQ(Shown().find("' Puts"), std::string::npos) << Shown();
+    EXPECT_EQ(Shown().find("Sub CenterOnScreen"), 0u) << Shown();
+    EXPECT_EQ(clipboard::GetText(), "");
+}
+
+TEST_F(ErrorCleanupTest, NothingSelectedShowsItsMessageAndChangesNothing) {
+    struct Case {
+        const char* button;
+        const char* text;
+        long flags;
+        const char* title;
+    };
+    for (const Case& c : {
+             Case{"pbChangeBlock", "No change text selected!", 48, "No Action"},
+             Case{"pbCommentDeletion", "No deletion text selected!", 48, "No Action"},
+             Case{"SSCommand3", "No text selected to unblock!", 48, "No Action"},
+             Case{"pbDeleteCommentedCode", "No text selected to delete comments!", 64,
+                  "No Selected Text"},
+         }) {
+        Caret("CenterOnScreen", "    frm.Left");
+        const std::string before = Shown();
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        Press(c.button);
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u) << c.button;
+        EXPECT_EQ(dialogs::Script().asked()[0].text, c.text);
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, c.flags) << c.button;
+        EXPECT_EQ(dialogs::Script().asked()[0].title, c.title);
+        EXPECT_EQ(Shown(), before) << c.button;
+    }
+}
+
+} // namespace
+} // namespace maintenance
