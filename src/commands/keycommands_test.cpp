@@ -18,11 +18,13 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/help.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,15 @@ TEST_F(KeyCommandsTest, ThePrintAndLastPositionButtonsSendTheirKeys) {
     ide->Model().ShowCode(module, "");
     Press("tbLastPosition", core::kLeftButton);
     EXPECT_EQ(ide->Model().View(module).procedure, "CenterOnScreen");
+}
+
+TEST_F(KeyCommandsTest, TheOtherButtonOnLastPositionOpensTheAddInsHelp) {
+    disk.write("C:\\MW\\Mendwrit.hlp", "<html><body>Contents</body></html>");
+    vbrt::App().HelpFile = "C:\\MW\\Mendwrit.hlp";
+    windows::Activate(core::HotButtons()->hWnd());
+    Press("tbLastPosition", core::kRightButton);
+    ASSERT_FALSE(platform::help::Requests().empty());
+    EXPECT_EQ(platform::help::Requests().back().file, "C:\\MW\\Mendwrit.hlp");
 }
 
 TEST_F(KeyCommandsTest, WindowAndFindCommandsWaitForTheConnection) {

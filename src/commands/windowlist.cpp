@@ -49,7 +49,7 @@ vbrt::Integer CollectIDEWindows(std::optional<int> mode) {
         // The caption up to its first character 0, as a fixed buffer would hold it.
         std::string caption = windows::GetWindowText(h);
         caption = caption.substr(0, caption.find('\0'));
-        const std::string className = windows::GetClassName(h).substr(0, 256);
+        const std::string className = windows::GetClassName(h).substr(0, 255);
         if (TakesWindow(caption, className, mode)) {
             list.push_back(h);
             count = vbrt::Add16(count, 1);

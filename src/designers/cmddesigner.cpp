@@ -32,6 +32,7 @@ template <class Step> void Ignoring(Step step) {
 } // namespace
 
 frmCMDDesigner::frmCMDDesigner() : Form("frmCMDDesigner") {
+    HelpContextID = 1702; // its help topic
     SetCaption("Mendwright Common Dialog Designer");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -50,8 +51,6 @@ frmCMDDesigner::frmCMDDesigner() : Form("frmCMDDesigner") {
         *options[i] = new forms::SSOption(Frame3D2, names[i]);
         (*options[i])->SetCaption(captions[i]);
         (*options[i])->Move(120, 240 + i * 270, 1815, 255);
-        const int type = i + 1;
-        (*options[i])->onClick = [this, type] { ChooseType(type); };
     }
     rbOpenFile->SetValue(true);
 
@@ -82,6 +81,10 @@ frmCMDDesigner::frmCMDDesigner() : Form("frmCMDDesigner") {
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(6000, 3060, 375, 375);
 
+    for (int i = 0; i < 6; ++i) {
+        const int type = i + 1;
+        (*options[i])->onClick = [this, type] { ChooseType(type); };
+    }
     EnterMovesOn(*txtTitle);
     SelectOnFocus(*txtTitle);
     WireHelp(*SSCommand3, *Image1);

@@ -13,6 +13,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/help.h"
 #include "platform/windows.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
@@ -147,6 +148,15 @@ TEST_F(ErrorCleanupTest, StayOnTopAlternatesAndKeepsTheToolBarOnTop) {
         EXPECT_EQ(platform::windows::IsTopmost(palette->hWnd()), onTop);
         EXPECT_TRUE(platform::windows::IsTopmost(bar));
     }
+}
+
+TEST_F(ErrorCleanupTest, HelpOpensThePaletteTopic) {
+    vbrt::App().HelpFile = "C:\\MENDWRIT\\MendWrit.hlp";
+    platform::windows::Activate(palette->hWnd());
+    Press("SSCommand2");
+    ASSERT_FALSE(platform::help::Requests().empty());
+    EXPECT_EQ(platform::help::Requests().back().file, "C:\\MENDWRIT\\MendWrit.hlp");
+    EXPECT_EQ(platform::help::Requests().back().context, 1300);
 }
 
 TEST_F(ErrorCleanupTest, TrapTheWholeProcedureAndTakeItOutAgain) {

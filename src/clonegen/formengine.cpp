@@ -1,0 +1,275 @@
+#include "clonegen/formengine.h"
+
+#include "core/stringlib.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace clonegen {
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
+std::string RTrimmed(std::string_view s) {
+    const std::size_t b = s.find_last_not_of(' ');
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+EngineState& Engine() {
+    static EngineState state;
+    return state;
+}
+
+FormText::FormText(std::string text) : text_(std::move(text)) {}
+
+std::string FormText::ReadLine() {
+    const std::size_t lf = text_.find('\n', pos_);
+    std::size_t end = lf == std::string::npos ? text_.size() : lf;
+    std::string line = text_.substr(pos_, end - pos_);
+    pos_ = lf == std::string::npos ? text_.size() : lf + 1;
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+bool IsBeginLine(std::string_view line) {
+    const std::string t = Trimmed(line);
+    return Trimmed(std::string_view(t).substr(0, 6)) == "Begin";
+}
+
+bool IsEndLine(std::string_view line) {
+    const std::string t = Trimmed(line);
+    return Trimmed(std::string_view(t).substr(0, 4)) == "End";
+}
+
+bool IsMenuWalkBegin(std::string_view line) {
+    return StartsWith(Trimmed(line), "Begin ");
+}
+
+bool IsMenuWalkEnd(std::string_view line) {
+    const std::string t = Trimmed(line);
+    return StartsWith(t, "End") && !StartsWith(t, "EndP");
+}
+
+std::string ProcHeaderName(std::string_view line) {
+    static const std::array<std::pair<std::string_view, int>, 10> forms{{
+        {"Static Private Function ", 2},
+        {"Static Public Function ", 2},
+        {"Static Private Sub ", 2},
+        {"Static Public Sub ", 2},
+        {"Private Function ", 1},
+        {"Private Sub ", 1},
+        {"Public Function ", 1},
+        {"Public Sub ", 1},
+        {"Function ", 0},
+        {"Sub ", 0},
+    }};
+    std::string rest = Trimmed(line);
+    for (const auto& [form, words] : forms) {
+        if (StartsWith(rest, form)) {
+            for (int i = 0; i <= words; ++i) {
+                core::GetNextToken(rest, "");
+            }
+            return core::GetNextToken(rest, "_");
+        }
+    }
+    return {};
+}
+
+void EmptyMarks() {
+    Engine().gCloneMarkedControls.clear();
+}
+
+void AddControlNameToMarks() {
+    EngineState& s = Engine();
+    core::GetNextToken(s.gParseLine, "._");
+    core::GetNextToken(s.gParseLine, "._");
+    ControlObject mark;
+    mark.ControlName = core::GetNextToken(s.gParseLine, "._");
+    s.gCloneMarkedControls.push_back(std::move(mark));
+}
+
+bool IsMarkedControlProc(std::string_view procName) {
+    const std::string name = Upper(procName);
+    return std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
+                       [&](const ControlObject& c) {
+                           return !c.ControlName.empty() &&
+                                  name.find(Upper(c.ControlName)) != std::string::npos;
+                       });
+}
+
+bool IsMarkedControlEventProc(std::string_view procName) {
+    const std::string name = Upper(procName);
+    return std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
+                       [&](const ControlObject& c) {
+                           if (c.ControlName.empty()) {
+                               return false;
+                           }
+                           const std::string prefix = Upper(c.ControlName) + "_";
+                           if (!StartsWith(name, prefix) || name.size() == prefix.size()) {
+                               return false;
+                           }
+                           return name.find('_', prefix.size()) == std::string::npos;
+                       });
+}
+
+void NestedWalk::GetImpliedControlNames() {
+    EngineState& s = Engine();
+    depth_ = 0;
+    bool blockSeen = false;
+    while (!file_.AtEnd()) {
+        const std::string line = Trimmed(file_.ReadLine());
+        if (IsBeginLine(line)) {
+            ++depth_;
+            s.gParseLine = line;
+            core::GetNextToken(s.gParseLine, "");
+            const std::string cls = core::GetNextToken(s.gParseLine, ".");
+            if (cls == "VB.Menu") {
+                return;
+            }
+            const std::string name = core::GetNextToken(s.gParseLine, "_");
+            blockSeen = true;
+            const auto& marks = s.gCloneMarkedControls;
+            if (std::any_of(marks.begin(), marks.end(),
+                            [&](const ControlObject& c) { return c.ControlName == name; })) {
+                GetChildNames();
+                continue;
+            }
+        }
+        if (IsEndLine(line)) {
+            --depth_;
+        }
+        if (blockSeen && depth_ == 0) {
+            return;
+        }
+    }
+}
+
+void NestedWalk::GetChildNames() {
+    EngineState& s = Engine();
+    while (!file_.AtEnd()) {
+        const std::string line = Trimmed(file_.ReadLine());
+        if (IsBeginLine(line)) {
+            ++depth_;
+            s.gParseLine = line;
+            AddControlNameToMarks();
+            GetChildNames();
+        } else if (IsEndLine(line)) {
+            --depth_;
+            return;
+        }
+    }
+}
+
+void CollectControlBlocks(FormText& file, char mode, char menu) {
+    EngineState& s = Engine();
+    const bool copy = mode == 'C';
+    for (;;) {
+        if (file.AtEnd() || s.gFormBlockDone) {
+            return;
+        }
+        s.gFormLine = file.ReadLine();
+        s.gParseLine = s.gFormLine;
+        if (IsMenuWalkEnd(s.gFormLine)) {
+            break;
+        }
+        if (IsMenuWalkBegin(s.gFormLine)) {
+            if (copy) {
+                AddControlNameToMarks();
+                ++s.gBlockDepth;
+                s.gMenuBlockText += s.gFormLine + "\r\n";
+                CollectControlBlocks(file, 'C', 'M');
+            } else if (s.gBlockDepth == 0) {
+                s.gBlockDepth = 1;
+                CollectControlBlocks(file, 'B');
+            } else {
+                core::GetNextToken(s.gParseLine, "._");
+                const std::string cls = core::GetNextToken(s.gParseLine, "._");
+                core::GetNextToken(s.gParseLine, "._");
+                if (s.gCopyMenu && cls == "VB.Menu") {
+                    s.gParseLine = s.gFormLine;
+                    AddControlNameToMarks();
+                    ++s.gBlockDepth;
+                    s.gMenuBlockText += s.gFormLine + "\r\n";
+                    CollectControlBlocks(file, 'C', 'M');
+                } else {
+                    ++s.gBlockDepth;
+                    CollectControlBlocks(file, 'B');
+                }
+            }
+            continue;
+        }
+        if (copy) {
+            s.gMenuBlockText += s.gFormLine + "\r\n";
+        }
+    }
+    (void)menu;
+    --s.gBlockDepth;
+    if (copy) {
+        s.gMenuBlockText += s.gFormLine + "\r\n";
+    }
+    if (s.gBlockDepth == 0) {
+        s.gFormBlockDone = true;
+    }
+}
+
+void CollectMarkedControlProcs(FormText& file) {
+    EngineState& s = Engine();
+    while (!file.AtEnd()) {
+        s.gFormLine = file.ReadLine();
+        s.gParseLine = Trimmed(s.gFormLine);
+        const std::string name = ProcHeaderName(s.gParseLine);
+        if (!name.empty() && IsMarkedControlProc(name)) {
+            AppendProcedureText(file);
+        }
+    }
+}
+
+void AppendProcedureText(FormText& file) {
+    EngineState& s = Engine();
+    s.gProcText += RTrimmed(s.gFormLine) + "\r\n";
+    while (!file.AtEnd()) {
+        const std::string line = file.ReadLine();
+        s.gProcText += RTrimmed(line) + "\r\n";
+        const std::string t = Trimmed(line);
+        if (StartsWith(t, "End Function") || StartsWith(t, "End Sub")) {
+            return;
+        }
+    }
+}
+
+void SkipProcedure(FormText& file) {
+    while (!file.AtEnd()) {
+        const std::string t = Trimmed(file.ReadLine());
+        if (StartsWith(t, "End Sub") || StartsWith(t, "End Function")) {
+            return;
+        }
+    }
+}
+
+} // namespace clonegen

@@ -1,0 +1,179 @@
+#include "clonegen/formfiles.h"
+
+#include "clonegen/formengine.h"
+#include "platform/fs.h"
+#include "testsupport/temp_root.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace clonegen {
+namespace {
+
+namespace dialogs = platform::dialogs;
+namespace fs = platform::fs;
+
+const char* const kForm1 = "VERSION 4.00\r\n"
+                           "Begin VB.Form Form1\r\n"
+                           "   Caption         =   \"Form1\"\r\n"
+                           "   LinkTopic       =   \"Form1\"\r\n"
+                           "   Icon            =   \"Form1.frx\":0000\r\n"
+                           "End\r\n"
+                           "Attribute VB_Name = \"Form1\"\r\n";
+
+class FormFiles : public testsupport::TempRootTest {
+protected:
+    FormFiles() {
+        disk.write("C:\\P\\FORM1.FRM", kForm1);
+        disk.write("C:\\P\\FORM1.FRX", "binary\x01");
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> t;
+        for (const dialogs::Asked& a : dialogs::Script().asked()) {
+            t.push_back(a.title);
+        }
+        return t;
+    }
+    dialogs::CommonDialog dialog;
+    std::vector<std::string> added;
+    AddToProject add = [this](const std::string& p) { added.push_back(p); };
+};
+
+TEST_F(FormFiles, CloneWithCompanion) {
+    dialogs::Script()
+        .file("C:\\P\\FORM1.FRM")
+        .file("C:\\P\\Clone.frm")
+        .input("frmClone")
+        .input("")
+        .answer(dialogs::vbOK);
+    PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone", dialog, add);
+    EXPECT_EQ(disk.read("C:\\P\\Clone.frm"),
+              "VERSION 4.00\r\n"
+              "Begin VB.Form frmClone\r\n"
+              "   Caption     =  \"Cloned from            Form1\"\r\n"
+              "   LinkTopic   =  \"frmClone\"\r\n"
+              "   Icon            =   \"Clone.FRX\":0000\r\n"
+              "End\r\n"
+              "Attribute VB_Name = \"frmClone\"\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "binary\x01");
+    EXPECT_EQ(added, std::vector<std::string>{"C:\\P\\Clone.frm"});
+    EXPECT_EQ(titles().back(), "Clone Complete");
+}
+
+TEST_F(FormFiles, CloneRefusals) {
+    struct Case {
+        const char* save;
+        const char* internal;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"C:\\P\\NewFile.FRM", nullptr, "Input Error"},
+        {"C:\\P\\MyNewFile.frm", nullptr, "Input Error"},
+        {"c:\\p\\form1.frm", nullptr, "File Name Error"},
+        {"C:\\P\\Other.frm", "", "Input Error"},
+    };
+    for (const Case& c : cases) {
+        dialogs::Script().clear();
+        Engine().gControlsCopied = true;
+        Engine().gCloneMarkedControls = {{"Text1", 0, 0}};
+        dialogs::Script().file("C:\\P\\FORM1.FRM").file(c.save);
+        if (c.internal != nullptr) {
+            dialogs::Script().input(c.internal);
+        }
+        dialogs::Script().answer(dialogs::vbOK);
+        PickFileToClone("f", "t", dialog, add);
+        EXPECT_EQ(titles().back(), c.title) << c.save;
+        EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
+    }
+    EXPECT_FALSE(disk.exists("C:\\P\\Other.frm"));
+    EXPECT_TRUE(added.empty());
+    dialogs::Script().clear();
+    dialogs::Script().answer(dialogs::vbOK);
+    CloneFileAs("C:\\P\\MISSING.FRM", dialog, add);
+    EXPECT_EQ(dialogs::Script().asked().at(0).text, "Can't open file: C:\\P\\MISSING.FRM");
+}
+
+const char* const kWithCode = "Begin VB.Form F\r\n"
+                              "   Begin VB.Frame Frame1\r\n"
+                              "   End\r\n"
+                              "End\r\n"
+                              "Sub Frame1_Click()\r\nEnd Sub\r\n"
+                              "Sub Frame10_Click()\r\nEnd Sub\r\n";
+
+TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\F.frx", "x");
+    Engine().gCloneMarkedControls = {{"Frame1", 0, 0}};
+    ASSERT_TRUE(BackUpFormFile("C:\\P\\F.FRM", true, "t"));
+    ASSERT_TRUE(DeleteControlsProc("C:\\P\\F.FRM"));
+    EXPECT_EQ(disk.read("C:\\P\\F.FRM"), "Begin VB.Form F\r\n   Begin VB.Frame Frame1\r\n   End\r\n"
+                                         "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
+    EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "x");
+    EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
+}
+
+TEST_F(FormFiles, FailuresLoseNothing) {
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\S.FRM", "Begin VB.Form S\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n");
+    Engine().gCloneMarkedControls = {{"Frame1", 0, 0}};
+    Engine().gCopyMenu = true;
+    struct Case {
+        fs::Op op;
+        bool menu;
+    };
+    for (const Case c :
+         {Case{fs::Op::Write, false}, Case{fs::Op::Rename, false}, Case{fs::Op::Write, true},
+          Case{fs::Op::Rename, true}, Case{fs::Op::Copy, true}}) {
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        fs::FailNth(c.op, 1);
+        EXPECT_FALSE(c.menu ? PasteMenuIntoFile("C:\\P\\F.FRM", "C:\\P\\S.FRM")
+                            : DeleteControlsProc("C:\\P\\F.FRM"));
+        fs::ClearFaults();
+        EXPECT_EQ(disk.read("C:\\P\\F.FRM"), kWithCode);
+        EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+    }
+    dialogs::Script().clear();
+    dialogs::Script().answer(dialogs::vbOK);
+    EXPECT_FALSE(DeleteControlsProc("C:\\P\\NONE.FRM"));
+    EXPECT_EQ(dialogs::Script().asked().at(0).text,
+              "Cant open C:\\P\\NONE.FRM\nin DeleteControlsProc!");
+}
+
+TEST_F(FormFiles, PasteMenu) {
+    disk.write("C:\\P\\T.FRM", "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
+    disk.write("C:\\P\\S.FRM", "Begin VB.Form S\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
+                               "Sub m_Click()\r\nEnd Sub\r\n");
+    disk.write("C:\\P\\JUNK.FRM", std::string("\0\x01\xff", 3));
+    Engine().gCopyMenu = true;
+    ASSERT_TRUE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
+    EXPECT_EQ(disk.read("C:\\P\\T.FRM"),
+              "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\n\r\nEnd\r\n"
+              "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
+    struct Case {
+        const char* target;
+        const char* source;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"C:\\P\\T.FRM", "C:\\P\\S.FRM", "Error Copying Menu"},
+        {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
+        {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
+        {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
+    };
+    for (const Case& c : cases) {
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        const std::string before = disk.read(std::string(c.target).replace(0, 5, "C:\\P\\"));
+        EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
+        EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.target;
+        EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
+    }
+}
+
+} // namespace
+} // namespace clonegen

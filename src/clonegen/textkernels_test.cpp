@@ -1,0 +1,194 @@
+#include "clonegen/textkernels.h"
+
+#include "clonegen/formengine.h"
+#include "vbrt/error.h"
+
+#include <gtest/gtest.h>
+
+namespace clonegen {
+namespace {
+
+TEST(CloneKernels, PathNames) {
+    struct Case {
+        const char* path;
+        const char* base;
+        const char* bak;
+    };
+    const Case cases[] = {
+        {"C:\\proj\\FORM1.FRM", "FORM1", "C:\\proj\\FORM1.bk$"},
+        {"C:\\my.proj\\Form1.frm", "Form1", "C:\\my.proj\\Form1.bk$"},
+        {"Form1", "Form1", "Form1.bk$"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BaseName(c.path), c.base) << c.path;
+        EXPECT_EQ(WithExtension(c.path, ".bk$"), c.bak) << c.path;
+    }
+}
+
+const char* const kForm1 = "VERSION 4.00\r\n"
+                           "Begin VB.Form Form1\r\n"
+                           "   Caption         =   \"Form One\"\r\n"
+                           "   LinkTopic       =   \"Form1\"\r\n"
+                           "   Icon            =   \"Form1.frx\":0000\r\n"
+                           "   Begin VB.Label Label1\r\n"
+                           "      Caption         =   \"Label1\"\r\n"
+                           "   End\r\n"
+                           "End\r\n"
+                           "Attribute VB_Name = \"Form1\"\r\n";
+
+TEST(CloneKernels, CloneFormText) {
+    EXPECT_EQ(OldCaption(kForm1), "           Form One");
+    const ClonedForm c = CloneFormText(kForm1, "New", "frmClone", "FORM1", "Clone");
+    EXPECT_TRUE(c.hasCompanion);
+    EXPECT_EQ(c.text, "VERSION 4.00\r\n"
+                      "Begin VB.Form frmClone\r\n"
+                      "   Caption     =  \"New\"\r\n"
+                      "   LinkTopic   =  \"frmClone\"\r\n"
+                      "   Icon            =   \"Clone.FRX\":0000\r\n"
+                      "   Begin VB.Label Label1\r\n"
+                      "      Caption         =   \"Label1\"\r\n"
+                      "   End\r\n"
+                      "End\r\n"
+                      "Attribute VB_Name = \"frmClone\"\r\n");
+    EXPECT_FALSE(CloneFormText("Begin VB.Form F\r\nEnd\r\n", "c", "n", "F", "G").hasCompanion);
+}
+
+const char* const kTarget = "Begin VB.Form F\r\n"
+                            "   Begin VB.TextBox T\r\n"
+                            "      BeginProperty Font\r\n"
+                            "      EndProperty\r\n"
+                            "   End\r\n"
+                            "End\r\n"
+                            "Attribute VB_Name = \"F\"\r\n"
+                            "Sub T_Click()\r\n"
+                            "End Sub\r\n";
+
+TEST(CloneKernels, SpliceMenu) {
+    std::string out;
+    ASSERT_EQ(SpliceMenu(kTarget, "   Begin VB.Menu m\r\n   End\r\n",
+                         "Sub m_Click()\r\nEnd Sub\r\n", out),
+              SpliceResult::Done);
+    EXPECT_EQ(out, "Begin VB.Form F\r\n"
+                   "   Begin VB.TextBox T\r\n"
+                   "      BeginProperty Font\r\n"
+                   "      EndProperty\r\n"
+                   "   End\r\n"
+                   "   Begin VB.Menu m\r\n   End\r\n\r\n"
+                   "End\r\n"
+                   "Attribute VB_Name = \"F\"\r\n"
+                   "Sub T_Click()\r\n"
+                   "End Sub\r\n"
+                   "Sub m_Click()\r\nEnd Sub\r\n\r\n");
+    ASSERT_EQ(SpliceMenu(kTarget, "  ", "", out), SpliceResult::Done);
+    EXPECT_EQ(out, kTarget);
+    EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),
+              SpliceResult::HasMenu);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Label L\r\n", "", "", out),
+              SpliceResult::NoFormEnd);
+    EXPECT_EQ(SpliceMenu("\x01\x02 binary\r\n", "", "", out), SpliceResult::NoFormEnd);
+}
+
+TEST(CloneKernels, RemoveMarkedProcsKeepsOtherControls) {
+    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}};
+    const char* form = "Begin VB.Form F\r\nEnd\r\n"
+                       "Private Sub Command1_Click(Index As Integer)\r\n  a\r\nEnd Sub\r\n"
+                       "Private Sub Command10_Click()\r\nEnd Sub\r\n"
+                       "Sub DoCommand1()\r\nEnd Sub\r\n"
+                       "Sub label1_DblClick()\r\n  b\r\nEnd Sub\r\n";
+    EXPECT_EQ(RemoveMarkedProcs(form), "Begin VB.Form F\r\nEnd\r\n"
+                                       "Private Sub Command10_Click()\r\nEnd Sub\r\n"
+                                       "Sub DoCommand1()\r\nEnd Sub\r\n");
+}
+
+TEST(CloneKernels, ProcClone) {
+    struct Case {
+        const char* text;
+        const char* newLine1;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Private Sub Text1_KeyPress(KeyAscii As Integer)\r\n  Text1_KeyPress = 1\r\nEnd Sub\r\n",
+         "Private Sub Text2_KeyPress(KeyAscii As Integer)",
+         "Private Sub Text2_KeyPress(KeyAscii As Integer)\r\n  Text2_KeyPress = 1\r\nEnd Sub\r\n"},
+        {"Sub Go()\r\n  Exit Sub\r\n  ' Sub x\r\nEnd Sub", "Function Go() As Long",
+         "Function Go() As Long\r\n  Exit Function\r\n  ' Function x\r\nEnd Function\r\n"},
+        {"Function SubTotal(a)\r\n  SubTotal = a\r\nEnd Function\r\n", "Function SubTotal(a)",
+         "Function SubTotal(a)\r\n  FunctionTotal = a\r\nEnd Function\r\n"},
+        {"Sub A()\r\n  A = 1\r\n", "()", "()\r\n  A = 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        const ProcHead head = ParseProcHead(c.text);
+        std::string edited = c.text;
+        edited.replace(0, edited.find("\r\n"), c.newLine1);
+        EXPECT_EQ(ApplyNameChange(edited, head), c.result) << c.text;
+    }
+    EXPECT_EQ(ParseProcHead("Function SubTotal(a)").kind, "Sub");
+    EXPECT_THROW(ParseProcHead("x = 1"), vbrt::VbError);
+}
+
+TEST(CloneKernels, NewProcTemplate) {
+    const std::string t = FillNewProcTemplate("Procedure ProcName()\r\n'Author:\r\n'Date:\r\nEnd "
+                                              "Procedure",
+                                              "Author:", " Ann   ", "Date:", "1/2/2027");
+    EXPECT_EQ(t, "Sub ProcName()\r\n'Author: Ann\r\n'Date: 1/2/2027\r\nEnd Sub\r\n");
+    EXPECT_EQ(FillNewProcTemplate("Procedure x", "", "Ann", "", "d"), "Sub x\r\n");
+    const std::string pub = ApplyScope("Sub X()\r\nEnd Sub\r\n", "Public ", "Private ");
+    EXPECT_EQ(pub, "Public Sub X()\r\nEnd Sub\r\n");
+    EXPECT_EQ(ApplyScope(pub, "Private ", "Public "), "Private Sub X()\r\nEnd Sub\r\n");
+    EXPECT_EQ(ApplyScope("Public x\r\n", "Private ", "Public "), "x\r\n");
+}
+
+const char* const kDocTemplate = "'ProcName\r\n"
+                                 "'Author: |\r\n"
+                                 "'Purpose:\r\n"
+                                 "'Parameters:\r\n"
+                                 "'Returns:\r\n";
+
+DocKeywords Keys() {
+    return {"Copyright:", "Created:", "Author:", "Purpose:", "Parameters:", "Returns:"};
+}
+
+TEST(CloneKernels, DocHeader) {
+    const DocValues values{"Acme  ", "Ann  ", "1/2/2027"};
+    const std::string source = "' before\r\n"
+                               "\r\n"
+                               "Function F(x As Integer, ByVal s As String) As Long\r\n"
+                               "'* first note\r\n"
+                               "'******\r\n"
+                               "  ' second\r\n"
+                               "\r\n"
+                               "  F = 1\r\n"
+                               "End Function\r\n";
+    EXPECT_EQ(BuildDocHeader(source, kDocTemplate, Keys(), values),
+              "Function F(x As Integer, ByVal s As String) As Long\r\n"
+              "'F\r\n"
+              "'Author: Ann   |\r\n"
+              "'Purpose: \r\n'*   before\r\n'*   first note\r\n'*   second\r\n"
+              "'Parameters: \r\n'*   x As Integer\r\n'*   ByVal s As String\r\n"
+              "'Returns: Long\r\n"
+              "  F = 1\r\n"
+              "End Function\r\n");
+    EXPECT_EQ(BuildDocHeader("Sub G()\r\nEnd Sub\r\n", kDocTemplate, Keys(), values),
+              "Sub G()\r\n'G\r\n'Author: Ann   |\r\n'Purpose:\r\n'Parameters: \r\n'*   \r\n"
+              "'Returns:\r\nEnd Sub\r\n");
+    DocKeywords noParams = Keys();
+    noParams.parameters = "";
+    noParams.author = "";
+    EXPECT_EQ(
+        BuildDocHeader("Function H(a) As Long\r\nEnd Function\r\n", kDocTemplate, noParams, values),
+        "Function H(a) As Long\r\n'H\r\n'Author: |\r\n'Purpose:\r\n'Parameters:\r\n'Returns:\r\n"
+        "End Function\r\n");
+}
+
+TEST(CloneKernels, DocHeaderKeepsCommentsWithoutAPlace) {
+    DocKeywords keys = Keys();
+    keys.purpose = "Nowhere:";
+    EXPECT_EQ(BuildDocHeader("' note\r\nSub G()\r\n' inner\r\nx\r\n", "'ProcName\r\n", keys, {}),
+              "' note\r\nSub G()\r\n'G\r\n' inner\r\nx\r\n");
+    EXPECT_EQ(BuildDocHeader("' only\r\n\r\nx = 1\r\n", kDocTemplate, Keys(), {}),
+              "' only\r\nx = 1\r\n");
+}
+
+} // namespace
+} // namespace clonegen
