@@ -53,7 +53,10 @@ void Send(const std::string& keys) {
 }
 
 void AddToActiveProject(const std::string& path) {
-    core::modMain().gVBInstance->ActiveProject()->AddFile(path);
+    auto& vb = core::modMain().gVBInstance;
+    if (vb && vb->ActiveProject()) {
+        vb->ActiveProject()->AddFile(path);
+    }
 }
 
 std::shared_ptr<ide::Form> ActiveDesignForm() {
