@@ -32,6 +32,7 @@ template <class Step> void Ignoring(Step step) {
 } // namespace
 
 frmCMDDesigner::frmCMDDesigner() : Form("frmCMDDesigner") {
+    HelpContextID = 1702; // its help topic
     SetCaption("Mendwright Common Dialog Designer");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

@@ -22,6 +22,7 @@ HelpContextState& modHelpContext() {
 }
 
 frmHelpContextID::frmHelpContextID() : Form("frmHelpContextID") {
+    HelpContextID = 1704; // its help topic
     SetCaption("Mendwright Set Help Context ID");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

@@ -34,6 +34,7 @@ bool Holds(const std::string& path, const char* extension) {
 } // namespace
 
 frmImageClip::frmImageClip() : Form("frmImageClip") {
+    HelpContextID = 1705; // its help topic
     SetCaption("Mendwright Picture Clipper");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

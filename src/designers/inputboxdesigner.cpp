@@ -30,6 +30,7 @@ forms::SSCommand* Button(QWidget* form, const char* name, const char* caption, d
 } // namespace
 
 frmInputBox::frmInputBox() : Form("frmInputBox") {
+    HelpContextID = 1701; // its help topic
     SetCaption("Mendwright Input Box Designer");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

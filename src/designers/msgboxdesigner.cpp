@@ -30,6 +30,7 @@ forms::SSCommand* Button(QWidget* form, const char* name, const char* caption, d
 } // namespace
 
 frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
+    HelpContextID = 1700; // its help topic
     SetCaption("Mendwright MsgBox Designer");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

@@ -55,7 +55,10 @@ TEST_F(MsgBoxDesignerTest, OpensInItsStartState) {
                                           "sMsg = \"Type lines and press Enter for Multiline\"\r\n"
                                           "MsgBox sMsg, 16, \"MsgBox Caption\"\r\n\r\n");
     EXPECT_EQ(designers::modDesigners().gGeneratedCode.substr(0, 18), "Dim sMsg as string");
-    box->Unload();
+    core::RunTool("frmInputBox");
+    core::CloseLoadedForms();
+    EXPECT_FALSE(designers::MsgBoxDesigner().IsLoaded());
+    EXPECT_FALSE(designers::InputBoxDesigner().IsLoaded());
     EXPECT_FALSE(core::IsFormLoaded("frmMsgBox"));
 }
 

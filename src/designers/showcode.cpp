@@ -8,6 +8,7 @@ namespace designers {
 namespace forms = platform::forms;
 
 frmShowCode::frmShowCode() : Form("frmShowCode") {
+    HelpContextID = 1703; // its help topic
     SetCaption("Mendwright Preview Code");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);

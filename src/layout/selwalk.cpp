@@ -76,14 +76,6 @@ std::shared_ptr<ide::Form> RequireForm() {
 
 } // namespace
 
-std::shared_ptr<ide::Form> ActiveForm() {
-    try {
-        return RequireForm();
-    } catch (const vbrt::VbError&) {
-        return nullptr;
-    }
-}
-
 std::shared_ptr<ide::ControlCollection> FetchSelection() {
     return RequireForm()->SelectedControls();
 }

@@ -30,8 +30,6 @@ private:
     std::shared_ptr<ide::PropertyCollection> props_;
 };
 
-// The active form of the active project; nullptr when there is none.
-std::shared_ptr<ide::Form> ActiveForm();
 // The active form's selection; throws the environment's error when no form is open.
 std::shared_ptr<ide::ControlCollection> FetchSelection();
 // The selected controls in the environment's order, fetched afresh; empty when no form is open

@@ -39,10 +39,9 @@ std::string CoordinateKey(long value) {
 }
 
 void InsertSorted(std::vector<SpacerData>& list, const SpacerData& record, bool vertical) {
-    SpacerData r = record;
-    const std::string key = CoordinateKey(Coord(r, vertical));
+    const std::string key = CoordinateKey(vertical ? record.Top : record.Left);
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (CoordinateKey(Coord(*it, vertical)) > key) {
+        if (CoordinateKey(vertical ? it->Top : it->Left) > key) {
             list.insert(it, record);
             return;
         }

@@ -1,5 +1,12 @@
 #include "layout/textboxcode.h"
 
+#include "core/mainstate.h"
+#include "core/settings.h"
+#include "layout/layoutfixture.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/windows.h"
+
 #include <gtest/gtest.h>
 
 namespace layout {
@@ -41,6 +48,57 @@ TEST(TextBoxCodeTest, OnlyTheFirstArrayElementGetsTheArrayForms) {
                     "   If KeyAscii = 13 Then KeyAscii = 0\r\n"
                     "End Sub\r\n");
     EXPECT_EQ(TextBoxCode({{std::nullopt, -1}}, options), "");
+}
+
+// The environment's main window: its File Save keys report the form as saved.
+class PasteTest : public LayoutTest {
+protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        platform::events::UseManualClock(100, 0.25);
+        core::Settings().gVBDesignName = "Microsoft Visual Basic [design]";
+        core::Settings().gKeyFileSave = "%FS";
+        hwnd = platform::windows::AddForeign("Sample - Microsoft Visual Basic [design]",
+                                             "wndclass_desked_gsk");
+        platform::keys::SetInterpreter(hwnd, [this](const platform::keys::Stroke& s) {
+            if (s.key == Qt::Key_S && saves) {
+                core::modMain().gActiveFormFile = "C:\\SAMPLE\\frmMain.frm";
+            }
+        });
+    }
+    void TearDown() override { platform::windows::Remove(hwnd); }
+
+    platform::windows::Hwnd hwnd = 0;
+    bool saves = true;
+};
+
+TEST_F(PasteTest, InsertsTheCodeOnceTheFormIsSaved) {
+    Show("frmMain");
+    Pick({"txtNotes"});
+    const std::string before = component->code.Text();
+    PasteTextBoxCode({false, false, true, false});
+    const std::string added = component->code.Text().substr(before.size());
+    EXPECT_NE(added.find("Private Sub txtNotes_KeyPress(KeyAscii As Integer)"), std::string::npos)
+        << added;
+    EXPECT_EQ(added.find("GotFocus"), std::string::npos);
+    EXPECT_FALSE(disk.exists("C:\\MENDWRIT\\tempcode.txt"));
+    EXPECT_TRUE(platform::dialogs::Script().asked().empty());
+}
+
+TEST_F(PasteTest, WithoutASaveNothingIsPasted) {
+    saves = false;
+    Show("frmMain");
+    Pick({"txtNotes"});
+    const std::string before = component->code.Text();
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    PasteTextBoxCode({});
+    EXPECT_EQ(component->code.Text(), before);
+    const auto& asked = platform::dialogs::Script().asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Code Not Pasted");
+    EXPECT_EQ(asked[0].text,
+              "Mendwright can't capture the filename of\nthe destination form, and "
+              "the code can't\nbe pasted.  Please initiate the function\nagain.   \n");
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "layout/taborderwindow.h"
+
+#include "core/hotbuttons.h"
+#include "core/loadedforms.h"
+#include "core/toolregistry.h"
+#include "core/windowplace.h"
+#include "layout/taborder.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/windows.h"
+
+namespace layout {
+
+namespace forms = platform::forms;
+
+frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
+    SetCaption("Mendwright Tab Order");
+    SetBorderStyle(forms::vbFixedDialog);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 2745, 3060);
+
+    QWidget* area = ClientArea();
+    Frame1 = new forms::SSFrame(area, "Frame1");
+    Frame1->SetCaption("Manual Setting");
+    Frame1->Move(60, 30, 2610, 1000);
+    tbMark = Button(Frame1, "tbMark", "Mark Controls To Be Tabbed", 60, 180, 2490);
+    tbSetOrder = Button(Frame1, "tbSetOrder", "Set Marked Control's Tab Order", 60, 450, 2490);
+    tbClearMarkedControls =
+        Button(Frame1, "tbClearMarkedControls", "Clear Marked Controls Collection", 60, 720, 2490);
+
+    Frame2 = new forms::SSFrame(area, "Frame2");
+    Frame2->SetCaption("Automatic Setting");
+    Frame2->Move(60, 1060, 2610, 480);
+    pbAutoTop = Button(Frame2, "pbAutoTop", "By Rows", 60, 180, 1215);
+    pbAutoLeft = Button(Frame2, "pbAutoLeft", "By Cols", 1335, 180, 1215);
+
+    Frame3 = new forms::SSFrame(area, "Frame3");
+    Frame3->SetCaption("Tab Stops");
+    Frame3->Move(60, 1570, 2610, 480);
+    pbOn = Button(Frame3, "pbOn", "On", 60, 180, 1215);
+    pbOff = Button(Frame3, "pbOff", "Off", 1335, 180, 1215);
+
+    pbStayOnTop = Button(area, "pbStayOnTop", "Set Stay On Top", 60, 2080, 1500);
+    SSCommand2 = Button(area, "SSCommand2", "Help", 1620, 2080, 600);
+    Image2 = new forms::Image(area, "Image2");
+    Image2->Move(2300, 2080, 300, 250);
+
+    lblToolTips = new forms::Label(area, "lblToolTips");
+    lblToolTips->Move(0, 2565, 2745, 495);
+    lblToolTips->SetBackColor(0x0080FFFF);
+    lblToolTips->SetBorderStyle(1);
+    lblToolTips->SetVisible(false);
+    lblToolTips->onMouseMove = [this](int, int, double, double) { lblToolTips->SetVisible(false); };
+
+    const std::pair<forms::SSCommand*, const char*> tips[] = {
+        {tbMark, "Select next control in desired order & click here"},
+        {tbSetOrder, "After all controls have been selected and marked, click here to set"},
+        {tbClearMarkedControls, "Clear Tab Collection to prepare for new controls to be marked"},
+        {pbAutoTop, "Symetrically aligned controls can be tabbed from left to right by row"},
+        {pbAutoLeft, "Symetrically aligned columns can be auto tabbed top to bottom"},
+        {pbOn, "Turn on Tab Stops on selected controls"},
+        {pbOff, "Turn off Tab Stops for selected controls"},
+    };
+    for (const auto& [button, tip] : tips) {
+        button->onMouseMove = [this, tip = std::string(tip)](int, int, double, double) {
+            lblToolTips->SetCaption(tip);
+            lblToolTips->SetVisible(true);
+        };
+    }
+
+    tbMark->onClick = [] { TabOrder().Mark(); };
+    tbSetOrder->onClick = [] { TabOrder().SetOrder(); };
+    tbClearMarkedControls->onClick = [this] { ClearMarkedControlsCollection(); };
+    pbAutoTop->onClick = [] { TabOrder().AutoOrder(true); };
+    pbAutoLeft->onClick = [] { TabOrder().AutoOrder(false); };
+    pbOn->onClick = [] { TabOrder().SetTabStops(true); };
+    pbOff->onClick = [] { TabOrder().SetTabStops(false); };
+    pbStayOnTop->onClick = [this] { StayOnTop(); };
+    SSCommand2->onClick = [] {
+        try {
+            platform::keys::SendKeys("{F1}", true);
+        } catch (const std::exception&) {
+        }
+        platform::events::DoEvents();
+    };
+}
+
+forms::SSCommand* frmTabOrder::Button(QWidget* parent, const char* name, const char* caption,
+                                      double left, double top, double width) {
+    auto* button = new forms::SSCommand(parent, name);
+    button->SetCaption(caption);
+    button->SetFontName("Small Fonts");
+    button->SetFontSize(6.75);
+    button->Move(left, top, width, 250);
+    return button;
+}
+
+void frmTabOrder::ClearMarkedControlsCollection() {
+    TabOrder().ClearMarkedControlsCollection();
+}
+
+void frmTabOrder::Form_Load() {
+    onTop = false;
+    core::SetFormLoaded("frmTabOrder", [] { TabOrderWindow().Unload(); });
+    try {
+        const auto& screen = platform::windows::Screen();
+        Move(screen.Width() - Width(), screen.Height() - Height());
+    } catch (const std::exception&) {
+    }
+}
+
+void frmTabOrder::Form_QueryUnload(int&, int) {
+    ClearMarkedControlsCollection();
+    core::ClearFormLoaded("frmTabOrder");
+}
+
+void frmTabOrder::Form_MouseMove(int, int, double, double) {
+    lblToolTips->SetVisible(false);
+}
+
+void frmTabOrder::StayOnTop() {
+    if (onTop) {
+        onTop = false;
+        core::SetNotOnTop(*this);
+        pbStayOnTop->SetCaption("Set Stay On Top");
+    } else {
+        onTop = true;
+        core::SetOnTop(*this);
+        pbStayOnTop->SetCaption("Set Not On Top");
+    }
+    if (auto* bar = core::HotButtons().IfLoaded()) {
+        bar->SetOnTop();
+    }
+}
+
+forms::FormRef<frmTabOrder>& TabOrderWindow() {
+    static forms::FormRef<frmTabOrder> window;
+    return window;
+}
+
+void RegisterTabOrder() {
+    core::RegisterTool("frmTabOrder", [](int) { TabOrderWindow()->Show(); });
+}
+
+} // namespace layout
