@@ -149,4 +149,12 @@ void ListBox::CopyDesign(const Control& model) {
     }
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+    const bool none = currentRow() < 0;
+    ControlOf<QListWidget>::focusInEvent(event);
+    if (none && multiSelect_ == 0 && currentRow() >= 0) {
+        SetListIndex(-1);
+    }
+}
+
 } // namespace platform::forms

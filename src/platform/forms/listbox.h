@@ -41,6 +41,8 @@ public:
 
 protected:
     void checkIndex(int index) const;
+    // Taking the focus chooses no item (ListIndex stays -1).
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int multiSelect_;

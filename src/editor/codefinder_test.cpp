@@ -1,0 +1,144 @@
+#include "editor/codefinder.h"
+
+#include "core/mainstate.h"
+#include "editor/editorstate.h"
+#include "platform/dialogs.h"
+#include "platform/forms/label.h"
+#include "platform/forms/optionbutton.h"
+#include "platform/forms/sscommand.h"
+#include "platform/forms/textbox.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+
+class CodeFinderTest : public testsupport::TempRootTest {
+protected:
+    void SetUp() override {
+        dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << "unexpected: " << m; });
+        disk.write("C:\\PROJ\\P.MAK", "Form=Main.frm\r\nModule=Util; ..\\lib\\Util.bas\r\n");
+        disk.write("C:\\PROJ\\Main.frm",
+                   "Dim total\r\nSub Form_Load()\r\nx = 1\r\ntotal = 2\r\nEnd Sub\r\n");
+        disk.write("C:\\PROJ\\Util.bas", "Function F()\r\nF = total\r\nEnd Function\r\n");
+        core::modMain().gProjectFile = "C:\\PROJ\\P.MAK";
+        core::modMain().gSearchProject = true;
+        form = &editor::CodeFinder();
+        form->Show();
+    }
+    void TearDown() override {
+        if (editor::LoadedCodeFinder()) {
+            form->Unload();
+        }
+        testsupport::FreeUnloaded();
+    }
+    struct Seen {
+        std::string file, procedure, line, code;
+    };
+    // Runs a search for text; at each hit, records it and does the next step (a button).
+    std::vector<Seen> Search(const std::string& text,
+                             std::vector<std::function<void(editor::frmCodeFinder&)>> steps,
+                             bool toTheEnd = true) {
+        struct Run {
+            std::vector<Seen> seen;
+            std::vector<std::function<void(editor::frmCodeFinder&)>> steps;
+            size_t next = 0;
+            bool done = false;
+        };
+        auto run = std::make_shared<Run>();
+        run->steps = std::move(steps);
+        auto* f = form;
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [run, f, poll] {
+            if (run->done || !editor::LoadedCodeFinder() || run->next >= run->steps.size()) {
+                return;
+            }
+            if (f->SearchState() == editor::kWaitingAtHit) {
+                run->seen.push_back({f->lblFile->Caption(), f->lblProcedure->Caption(),
+                                     f->lblLineNumber->Caption(), f->txtCode->Text()});
+                const size_t i = run->next++;
+                QTimer::singleShot(0, *poll);
+                run->steps[i](*f);
+                return;
+            }
+            QTimer::singleShot(0, *poll);
+        };
+        dialogs::Script().input(text);
+        if (toTheEnd) {
+            dialogs::Script().answer(dialogs::vbOK);
+        }
+        QTimer::singleShot(0, *poll);
+        testsupport::Click(form->pbFind);
+        run->done = true;
+        *poll = [] {};
+        return run->seen;
+    }
+    static void Next(editor::frmCodeFinder& f) { testsupport::Click(f.pbFindNext); }
+    editor::frmCodeFinder* form = nullptr;
+};
+
+TEST_F(CodeFinderTest, WalksTheProjectsFilesHitByHit) {
+    const auto seen = Search("total", {Next, Next, Next});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].file, "Main.frm");
+    EXPECT_EQ(seen[0].procedure, "declarations");
+    EXPECT_EQ(seen[0].line, " 1");
+    EXPECT_EQ(seen[1].procedure, "Sub Form_Load");
+    EXPECT_EQ(seen[1].line, " 3");
+    EXPECT_EQ(seen[1].code, "total = 2");
+    EXPECT_EQ(seen[2].file, "Util.bas");
+    EXPECT_EQ(dialogs::Script().asked().back().title, "Search Complete");
+    EXPECT_TRUE(form->pbFind->Enabled());
+}
+
+TEST_F(CodeFinderTest, StopAndCloseEndTheSearchWithoutTheEndMessage) {
+    const auto stopped = Search(
+        "total", {[](editor::frmCodeFinder& f) { testsupport::Click(f.pbStopSearch); }}, false);
+    EXPECT_EQ(stopped.size(), 1u);
+    EXPECT_TRUE(form->pbFind->Enabled());
+    EXPECT_EQ(dialogs::Script().asked().back().kind, dialogs::Kind::InputBox);
+
+    Search("total", {[](editor::frmCodeFinder& f) { testsupport::Click(f.pbClose); }}, false);
+    EXPECT_EQ(editor::LoadedCodeFinder(), nullptr);
+    EXPECT_EQ(editor::modEditor().gCodeFindText, "");
+}
+
+TEST_F(CodeFinderTest, AssignmentsOnly) {
+    testsupport::Click(form->rbShowAssignments);
+    const auto seen = Search("total", {Next});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].code, "total = 2");
+}
+
+TEST_F(CodeFinderTest, MissingTextOrProject) {
+    dialogs::Script().cancel().answer(dialogs::vbOK);
+    testsupport::Click(form->pbFind);
+    EXPECT_EQ(dialogs::Script().asked().back().text, "You have not entered a search string!");
+
+    core::modMain().gProjectFile = "C:\\PROJ\\NONE.MAK";
+    dialogs::Script().input("x").answer(dialogs::vbOK);
+    testsupport::Click(form->pbFind);
+    EXPECT_EQ(dialogs::Script().asked().back().text, "Can't open C:\\PROJ\\NONE.MAK");
+    EXPECT_TRUE(form->pbFind->Enabled());
+}
+
+TEST_F(CodeFinderTest, DirectoryScopeLeavesClassesOut) {
+    disk.write("C:\\PROJ\\C.cls", "total = 1\r\n");
+    core::modMain().gSearchProject = false;
+    core::modMain().gSearchPath = "C:\\PROJ";
+    const auto seen = Search("total", {Next, Next, Next, Next});
+    std::vector<std::string> files;
+    for (const Seen& s : seen) {
+        files.push_back(s.file);
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"Main.frm", "Main.frm", "Util.bas"}));
+}
+
+} // namespace
