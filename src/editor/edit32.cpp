@@ -25,6 +25,7 @@
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/sspanel.h"
+#include "platform/fs.h"
 #include "platform/keys.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -572,7 +573,8 @@ void frmEdit32::SaveSection(const std::string& path) {
     }
     try {
         const std::string bytes = ReadSourceFile(mFilePath);
-        if (self && !MakeBackup(mFilePath)) {
+        const bool replaces = self || platform::fs::FileExists(path);
+        if (replaces && !MakeBackup(path)) {
             events::SetMousePointer(0);
             dialogs::MsgBox("Can't make backup file!", dialogs::vbCritical, "File Error");
             return;

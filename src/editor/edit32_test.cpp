@@ -226,6 +226,14 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
               "Dim a\r\nSub One()\r\nx\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     EXPECT_EQ(ed->cbProc->Text(), "(declarations)");
 
+    disk.write("C:\\OTHER.BAS", "keep");
+    dialogs::Script().file("C:\\OTHER.BAS");
+    Choose("mnuFileSaveAs");
+    EXPECT_EQ(disk.read("C:\\OTHER.BAK"), "keep");
+    EXPECT_EQ(disk.read("C:\\OTHER.BAS"),
+              "Dim a\r\n\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
+
     disk.write("C:\\NODOT", "text\r\nmore\r\n");
     dialogs::Script().answer(dialogs::vbOK);
     ed->OpenFile("C:\\NODOT", true);
