@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/stopgo.h"
 #include "core/systemerror.h"
+#include "core/toolregistry.h"
 #include "core/windowplace.h"
 #include "ide/extensibility.h"
 #include "platform/clipboard.h"
@@ -389,7 +390,7 @@ void frmCloneGen::DeleteControls() {
             Send(*k);
             DoEvents();
         }
-        core::HotButtons()->CloseWindows();
+        core::RunTool("tbCloseWindows", core::kLeftButton); // the tool bar's CloseWindows
         for (const std::string* k : {&keys.gKeyViewProject, &keys.gKeyFileRemove}) {
             commands::ActivateEnvironment();
             Send(*k);

@@ -19,6 +19,9 @@
 #include "vbrt/date.h"
 #include "vbrt/runtime.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -156,6 +159,40 @@ TEST_F(DocumentProcTest, HeaderFilledAndPastedBack) {
                                "    Dim f As Integer, s As String, l As String\r\n";
     EXPECT_NE(ide->Model().ShownText(module).find(header), std::string::npos)
         << ide->Model().ShownText(module);
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+TEST_F(DocumentProcTest, CloneProcCarriesTheNewName) {
+    ide->Model().ShowCode(module, "ReadTextFile");
+    const std::string shown = ide->Model().ShownText(module);
+    const std::size_t a = shown.find("Function ReadTextFile");
+    ide->Model().SetSelection(module, a, shown.find("End Function") + 12);
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* edit = dynamic_cast<frmEditProc*>(w);
+            if (edit && edit->Visible()) {
+                timer->stop();
+                timer->deleteLater();
+                std::string text = edit->Text1->Text();
+                text.replace(0, text.find('('), "Function ReadText");
+                edit->Text1->SetText(text);
+                td::Click(edit->pbPaste);
+                return;
+            }
+        }
+    });
+    timer->start(0);
+    td::Click(td::Find(&*CloneGen(), "pbCloneProc"));
+    for (int i = 0; i < 3; ++i) {
+        platform::events::DoEvents();
+    }
+    const std::string after = ide->Model().ShownText(module);
+    EXPECT_NE(after.find("Function ReadText(ByVal FileName As String) As String\r\n"),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("    ReadText = s\r\n"), std::string::npos) << after;
+    EXPECT_EQ(after.find("ReadTextFile"), std::string::npos) << after;
     EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 

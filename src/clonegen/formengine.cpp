@@ -170,71 +170,78 @@ void NestedWalk::GetImpliedControlNames() {
     }
 }
 
+// Walks with a counter of open blocks in place of recursion, so that no nesting of a
+// malformed file can exhaust the stack.
 void NestedWalk::GetChildNames() {
     EngineState& s = Engine();
+    int open = 1;
     while (!file_.AtEnd()) {
         const std::string line = Trimmed(file_.ReadLine());
         if (IsBeginLine(line)) {
             ++depth_;
             s.gParseLine = line;
             AddControlNameToMarks();
-            GetChildNames();
+            ++open;
         } else if (IsEndLine(line)) {
             --depth_;
-            return;
+            if (--open == 0) {
+                return;
+            }
         }
     }
 }
 
+// The walk's recursive calls are kept as a stack of their modes.
 void CollectControlBlocks(FormText& file, char mode, char menu) {
+    (void)menu;
     EngineState& s = Engine();
-    const bool copy = mode == 'C';
-    for (;;) {
+    std::vector<char> calls{mode};
+    while (!calls.empty()) {
         if (file.AtEnd() || s.gFormBlockDone) {
             return;
         }
+        const bool copy = calls.back() == 'C';
         s.gFormLine = file.ReadLine();
         s.gParseLine = s.gFormLine;
         if (IsMenuWalkEnd(s.gFormLine)) {
-            break;
-        }
-        if (IsMenuWalkBegin(s.gFormLine)) {
+            --s.gBlockDepth;
             if (copy) {
-                AddControlNameToMarks();
-                ++s.gBlockDepth;
                 s.gMenuBlockText += s.gFormLine + "\r\n";
-                CollectControlBlocks(file, 'C', 'M');
-            } else if (s.gBlockDepth == 0) {
-                s.gBlockDepth = 1;
-                CollectControlBlocks(file, 'B');
-            } else {
-                core::GetNextToken(s.gParseLine, "._");
-                const std::string cls = core::GetNextToken(s.gParseLine, "._");
-                core::GetNextToken(s.gParseLine, "._");
-                if (s.gCopyMenu && cls == "VB.Menu") {
-                    s.gParseLine = s.gFormLine;
-                    AddControlNameToMarks();
-                    ++s.gBlockDepth;
-                    s.gMenuBlockText += s.gFormLine + "\r\n";
-                    CollectControlBlocks(file, 'C', 'M');
-                } else {
-                    ++s.gBlockDepth;
-                    CollectControlBlocks(file, 'B');
-                }
+            }
+            if (s.gBlockDepth == 0) {
+                s.gFormBlockDone = true;
+            }
+            calls.pop_back();
+            continue;
+        }
+        if (!IsMenuWalkBegin(s.gFormLine)) {
+            if (copy) {
+                s.gMenuBlockText += s.gFormLine + "\r\n";
             }
             continue;
         }
         if (copy) {
+            AddControlNameToMarks();
+            ++s.gBlockDepth;
             s.gMenuBlockText += s.gFormLine + "\r\n";
+            calls.push_back('C');
+        } else if (s.gBlockDepth == 0) {
+            s.gBlockDepth = 1;
+            calls.push_back('B');
+        } else {
+            core::GetNextToken(s.gParseLine, "._");
+            const std::string cls = core::GetNextToken(s.gParseLine, "._");
+            core::GetNextToken(s.gParseLine, "._");
+            ++s.gBlockDepth;
+            if (s.gCopyMenu && cls == "VB.Menu") {
+                s.gParseLine = s.gFormLine;
+                AddControlNameToMarks();
+                s.gMenuBlockText += s.gFormLine + "\r\n";
+                calls.push_back('C');
+            } else {
+                calls.push_back('B');
+            }
         }
-    }
-    (void)menu;
-    --s.gBlockDepth;
-    if (copy) {
-        s.gMenuBlockText += s.gFormLine + "\r\n";
-    }
-    if (s.gBlockDepth == 0) {
-        s.gFormBlockDone = true;
     }
 }
 

@@ -235,6 +235,21 @@ TEST(FormEngine, UnclosedDescriptionIsWalkedToTheEnd) {
     EXPECT_TRUE(other.AtEnd());
 }
 
+TEST(FormEngine, DeepNestingDoesNotExhaustTheStack) {
+    std::string deep = "Begin VB.Form F\r\n Begin VB.Frame Fr\r\n";
+    for (int i = 0; i < 200000; ++i) {
+        deep += "Begin VB.Menu m\r\n";
+    }
+    Mark({"Fr"});
+    FormText nested(deep);
+    NestedWalk(nested).GetImpliedControlNames();
+    EXPECT_EQ(MarkNames().size(), 200001u);
+    Engine().gCopyMenu = true;
+    FormText menus(deep);
+    CollectControlBlocks(menus, 'B', 'M');
+    EXPECT_TRUE(menus.AtEnd());
+}
+
 TEST(FormEngine, ReaderAcceptsLoneLineFeeds) {
     FormText file("a\nb\r\n\nc");
     std::vector<std::string> lines;

@@ -2,6 +2,7 @@
 
 #include "clonegen/formengine.h"
 #include "clonegen/textkernels.h"
+#include "core/pleasewait.h"
 #include "platform/fs.h"
 #include "vbrt/error.h"
 
@@ -203,9 +204,9 @@ bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
     std::string out;
     switch (SpliceMenu(targetText, s.gMenuBlockText, s.gProcText, out)) {
     case SpliceResult::HasMenu:
-        dialogs::MsgBox("The form that you are attempting to copy a Menu to, already has a menu.  "
-                        "You can't have two menus!",
-                        kExclamation, "Error Copying Menu");
+        core::ShowNotice("Error Copying Menu",
+                         "The form that you are attempting to copy a Menu "
+                         "to, already has a menu.  You can't have two menus!");
         return false;
     case SpliceResult::NoFormEnd:
         dialogs::MsgBox(target + " is not a form file: its description has no closing End line.",

@@ -1,6 +1,7 @@
 #include "clonegen/formfiles.h"
 
 #include "clonegen/formengine.h"
+#include "core/pleasewait.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
 
@@ -25,6 +26,11 @@ const char* const kForm1 = "VERSION 4.00\r\n"
 
 class FormFiles : public testsupport::TempRootTest {
 protected:
+    ~FormFiles() override {
+        if (auto* notice = core::LoadedPleaseWait()) {
+            notice->Unload();
+        }
+    }
     FormFiles() {
         disk.write("C:\\P\\FORM1.FRM", kForm1);
         disk.write("C:\\P\\FORM1.FRX", "binary\x01");
@@ -154,13 +160,16 @@ TEST_F(FormFiles, PasteMenu) {
               "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\n\r\nEnd\r\n"
               "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n\r\n");
     EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
+    EXPECT_FALSE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
+    ASSERT_TRUE(core::LoadedPleaseWait());
+    EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Error Copying Menu");
+    EXPECT_TRUE(dialogs::Script().asked().empty());
     struct Case {
         const char* target;
         const char* source;
         const char* title;
     };
     const Case cases[] = {
-        {"C:\\P\\T.FRM", "C:\\P\\S.FRM", "Error Copying Menu"},
         {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
         {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
         {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},

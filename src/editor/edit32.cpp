@@ -25,6 +25,7 @@
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/sspanel.h"
+#include "platform/fs.h"
 #include "platform/keys.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -563,9 +564,17 @@ void frmEdit32::SaveWholeText(const std::string& path) {
 void frmEdit32::SaveSection(const std::string& path) {
     events::SetMousePointer(kHourglass);
     const bool self = vbrt::UCase(vbrt::Trim(path)) == vbrt::UCase(vbrt::Trim(mFilePath));
+    if (mSectionRefused) {
+        // The text box does not hold the section: saving would drop it from the file.
+        events::SetMousePointer(0);
+        dialogs::MsgBox("The section " + mCurrentProc + " was not loaded; nothing was saved.",
+                        dialogs::vbCritical, "Procedure Too Large");
+        return;
+    }
     try {
         const std::string bytes = ReadSourceFile(mFilePath);
-        if (self && !MakeBackup(mFilePath)) {
+        const bool replaces = self || platform::fs::FileExists(path);
+        if (replaces && !MakeBackup(path)) {
             events::SetMousePointer(0);
             dialogs::MsgBox("Can't make backup file!", dialogs::vbCritical, "File Error");
             return;
@@ -597,6 +606,7 @@ void frmEdit32::BuildProcedureList(const std::string& bytes) {
         }
         cbProc->SetText(first);
         const Section section = LoadSection(bytes, mProcIndex, 0);
+        mSectionRefused = section.tooLarge;
         if (section.tooLarge) {
             dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
                             "procedures!",
@@ -634,6 +644,7 @@ void frmEdit32::ProcClick() {
         txtEdit->SetText("");
         const Section section =
             LoadSection(ReadSourceFile(mFilePath), mProcIndex, static_cast<size_t>(k));
+        mSectionRefused = section.tooLarge;
         if (section.tooLarge) {
             dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
                             "procedures!",

@@ -92,6 +92,7 @@ private:
     ProcIndex mProcIndex;
     std::string mCurrentProc;
     int mProcIndexNo = 0;
+    bool mSectionRefused = false; // the section shown was too large to load
 };
 
 // The editor window, loaded on first use.

@@ -1,7 +1,9 @@
 #include "editor/edit32.h"
 
+#include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/settings.h"
+#include "core/toolregistry.h"
 #include "editor/editorstate.h"
 #include "editor/finddialog.h"
 #include "editor/replacedialog.h"
@@ -224,10 +226,42 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
               "Dim a\r\nSub One()\r\nx\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     EXPECT_EQ(ed->cbProc->Text(), "(declarations)");
 
+    disk.write("C:\\OTHER.BAS", "keep");
+    dialogs::Script().file("C:\\OTHER.BAS");
+    Choose("mnuFileSaveAs");
+    EXPECT_EQ(disk.read("C:\\OTHER.BAK"), "keep");
+    EXPECT_EQ(disk.read("C:\\OTHER.BAS"),
+              "Dim a\r\n\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+    EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
+
     disk.write("C:\\NODOT", "text\r\nmore\r\n");
     dialogs::Script().answer(dialogs::vbOK);
     ed->OpenFile("C:\\NODOT", true);
     EXPECT_EQ(LastMessage(), "Subscript out of range");
+}
+
+TEST_F(EditorTest, ASectionTooLargeToLoadIsNeverSavedOverTheFile) {
+    const std::string file = "Dim a\r\nSub Big()\r\n" + std::string(32001, 'x') + "\r\nEnd Sub\r\n";
+    disk.write("C:\\M.BAS", file);
+    ed->OpenFile("C:\\M.BAS", true);
+    dialogs::Script().answer(dialogs::vbOK);
+    ed->cbProc->SetListIndex(1);
+    EXPECT_EQ(dialogs::Script().asked().back().title, "Procedure Too Large");
+    EXPECT_EQ(ed->txtEdit->Text(), "");
+    dialogs::Script().file("C:\\M.BAS").answer(dialogs::vbOK);
+    Choose("mnuFileSaveAs");
+    EXPECT_EQ(disk.read("C:\\M.BAS"), file);
+}
+
+TEST_F(EditorTest, ConvertRunsTheConverterByNameAndCloseLoadedFormsUnloads) {
+    int runs = 0;
+    core::RegisterTool("ConvertXBaseProc", [&](int) { ++runs; });
+    testsupport::Click(ed->Command3D2);
+    Choose("mnuOptionsConvert");
+    EXPECT_EQ(runs, 2);
+    core::CloseLoadedForms();
+    EXPECT_EQ(editor::LoadedEditor(), nullptr);
+    EXPECT_FALSE(core::modMain().gEditorOpen);
 }
 
 TEST_F(EditorTest, ResizeNeverGoesNegative) {
