@@ -3,6 +3,7 @@
 #include "clonegen/formengine.h"
 #include "clonegen/textkernels.h"
 #include "core/pleasewait.h"
+#include "platform/events.h"
 #include "platform/fs.h"
 #include "vbrt/error.h"
 
@@ -69,6 +70,7 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         return;
     }
     const std::string oldBase = BaseName(sFile);
+    platform::events::SetMousePointer(0);
 
     std::string newPath;
     try {

@@ -2,7 +2,9 @@
 // reports the form file, and whose File Remove is recorded.
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/formengine.h"
+#include "core/hotbuttons.h"
 #include "core/mainstate.h"
+#include "core/pleasewait.h"
 #include "core/settings.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -54,6 +56,10 @@ protected:
         dialogs::Script().clear();
     }
     void TearDown() override {
+        if (auto* notice = core::LoadedPleaseWait()) {
+            notice->Unload();
+        }
+        core::HotButtons().Unload();
         CloneGen().Unload();
         td::FreeUnloaded();
         platform::windows::Remove(hwnd);
@@ -72,9 +78,16 @@ protected:
 };
 
 TEST_F(PasteMenuTest, MenuAndCodeJoinTheTarget) {
-    Engine().gCopyMenu = true;
-    Engine().gMenuSourceFile = "C:\\P\\S.FRM";
+    core::modMain().gAddInEnabled = true;
+    dialogs::Script().file("C:\\P\\S.FRM");
+    td::Click(td::Find(&*CloneGen(), "pbCopyMenu"));
+    EXPECT_EQ(Engine().gMenuSourceFile, "C:\\P\\S.FRM");
+    EXPECT_TRUE(Engine().gCopyMenu);
+    ASSERT_TRUE(core::LoadedPleaseWait());
+    EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Copy Menu");
+    dialogs::Script().clear();
     td::Click(td::Find(&*CloneGen(), "pbPasteMenu"));
+    EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Menu Copied");
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n   Begin VB.Label L\r\n   End\r\n"
                                          "   Begin VB.Menu mnuFile\r\n"
