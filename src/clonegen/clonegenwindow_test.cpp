@@ -100,6 +100,15 @@ TEST_F(CloneGenWindow, NewProcedureFromTemplate) {
                                "'Date Created: 3/7/1997\r\nEnd Function\r\n");
 }
 
+TEST_F(CloneGenWindow, PasteToActiveFormWithNoFormKeepsTheWorkFile) {
+    disk.write("C:\\MENDWRIT\\newproc.txt", "Procedure ProcName()\r\nEnd Procedure\r\n");
+    frmNewProcedure& w = *NewProcedure();
+    td::Click(td::Find(&w, "Command1"));
+    platform::events::DoEvents();
+    EXPECT_FALSE(NewProcedure().IsLoaded());
+    EXPECT_EQ(disk.read("C:\\MENDWRIT\\tempcode.txt"), "Sub ProcName()\r\nEnd Sub\r\n\r\n");
+}
+
 TEST_F(CloneGenWindow, NewProcedureWithoutTemplateStillOpens) {
     disk.write("C:\\MENDWRIT\\newproc.txt", "");
     std::remove(disk.native("C:\\MENDWRIT\\newproc.txt").c_str());
