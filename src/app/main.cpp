@@ -4,6 +4,7 @@
 //   mendwright --script FILE [PROJECT]  runs a scripted session and prints what it asks for
 
 #include "core/addin.h"
+#include "core/guardedapplication.h"
 #include "core/startup.h"
 #include "ide/driver/driver.h"
 #include "platform/dialogs.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         gDefaultHandler = qInstallMessageHandler(ScriptMessages);
     }
-    QApplication app(argc, argv);
+    core::GuardedApplication app(argc, argv);
     vbrt::ReadSystemDateSettings();
     core::InstallAddIn();
     RegisterTools();
