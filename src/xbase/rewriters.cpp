@@ -4,6 +4,7 @@
 #include "core/systemerror.h"
 #include "vbrt/strings.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
@@ -180,7 +181,10 @@ std::string GetNextPSOWord(std::string& text) {
 
 std::string ConvertDollarOperator(const std::string& line) {
     std::string copy = line;
-    while (Holds(copy, "$")) {
+    // Each pass rewrites one "$" of the line; a "$" brought in with a quoted operand is not
+    // taken again.
+    for (auto passes = std::count(line.begin(), line.end(), '$'); passes > 0 && Holds(copy, "$");
+         --passes) {
         const std::size_t p = copy.find('$') + 1;
         const std::size_t q1 = vbrt::InStr(copy, "\"");
         if (q1 > 0) {

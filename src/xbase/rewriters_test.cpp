@@ -57,6 +57,8 @@ TEST(Rewriters, LineCases) {
         {ConvertDollarOperator, "IF a $ cAll  And  b", "IF a $ cAll  And  b"},
         {ConvertDollarOperator, "x = \"a$b\" $ c", "x = \"a$b\" $ c"},
         {ConvertDollarOperator, "$ c", "$ c"},
+        {ConvertDollarOperator, "IF c $ \"a$b\"", "IF  InStr(1, \"a$b\", c, 1) > 0 "},
+        {ConvertDollarOperator, "IF \"x\" = y .or. c $ \"$\"", "IF \"x\" = y .or. c $ \"$\""},
         {ConvertDollarOperator, "x = a $", "x = a $"},
         {ConvertDollarOperator, "l = (a $ b) .or. (c $ d)",
          "l = ( InStr(1, b, a, 1) > 0 ) .or. ( InStr(1, d, c, 1) > 0 )"},
