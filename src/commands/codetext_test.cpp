@@ -2,6 +2,7 @@
 // code selected in a code window, a click, the code read back.
 #include "commands/codetext.h"
 
+#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/settings.h"
@@ -28,38 +29,23 @@ namespace clipboard = platform::clipboard;
 namespace dialogs = platform::dialogs;
 namespace td = testsupport;
 
-class CodeTextTest : public td::TempRootTest {
+class CodeTextTest : public core::test::AddInTest {
 protected:
     void SetUp() override {
-        disk.copySample();
+        PrepareSample();
         core::SettingsState& s = core::Settings();
-        s.gVBDesignName = "Microsoft Visual Basic [design]";
-        s.gVBBreakName = "Microsoft Visual Basic [break]";
-        s.gKeyCopy = "%EC";
         s.gKeyPaste = "%EP";
         s.gTabSize = 3;
         s.gUserName = core::FixedName("Ann");
         vbrt::Runtime().clock = [] { return vbrt::DateSerial(1997, 3, 7); };
         dialogs::Script().clear();
 
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
-        module = ide->Model().FindComponent("modMain");
-        ASSERT_TRUE(module);
-
-        core::modMain().gAddInEnabled = true;
-        core::modMain().gVBInstance = ide->Model().ApplicationObject();
-        core::InstallToolBar();
-        core::GetToolBarHost()->Show();
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
+        ConnectAddIn();
+        ShowToolBar();
         RegisterCodeTextTools();
     }
-    void TearDown() override {
-        core::HotButtons().Unload();
-        td::FreeUnloaded();
-        core::SetToolBarHost(nullptr);
-        ide->Exit();
-    }
+    void TearDown() override { CloseEnvironment(); }
 
     // Shows the procedure and selects from the start of one text to the end of another.
     void Select(const std::string& procedure, const std::string& from, const std::string& to) {
@@ -75,7 +61,6 @@ protected:
         ide->Model().ShowCode(module, procedure);
         ide->Model().SetSelection(module, 0, 0);
     }
-    std::string Shown() { return ide->Model().ShownText(module); }
 
     void Press(const char* button, int mouse = 0) {
         QWidget* control = td::Find(&*core::HotButtons(), button);
@@ -89,9 +74,6 @@ protected:
             platform::events::DoEvents(); // the paste keys go without waiting
         }
     }
-
-    std::optional<ide::Instance> ide;
-    std::shared_ptr<ide::Component> module;
 };
 
 const std::string kBody = "    frm.Left = (Screen.Width - frm.Width) / 2\r\n"

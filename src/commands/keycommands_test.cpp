@@ -4,6 +4,7 @@
 
 #include "commands/arrange.h"
 #include "commands/windowlist.h"
+#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/settings.h"
@@ -28,10 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace commands {
 namespace {
@@ -41,20 +39,11 @@ namespace dialogs = platform::dialogs;
 namespace windows = platform::windows;
 namespace td = testsupport;
 
-class KeyCommandsTest : public td::TempRootTest {
+class KeyCommandsTest : public core::test::AddInTest {
 protected:
     void SetUp() override {
-        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
+        PrepareSample();
         core::SettingsState& s = core::Settings();
-        s.gVBDesignName = "Microsoft Visual Basic [design]";
-        s.gVBBreakName = "Microsoft Visual Basic [break]";
-        s.gKeyCopy = "%EC";
         s.gKeyFilePrint = "%FP%C{ENTER}";
         s.gKeyViewProject = "%VR";
         s.gKeyViewToolbox = "%VX";
@@ -63,29 +52,18 @@ protected:
         windows::SetScreen({});
         dialogs::Script().clear();
 
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
-        module = ide->Model().FindComponent("modMain");
-        ASSERT_TRUE(module);
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
         // Each test opens the windows it needs.
         for (QWidget* w : ide->ChildWindows()) {
             ide->CloseChild(w);
         }
         platform::events::DoEvents();
 
-        core::modMain().gAddInEnabled = true;
-        core::modMain().gVBInstance = ide->Model().ApplicationObject();
-        core::InstallToolBar();
-        core::GetToolBarHost()->Show();
+        ConnectAddIn();
+        ShowToolBar();
         RegisterKeyCommandTools();
     }
-    void TearDown() override {
-        core::HotButtons().Unload();
-        td::FreeUnloaded();
-        core::SetToolBarHost(nullptr);
-        ide->Exit();
-    }
+    void TearDown() override { CloseEnvironment(); }
 
     void Press(const char* button, int mouse = 0) {
         QWidget* control = td::Find(&*core::HotButtons(), button);
@@ -122,9 +100,6 @@ protected:
         }
         return texts;
     }
-
-    std::optional<ide::Instance> ide;
-    std::shared_ptr<ide::Component> module;
 };
 
 TEST_F(KeyCommandsTest, CloseWindowsClosesTheProjectWindowAndEveryWindowCollected) {

@@ -2,6 +2,7 @@
 // designer, Paint It, the code read back from the code window.
 #include "designers/designerpattern.h"
 
+#include "core/addinfixture_test.h"
 #include "core/mainstate.h"
 #include "core/menucommands.h"
 #include "core/settings.h"
@@ -26,23 +27,15 @@ namespace {
 namespace dialogs = platform::dialogs;
 namespace td = testsupport;
 
-class PaintItTest : public td::TempRootTest {
+class PaintItTest : public core::test::AddInTest {
 protected:
     void SetUp() override {
-        disk.copySample();
+        PrepareSample();
         core::SettingsState& s = core::Settings();
-        s.gVBDesignName = "Microsoft Visual Basic [design]";
-        s.gVBBreakName = "Microsoft Visual Basic [break]";
-        s.gKeyCopy = "%EC";
         s.gKeyPaste = "%EP";
         dialogs::Script().clear();
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
-        module = ide->Model().FindComponent("modMain");
-        ASSERT_TRUE(module);
-        core::modMain().gAddInEnabled = true;
-        core::modMain().gVBInstance = ide->Model().ApplicationObject();
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
+        ConnectAddIn();
         designers::RegisterTools();
         // The caret at the start of CenterOnScreen's first line.
         ide->Model().ShowCode(module, "CenterOnScreen");
@@ -54,13 +47,8 @@ protected:
         designers::MsgBoxDesigner().Unload();
         designers::InputBoxDesigner().Unload();
         designers::CMDDesigner().Unload();
-        td::FreeUnloaded();
-        ide->Exit();
+        CloseEnvironment();
     }
-    std::string Shown() { return ide->Model().ShownText(module); }
-
-    std::optional<ide::Instance> ide;
-    std::shared_ptr<ide::Component> module;
 };
 
 TEST_F(PaintItTest, MenuLineOpensTheDesignerAndPaintItPastesAtTheCaret) {

@@ -2,6 +2,7 @@
 // window, a click on the palette, the code read back.
 #include "maintenance/errorcleanup.h"
 
+#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
@@ -21,10 +22,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace maintenance {
 namespace {
@@ -33,45 +31,26 @@ namespace clipboard = platform::clipboard;
 namespace dialogs = platform::dialogs;
 namespace td = testsupport;
 
-class ErrorCleanupTest : public td::TempRootTest {
+class ErrorCleanupTest : public core::test::AddInTest {
 protected:
     void SetUp() override {
-        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
+        PrepareSample();
         core::SettingsState& s = core::Settings();
-        s.gVBDesignName = "Microsoft Visual Basic [design]";
-        s.gVBBreakName = "Microsoft Visual Basic [break]";
-        s.gKeyCopy = "%EC";
         s.gKeyPaste = "%EP";
         s.gUserName = core::FixedName("Ann");
         vbrt::Runtime().clock = [] { return vbrt::DateSerial(1997, 3, 7); };
         dialogs::Script().clear();
 
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\SAMPLE\\Sample.vbp"));
-        module = ide->Model().FindComponent("modMain");
-        ASSERT_TRUE(module);
-
-        core::modMain().gAddInEnabled = true;
-        core::modMain().gVBInstance = ide->Model().ApplicationObject();
-        core::InstallToolBar();
-        core::GetToolBarHost()->Show();
+        ASSERT_NO_FATAL_FAILURE(OpenSample());
+        ConnectAddIn();
+        ShowToolBar();
         RegisterTools();
         ASSERT_TRUE(core::RunTool("frmErrorCleanup"));
         palette = &*ErrorCleanup();
     }
     void TearDown() override {
         ErrorCleanup().Unload();
-        core::HotButtons().Unload();
-        td::FreeUnloaded();
-        core::SetToolBarHost(nullptr);
-        ide->Exit();
+        CloseEnvironment();
     }
 
     void Select(const std::string& procedure, const std::string& from, const std::string& to) {
@@ -89,7 +68,6 @@ protected:
         ASSERT_NE(a, std::string::npos) << before;
         ide->Model().SetSelection(module, a, a);
     }
-    std::string Shown() { return ide->Model().ShownText(module); }
 
     void Press(const char* button) {
         QWidget* control = td::Find(palette, button);
@@ -98,8 +76,6 @@ protected:
         platform::events::DoEvents();
     }
 
-    std::optional<ide::Instance> ide;
-    std::shared_ptr<ide::Component> module;
     frmErrorCleanup* palette = nullptr;
 };
 
