@@ -11,22 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace layout {
 
 class LayoutTest : public testsupport::TempRootTest {
 protected:
     void SetUp() override {
-        const auto sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
+        disk.copySample();
         platform::dialogs::Script().clear();
         ASSERT_TRUE(env.OpenProject("C:\\SAMPLE\\Sample.vbp"));
         core::modMain().gVBInstance = env.ApplicationObject();

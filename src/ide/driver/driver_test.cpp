@@ -10,23 +10,13 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
 
 class Driver : public testsupport::TempRootTest {
 protected:
-    void SetUp() override {
-        std::filesystem::path sample = std::filesystem::path(MW_SOURCE_DIR) / "examples" / "sample";
-        for (const auto& entry : std::filesystem::directory_iterator(sample)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            disk.write("C:\\SAMPLE\\" + entry.path().filename().string(), bytes.str());
-        }
-    }
+    void SetUp() override { disk.copySample(); }
 
     int Run(const std::string& script, const std::string& project = "") {
         disk.write("C:\\test.script", script);
