@@ -66,9 +66,9 @@ void SameSize(QPainter& p) {
 
 // Two controls with the gap between them marked.
 void SpaceAcross(QPainter& p) {
-    Box(p, QRectF(0.5, 2.5, 4, 11));
-    Box(p, QRectF(11.5, 2.5, 4, 11));
-    DoubleArrow(p, QPointF(5, 8), QPointF(11, 8));
+    Box(p, QRectF(0.5, 2.5, 3, 11));
+    Box(p, QRectF(12.5, 2.5, 3, 11));
+    DoubleArrow(p, QPointF(4.5, 8), QPointF(11.5, 8));
 }
 
 // Three controls spread evenly over the whole span.
@@ -81,7 +81,7 @@ void DistributeAcross(QPainter& p) {
 
 // Three controls of one size, side by side, filling the span between two edges.
 void FillAcross(QPainter& p) {
-    for (double x : {1, 5.5, 10}) {
+    for (double x : {1.0, 5.5, 10.0}) {
         Box(p, QRectF(x, 0.5, 4.5, 9));
     }
     Edge(p, QPointF(1, 10.5), QPointF(1, 15.5));
