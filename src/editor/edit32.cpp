@@ -34,6 +34,7 @@
 #include <QKeySequence>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 
 namespace editor {
@@ -168,39 +169,41 @@ void frmEdit32::BuildMenus() {
     };
 
     forms::Menu* file = top("mnuFile", "&File");
+    struct OpenLine {
+        const char* name;
+        const char* caption;
+        const char* filter;
+    };
+    // One line per file type, each opening its dialog; sectionsOnly asks for a module.
+    auto openLines = [&](forms::Menu* parent, std::initializer_list<OpenLine> entries,
+                         bool sectionsOnly) {
+        for (const OpenLine& e : entries) {
+            const std::string filter = e.filter;
+            line(parent, e.name, e.caption, "",
+                 [this, filter, sectionsOnly] { OpenFileDialog(filter, sectionsOnly); });
+        }
+    };
     forms::Menu* open = line(file, "mnuFileOpen", "&File Open", "", nullptr);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* filter;
-    } whole[] = {
-        {"mnuFileOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
-        {"mnuFileOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
-        {"mnuFileOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
-        {"mnuFileOpenVbp", "&.VBP", "Program (*.VBP)|*.VBP"},
-        {"mnuFileOpenMak", ".&MAK Files", "Program (*.mak)|*.mak"},
-        {"mnuFileOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
-        {"mnuFileOpenAll", "&All Files", "All Files (*.*)|*.*"},
-    };
-    for (const auto& w : whole) {
-        const std::string filter = w.filter;
-        line(open, w.name, w.caption, "", [this, filter] { OpenFileDialog(filter, false); });
-    }
+    openLines(open,
+              {
+                  {"mnuFileOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
+                  {"mnuFileOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
+                  {"mnuFileOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
+                  {"mnuFileOpenVbp", "&.VBP", "Program (*.VBP)|*.VBP"},
+                  {"mnuFileOpenMak", ".&MAK Files", "Program (*.mak)|*.mak"},
+                  {"mnuFileOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
+                  {"mnuFileOpenAll", "&All Files", "All Files (*.*)|*.*"},
+              },
+              false);
     forms::Menu* module = line(file, "mnuModuleOpen", "&Module Open", "", nullptr);
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* filter;
-    } sections[] = {
-        {"mnuModuleOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
-        {"mnuModuleOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
-        {"mnuModuleOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
-        {"mnuModuleOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
-    };
-    for (const auto& s : sections) {
-        const std::string filter = s.filter;
-        line(module, s.name, s.caption, "", [this, filter] { OpenFileDialog(filter, true); });
-    }
+    openLines(module,
+              {
+                  {"mnuModuleOpenBas", ".&BAS Files", "Program (*.bas)|*.bas"},
+                  {"mnuModuleOpenFrm", ".&FRM Files", "Forms (*.frm)|*.frm"},
+                  {"mnuModuleOpenCls", ".&CLS Files", "Class (*.cls)|*.cls"},
+                  {"mnuModuleOpenPrg", ".&PRG Files", "Program (*.prg)|*.prg"},
+              },
+              true);
     line(file, "mnuFileClose", "&Close", "", [this] { MenuClose(); });
     line(file, "mnuFileSave", "&Save", "", [this] {
         if (!vbrt::Trim(txtEdit->Text()).empty() && !mFilePath.empty()) {

@@ -1,14 +1,13 @@
 #include "editor/multiclips.h"
 
 #include "commands/roundtrip.h"
-#include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/mainwindow.h"
+#include "core/palette.h"
 #include "core/programicon.h"
 #include "core/settings.h"
 #include "core/systemerror.h"
-#include "core/windowplace.h"
 #include "editor/bookmark.h"
 #include "editor/editclip.h"
 #include "editor/editorstate.h"
@@ -95,19 +94,7 @@ frmMultiClips::frmMultiClips() : Form("frmMultiClips") {
         platform::keys::SendKeys("{F1}", true);
         events::DoEvents();
     };
-    pbStayOnTop->onClick = [this] {
-        onTop_ = !onTop_;
-        if (onTop_) {
-            core::SetOnTop(*this);
-            pbStayOnTop->SetCaption("Set Not On Top");
-        } else {
-            core::SetNotOnTop(*this);
-            pbStayOnTop->SetCaption("Set Stay On Top");
-        }
-        if (core::frmHotButtons* bar = core::HotButtons().IfLoaded()) {
-            bar->SetOnTop();
-        }
-    };
+    pbStayOnTop->onClick = [this] { onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop); };
 }
 
 void frmMultiClips::Form_Load() {

@@ -2,8 +2,8 @@
 
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
+#include "core/palette.h"
 #include "core/toolregistry.h"
-#include "core/windowplace.h"
 #include "layout/geometry.h"
 #include "layout/layoutpictures.h"
 #include "layout/selwalk.h"
@@ -155,7 +155,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     lblToolTips->SetBackColor(kPaleYellow);
     lblToolTips->SetBorderStyle(1);
     lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { HideTip(); };
+    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
 
     const std::pair<forms::Control*, const char*> tips[] = {
         {pbAlign[0], "Align Selected Controls Left"},
@@ -195,7 +195,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         {chkUpperCaseText, "Convert input to upper case"},
     };
     for (const auto& [control, tip] : tips) {
-        Tip(*control, tip);
+        core::ShowTipOnHover(*control, *lblToolTips, tip);
     }
 
     for (forms::TextBox* box : {txtMaxLength, txtName, txtCaption}) {
@@ -255,21 +255,8 @@ forms::Label* frmApperTab::GroupLabel(QWidget* parent, const char* name, const s
     return label;
 }
 
-void frmApperTab::Tip(forms::Control& control, const std::string& tip) {
-    control.onMouseMove = [this, tip](int, int, double, double) { ShowTip(tip); };
-}
-
-void frmApperTab::ShowTip(const std::string& tip) {
-    lblToolTips->SetCaption(tip);
-    lblToolTips->SetVisible(true);
-}
-
-void frmApperTab::HideTip() {
-    lblToolTips->SetVisible(false);
-}
-
 void frmApperTab::Form_MouseMove(int, int, double, double) {
-    HideTip();
+    core::HideTip(*lblToolTips);
 }
 
 void frmApperTab::Form_Load() {
@@ -277,8 +264,7 @@ void frmApperTab::Form_Load() {
     rbControls->SetValue(true);
     core::SetFormLoaded("frmApperTab", [] { ApperTab().Unload(); });
     try {
-        const auto& screen = platform::windows::Screen();
-        Move(screen.Width() - Width(), screen.Height() - Height());
+        core::PlaceBottomRight(*this);
     } catch (const std::exception&) {
     }
 }
@@ -438,18 +424,7 @@ void frmApperTab::SetMaxLength() {
 }
 
 void frmApperTab::StayOnTop() {
-    if (OnTop) {
-        OnTop = 0;
-        core::SetNotOnTop(*this);
-        pbStayOnTop->SetCaption("Set Stay On Top");
-    } else {
-        OnTop = -1;
-        core::SetOnTop(*this);
-        pbStayOnTop->SetCaption("Set Not On Top");
-    }
-    if (auto* bar = core::HotButtons().IfLoaded()) {
-        bar->SetOnTop();
-    }
+    OnTop = core::ToggleStayOnTop(*this, OnTop != 0, *pbStayOnTop) ? -1 : 0;
 }
 
 void frmApperTab::Help() {

@@ -88,9 +88,6 @@ private:
     platform::forms::Label* GroupLabel(QWidget* parent, const char* name,
                                        const std::string& caption, double left, double top,
                                        double width);
-    void Tip(platform::forms::Control& control, const std::string& tip);
-    void ShowTip(const std::string& tip);
-    void HideTip();
 
     void Color(bool fore);
     void FontCommand();

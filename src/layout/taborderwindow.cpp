@@ -1,9 +1,8 @@
 #include "layout/taborderwindow.h"
 
-#include "core/hotbuttons.h"
 #include "core/loadedforms.h"
+#include "core/palette.h"
 #include "core/toolregistry.h"
-#include "core/windowplace.h"
 #include "layout/taborder.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -64,10 +63,7 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
         {pbOff, "Turn off Tab Stops for selected controls"},
     };
     for (const auto& [button, tip] : tips) {
-        button->onMouseMove = [this, tip = std::string(tip)](int, int, double, double) {
-            lblToolTips->SetCaption(tip);
-            lblToolTips->SetVisible(true);
-        };
+        core::ShowTipOnHover(*button, *lblToolTips, tip);
     }
 
     tbMark->onClick = [] { TabOrder().Mark(); };
@@ -105,8 +101,7 @@ void frmTabOrder::Form_Load() {
     onTop = false;
     core::SetFormLoaded("frmTabOrder", [] { TabOrderWindow().Unload(); });
     try {
-        const auto& screen = platform::windows::Screen();
-        Move(screen.Width() - Width(), screen.Height() - Height());
+        core::PlaceBottomRight(*this);
     } catch (const std::exception&) {
     }
 }
@@ -121,18 +116,7 @@ void frmTabOrder::Form_MouseMove(int, int, double, double) {
 }
 
 void frmTabOrder::StayOnTop() {
-    if (onTop) {
-        onTop = false;
-        core::SetNotOnTop(*this);
-        pbStayOnTop->SetCaption("Set Stay On Top");
-    } else {
-        onTop = true;
-        core::SetOnTop(*this);
-        pbStayOnTop->SetCaption("Set Not On Top");
-    }
-    if (auto* bar = core::HotButtons().IfLoaded()) {
-        bar->SetOnTop();
-    }
+    onTop = core::ToggleStayOnTop(*this, onTop, *pbStayOnTop);
 }
 
 forms::FormRef<frmTabOrder>& TabOrderWindow() {

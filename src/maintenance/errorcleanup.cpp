@@ -1,12 +1,11 @@
 #include "maintenance/errorcleanup.h"
 
 #include "commands/roundtrip.h"
-#include "core/hotbuttons.h"
 #include "core/loadedforms.h"
+#include "core/palette.h"
 #include "core/settings.h"
 #include "core/systemerror.h"
 #include "core/toolregistry.h"
-#include "core/windowplace.h"
 #include "maintenance/changemarkers.h"
 #include "maintenance/errortrap.h"
 #include "platform/clipboard.h"
@@ -171,7 +170,7 @@ frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
     lblToolTips->SetForeColor(0x80000008L);
     lblToolTips->SetBorderStyle(1);
     lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { HideTip(); };
+    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
 
     pbDefaultErrHandler->onClick = [this] { PasteModuleErrHandler(); };
     pbSubErrorTrapping->onClick = [this] { GenLocalErrorTrap(); };
@@ -198,28 +197,21 @@ forms::SSCommand* frmErrorCleanup::MakeButton(QWidget* frame, const char* name, 
     return button;
 }
 
+// The strip is made after the buttons, so it is looked up when the tip shows.
 void frmErrorCleanup::Tip(forms::Control& control, const char* tip) {
     const std::string text = tip;
-    control.onMouseMove = [this, text](int, int, double, double) { ShowTip(text); };
-}
-
-void frmErrorCleanup::ShowTip(const std::string& tip) {
-    lblToolTips->SetCaption(tip);
-    lblToolTips->SetVisible(true);
-}
-
-void frmErrorCleanup::HideTip() {
-    lblToolTips->SetVisible(false);
+    control.onMouseMove = [this, text](int, int, double, double) {
+        core::ShowTip(*lblToolTips, text);
+    };
 }
 
 void frmErrorCleanup::Form_MouseMove(int, int, double, double) {
-    HideTip();
+    core::HideTip(*lblToolTips);
 }
 
 void frmErrorCleanup::Form_Load() {
     try {
-        const auto& screen = platform::windows::Screen();
-        Move(screen.Width() - Width(), screen.Height() - Height());
+        core::PlaceBottomRight(*this);
         core::SetFormLoaded("frmErrorCleanup", [] { ErrorCleanup().Unload(); });
     } catch (const std::exception& e) {
         core::ShowSystemError(e, "Form_Load");
@@ -231,18 +223,7 @@ void frmErrorCleanup::Form_QueryUnload(int&, int) {
 }
 
 void frmErrorCleanup::StayOnTopToggle() {
-    if (onTop_) {
-        onTop_ = false;
-        core::SetNotOnTop(*this);
-        pbStayOnTop->SetCaption("Set Stay On Top");
-    } else {
-        onTop_ = true;
-        core::SetOnTop(*this);
-        pbStayOnTop->SetCaption("Set Not On Top");
-    }
-    if (auto* bar = core::HotButtons().IfLoaded()) {
-        bar->SetOnTop();
-    }
+    onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop);
 }
 
 void frmErrorCleanup::Help() {

@@ -55,8 +55,6 @@ private:
     platform::forms::SSCommand* MakeButton(QWidget* frame, const char* name, const char* caption,
                                            double top, const char* tip);
     void Tip(platform::forms::Control& control, const char* tip);
-    void ShowTip(const std::string& tip);
-    void HideTip();
 
     void PasteModuleErrHandler();
     void GenLocalErrorTrap();

@@ -1,28 +1,13 @@
 #include "maintenance/structureanalyzer.h"
 
 #include "core/stringlib.h"
+#include "maintenance/linetext.h"
 
 #include <vector>
 
 namespace maintenance {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-bool StartsWith(std::string_view s, std::string_view p) {
-    return s.substr(0, p.size()) == p;
-}
-
-bool Contains(std::string_view s, std::string_view p) {
-    return s.find(p) != std::string_view::npos;
-}
 
 // The keyword alone or followed by a blank.
 bool IsWord(std::string_view s, std::string_view word) {
