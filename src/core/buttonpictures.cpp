@@ -1,5 +1,7 @@
 #include "core/buttonpictures.h"
 
+#include "core/picturedrawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -40,23 +42,6 @@ void CodeLines(QPainter& p, const std::vector<std::pair<double, double>>& starts
         p.drawLine(QPointF(x, y), QPointF(x + length, y));
         y += 3;
     }
-}
-
-// A filled arrowhead at tip, pointing along (dx, dy).
-void ArrowHead(QPainter& p, QPointF tip, double dx, double dy, const QColor& color) {
-    const QPointF back(tip.x() - dx * 3, tip.y() - dy * 3);
-    const QPointF side(-dy * 2.5, dx * 2.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPolygon(QPolygonF({tip, back + side, back - side}));
-}
-
-void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color) {
-    p.setPen(QPen(color, 1.5));
-    p.drawLine(from, to);
-    const double dx = to.x() - from.x(), dy = to.y() - from.y();
-    const double length = std::hypot(dx, dy);
-    ArrowHead(p, to, dx / length, dy / length, color);
 }
 
 void Magnifier(QPainter& p) {
@@ -263,12 +248,7 @@ QPixmap HotButtonPicture(const std::string& name) {
     if (it == Painters().end()) {
         return {};
     }
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    it->second(painter);
-    return pixmap;
+    return DrawnPicture(QSize(16, 16), it->second);
 }
 
 } // namespace core

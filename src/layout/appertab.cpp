@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/toolregistry.h"
 #include "layout/geometry.h"
+#include "layout/layoutpictures.h"
 #include "layout/selwalk.h"
 #include "layout/spacing.h"
 #include "layout/textboxcode.h"
@@ -142,6 +143,12 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     pbStayOnTop = Button(area, "pbStayOnTop", -1, "Set Stay On Top", 1020, 3800, 1800, 300);
     Image2 = new forms::Image(area, "Image2");
     Image2->Move(3000, 3800, 300, 300);
+    for (forms::SSCommand* button :
+         {pbAlign[0], pbAlign[1], pbAlign[2], pbAlign[3], pbSize[0], pbSize[1], pbSize[2],
+          pbSpaceHorizontal, pbSpaceVertical, pbUndo, pbDistributeHorizontal, pbFillHorizontal,
+          pbDistributeVertical, pbFillVertical, pbClearText}) {
+        button->SetPicture(ApperTabPicture(button->Name(), button->Index()));
+    }
 
     lblToolTips = new forms::Label(area, "lblToolTips");
     lblToolTips->Move(0, 4170, 3795, 285);

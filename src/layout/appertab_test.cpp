@@ -10,6 +10,11 @@
 #include "platform/forms/checkbox.h"
 #include "testsupport/formdriver.h"
 
+#include <QImage>
+
+#include <utility>
+#include <vector>
+
 namespace layout {
 namespace {
 
@@ -157,6 +162,40 @@ TEST_F(ApperTabTest, StayOnTopToggles) {
     td::Click(C("pbStayOnTop"));
     EXPECT_EQ(w->OnTop, 0);
     EXPECT_EQ(w->pbStayOnTop->Caption(), "Set Stay On Top");
+}
+
+TEST_F(ApperTabTest, PictureButtonsShowDistinctPicturesThatFit) {
+    const std::pair<const char*, int> buttons[] = {
+        {"pbAlign", 0},
+        {"pbAlign", 1},
+        {"pbAlign", 2},
+        {"pbAlign", 3},
+        {"pbSize", 0},
+        {"pbSize", 1},
+        {"pbSize", 2},
+        {"pbSpaceHorizontal", -1},
+        {"pbSpaceVertical", -1},
+        {"pbUndo", -1},
+        {"pbDistributeHorizontal", -1},
+        {"pbFillHorizontal", -1},
+        {"pbDistributeVertical", -1},
+        {"pbFillVertical", -1},
+        {"pbClearText", -1},
+    };
+    std::vector<QImage> seen;
+    for (const auto& [name, index] : buttons) {
+        auto* button = td::FindAs<platform::forms::SSCommand>(w, name, index);
+        ASSERT_TRUE(button) << name << index;
+        const QPixmap picture = button->Picture();
+        ASSERT_FALSE(picture.isNull()) << name << index;
+        EXPECT_LE(picture.width(), button->width() - 4) << name << index;
+        EXPECT_LE(picture.height(), button->height() - 4) << name << index;
+        const QImage image = picture.toImage();
+        for (const QImage& other : seen) {
+            EXPECT_NE(image, other) << name << index << " looks like another button";
+        }
+        seen.push_back(image);
+    }
 }
 
 } // namespace
