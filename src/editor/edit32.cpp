@@ -443,37 +443,30 @@ void frmEdit32::PasteResult(const std::string& text) {
     platform::keys::SendKeys(core::Settings().gKeyPaste, true);
 }
 
-void frmEdit32::CommentProc() {
+void frmEdit32::RewriteChosen(const char* emptyMessage, bool blanksCount,
+                              const std::function<std::string(const std::string&)>& rewrite) {
     try {
         std::string text;
-        if (ChooseText("You have no text selected!", true, text)) {
-            PasteResult(CommentEditorText(text));
+        if (ChooseText(emptyMessage, blanksCount, text)) {
+            PasteResult(rewrite(text));
         }
     } catch (const std::exception& e) {
         ErrorBox(e);
     }
+}
+
+void frmEdit32::CommentProc() {
+    RewriteChosen("You have no text selected!", true, CommentEditorText);
 }
 
 void frmEdit32::UncommentProc() {
-    try {
-        std::string text;
-        if (ChooseText("You have no text selected!", false, text)) {
-            PasteResult(UncommentEditorText(text));
-        }
-    } catch (const std::exception& e) {
-        ErrorBox(e);
-    }
+    RewriteChosen("You have no text selected!", false, UncommentEditorText);
 }
 
 void frmEdit32::IndentProc() {
-    try {
-        std::string text;
-        if (ChooseText("You have no text to indent!", true, text)) {
-            PasteResult(commands::IndentCode(text, core::Settings().gTabSize, true));
-        }
-    } catch (const std::exception& e) {
-        ErrorBox(e);
-    }
+    RewriteChosen("You have no text to indent!", true, [](const std::string& text) {
+        return commands::IndentCode(text, core::Settings().gTabSize, true);
+    });
 }
 
 void frmEdit32::PrintSelectionProc() {

@@ -3,6 +3,7 @@
 #include "editor/procindex.h"
 #include "platform/forms/form.h"
 
+#include <functional>
 #include <string>
 
 namespace platform::forms {
@@ -81,6 +82,9 @@ private:
     // Chooses the text a selection tool works on; false when there is none (message shown).
     bool ChooseText(const char* emptyMessage, bool blanksCount, std::string& text);
     void PasteResult(const std::string& text);
+    // Rewrites the chosen text and pastes the result; errors go to the error box.
+    void RewriteChosen(const char* emptyMessage, bool blanksCount,
+                       const std::function<std::string(const std::string&)>& rewrite);
     // Asks to save; true when the window may close.
     bool AskToSave(const std::string& named);
 
