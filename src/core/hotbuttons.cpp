@@ -5,6 +5,7 @@
 #include "core/intversion.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
+#include "core/palette.h"
 #include "core/settings.h"
 #include "core/systemerror.h"
 #include "core/toolbarhost.h"
@@ -179,19 +180,18 @@ bool frmHotButtons::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmHotButtons::ShowTips(const std::string& TT) {
-    lblToolTips->SetCaption(TT);
-    lblToolTips->SetVisible(true);
+    ShowTip(*lblToolTips, TT);
     SetHeight(kToolbarTipHeight);
 }
 
 void frmHotButtons::HideTips() {
-    lblToolTips->SetVisible(false);
+    HideTip(*lblToolTips);
     SetHeight(kToolbarHeight);
 }
 
 void frmHotButtons::TimerTick() {
     try {
-        lblToolTips->SetVisible(false);
+        HideTip(*lblToolTips);
         if (!Minimized()) {
             SetHeight(kToolbarHeight);
         }
