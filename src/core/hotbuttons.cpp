@@ -106,16 +106,16 @@ frmHotButtons::frmHotButtons() : Form("frmHotButtons") {
 }
 
 forms::SSCommand* frmHotButtons::MakeButton(const char* name) {
-    const HotButtonSpec* spec = FindHotButton(name);
+    const HotButtonEntry* entry = FindHotButton(name);
     const bool array = std::string(name) == "tbIndent" || std::string(name) == "tbUncomment";
-    auto* button = new forms::SSCommand(SSTab1->Page(spec->tab), name, array ? 0 : -1);
-    button->Move(spec->left, 0, kHotButtonSize, kHotButtonSize);
+    auto* button = new forms::SSCommand(SSTab1->Page(entry->tab), name, array ? 0 : -1);
+    button->Move(entry->left, 0, kHotButtonSize, kHotButtonSize);
     button->SetPicture(HotButtonPicture(name));
     button->SetTabStop(false);
     button->HelpContextID = HelpTopicOf(name);
-    const std::string tip = spec->tip;
+    const std::string tip = entry->tip;
     button->onMouseMove = [this, tip](int, int, double, double) { ShowTips(tip); };
-    if (spec->onClick) {
+    if (entry->onClick) {
         button->onClick = [this, name = std::string(name)] { Act(HotButtonAction(name, 0)); };
     } else {
         button->onMouseUp = [this, name = std::string(name)](int mouse, int, double, double) {

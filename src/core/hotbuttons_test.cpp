@@ -72,12 +72,12 @@ TEST_F(HotButtonsTest, OpensAtTheStoredPlaceOnTheControlsTabOnTop) {
     EXPECT_EQ(bar.SSTab1->TabCaption(0), "Desktop");
     EXPECT_EQ(bar.SSTab1->TabCaption(1), "Controls");
     EXPECT_EQ(bar.SSTab1->TabCaption(2), "ShortCut");
-    for (const core::HotButtonSpec& spec : core::HotButtonTable()) {
-        auto* button = td::FindAs<forms::SSCommand>(&bar, spec.name);
-        ASSERT_NE(button, nullptr) << spec.name;
-        EXPECT_EQ(button->Widget()->parentWidget(), bar.SSTab1->Page(spec.tab)) << spec.name;
-        EXPECT_EQ(button->Left(), spec.left) << spec.name;
-        EXPECT_FALSE(button->Picture().isNull()) << spec.name;
+    for (const core::HotButtonEntry& entry : core::HotButtonTable()) {
+        auto* button = td::FindAs<forms::SSCommand>(&bar, entry.name);
+        ASSERT_NE(button, nullptr) << entry.name;
+        EXPECT_EQ(button->Widget()->parentWidget(), bar.SSTab1->Page(entry.tab)) << entry.name;
+        EXPECT_EQ(button->Left(), entry.left) << entry.name;
+        EXPECT_FALSE(button->Picture().isNull()) << entry.name;
     }
     EXPECT_EQ(bar.tbIndent[0].Name(), "tbIndent");
     EXPECT_EQ(bar.tbUncomment[0].Name(), "tbUncomment");

@@ -116,13 +116,13 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
 
     // The focus goes through the boxes in the order of their keys, then to the buttons.
     std::vector<QWidget*> order;
-    for (const SetupBoxSpec& spec : LanguageBoxTable()) {
-        order.push_back(Box(spec.name));
+    for (const SetupBoxLayout& layout : LanguageBoxTable()) {
+        order.push_back(Box(layout.name));
     }
     order.push_back(Box(TabSizeBox().name));
     order.push_back(pbSetTabSize);
-    for (const SetupBoxSpec& spec : UserBoxTable()) {
-        order.push_back(Box(spec.name));
+    for (const SetupBoxLayout& layout : UserBoxTable()) {
+        order.push_back(Box(layout.name));
     }
     order.insert(order.end(), {pbSetUser, pbOk, pbCancel});
     for (size_t i = 1; i < order.size(); ++i) {
@@ -130,11 +130,11 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     }
 
     pbOk->onClick = [this] {
-        std::vector<const SetupBoxSpec*> specs;
-        for (const SetupBoxSpec& spec : LanguageBoxTable()) {
-            specs.push_back(&spec);
+        std::vector<const SetupBoxLayout*> layouts;
+        for (const SetupBoxLayout& layout : LanguageBoxTable()) {
+            layouts.push_back(&layout);
         }
-        WriteAndClose("LanguageSendkeys", EntriesOf(specs));
+        WriteAndClose("LanguageSendkeys", EntriesOf(layouts));
     };
     pbSetTabSize->onClick = [this] { WriteAndClose("Configuration", EntriesOf({&TabSizeBox()})); };
     pbSetUser->onClick = [this] {
@@ -143,11 +143,11 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     pbCancel->onClick = [this] { Unload(); };
 }
 
-double frmIntVersion::MakeLabels(QWidget* frame, const SetupBoxSpec& spec, double left,
+double frmIntVersion::MakeLabels(QWidget* frame, const SetupBoxLayout& layout, double left,
                                  double top) {
-    const std::string base = "lbl" + std::string(spec.name).substr(3);
+    const std::string base = "lbl" + std::string(layout.name).substr(3);
     int n = 0;
-    for (const char* text : spec.labels) {
+    for (const char* text : layout.labels) {
         auto* label = new forms::Label(frame, QString::fromStdString(base + std::to_string(n++)));
         label->Move(left, top, 0, kLabelHeight);
         label->SetAutoSize(true);
@@ -157,12 +157,12 @@ double frmIntVersion::MakeLabels(QWidget* frame, const SetupBoxSpec& spec, doubl
     return left;
 }
 
-forms::TextBox* frmIntVersion::MakeBox(QWidget* frame, const SetupBoxSpec& spec, double left,
+forms::TextBox* frmIntVersion::MakeBox(QWidget* frame, const SetupBoxLayout& layout, double left,
                                        double top, double width) {
-    auto* box = new forms::TextBox(frame, spec.name);
+    auto* box = new forms::TextBox(frame, layout.name);
     box->Move(left, top, width, kBoxHeight);
-    box->SetMaxLength(static_cast<size_t>(spec.maxLength));
-    box->SetText(spec.designText);
+    box->SetMaxLength(static_cast<size_t>(layout.maxLength));
+    box->SetText(layout.designText);
     BoxFont(*box);
     box->onGotFocus = [box] {
         box->SetSelStart(0);
@@ -178,11 +178,11 @@ forms::TextBox* frmIntVersion::MakeBox(QWidget* frame, const SetupBoxSpec& spec,
             platform::keys::SendKeys("{TAB}", true);
         }
     };
-    if (spec.keystroke) {
+    if (layout.keystroke) {
         box->onLostFocus = [box] { box->SetText(vbrt::UCase(box->Text())); };
     }
     box->HelpContextID = kSetupHelpTopic;
-    boxes_[spec.name] = box;
+    boxes_[layout.name] = box;
     return box;
 }
 
@@ -192,10 +192,10 @@ forms::TextBox* frmIntVersion::Box(const std::string& name) const {
 }
 
 std::vector<SetupEntry>
-frmIntVersion::EntriesOf(const std::vector<const SetupBoxSpec*>& specs) const {
+frmIntVersion::EntriesOf(const std::vector<const SetupBoxLayout*>& layouts) const {
     std::vector<SetupEntry> entries;
-    for (const SetupBoxSpec* spec : specs) {
-        entries.push_back({spec->key, Box(spec->name)->Text()});
+    for (const SetupBoxLayout* layout : layouts) {
+        entries.push_back({layout->key, Box(layout->name)->Text()});
     }
     return entries;
 }
@@ -212,8 +212,8 @@ void frmIntVersion::WriteAndClose(const std::string& section,
 
 void frmIntVersion::Form_Load() {
     CenterForm(*this);
-    for (const SetupBoxSpec& spec : UserBoxTable()) {
-        Box(spec.name)->SetText(ReadIniValue("Configuration", spec.key).substr(0, kNameLength));
+    for (const SetupBoxLayout& layout : UserBoxTable()) {
+        Box(layout.name)->SetText(ReadIniValue("Configuration", layout.key).substr(0, kNameLength));
     }
 }
 

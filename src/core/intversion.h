@@ -13,7 +13,7 @@
 
 namespace core {
 
-struct SetupBoxSpec;
+struct SetupBoxLayout;
 struct SetupEntry;
 
 // The Setup window: the environment's captions and menu keystrokes, the indent step and the
@@ -41,14 +41,14 @@ protected:
     void Form_Load() override;
 
 private:
-    platform::forms::TextBox* MakeBox(QWidget* frame, const SetupBoxSpec& spec, double left,
+    platform::forms::TextBox* MakeBox(QWidget* frame, const SetupBoxLayout& layout, double left,
                                       double top, double width);
     // The box's labels left to right from left, top, each as wide as its text; returns where
     // the last one ends.
-    double MakeLabels(QWidget* frame, const SetupBoxSpec& spec, double left, double top);
+    double MakeLabels(QWidget* frame, const SetupBoxLayout& layout, double left, double top);
     // Writes the boxes' texts and unloads the window; a failed write keeps it open.
     void WriteAndClose(const std::string& section, const std::vector<SetupEntry>& entries);
-    std::vector<SetupEntry> EntriesOf(const std::vector<const SetupBoxSpec*>& specs) const;
+    std::vector<SetupEntry> EntriesOf(const std::vector<const SetupBoxLayout*>& layouts) const;
 
     std::map<std::string, platform::forms::TextBox*> boxes_;
 };

@@ -62,9 +62,9 @@ TEST_F(IntVersionTest, OpensCentredWithTheDesignTextsWhateverTheFileHolds) {
     const auto& screen = platform::windows::Screen();
     EXPECT_NEAR(setup.Left() + setup.Width() / 2, screen.Width() / 2.0, 15);
     EXPECT_NEAR(setup.Top() + setup.Height() / 2, screen.Height() / 2.0, 15);
-    for (const core::SetupBoxSpec& spec : core::LanguageBoxTable()) {
-        EXPECT_EQ(Box(spec.name)->Text(), spec.designText) << spec.name;
-        EXPECT_TRUE(Box(spec.name)->FontBold()) << spec.name;
+    for (const core::SetupBoxLayout& layout : core::LanguageBoxTable()) {
+        EXPECT_EQ(Box(layout.name)->Text(), layout.designText) << layout.name;
+        EXPECT_TRUE(Box(layout.name)->FontBold()) << layout.name;
     }
     EXPECT_EQ(Box("txtTabSize")->Text(), "3");
     // The user's boxes show what is stored.
@@ -142,10 +142,10 @@ TEST_F(IntVersionTest, BoxesKeepTheirLimits) {
 
 TEST_F(IntVersionTest, KeystrokesTakeUpperCaseOnLeavingTheirBoxCaptionsDoNot) {
     Open();
-    for (const core::SetupBoxSpec& spec : core::LanguageBoxTable()) {
-        Retype(spec.name, "%ab");
+    for (const core::SetupBoxLayout& layout : core::LanguageBoxTable()) {
+        Retype(layout.name, "%ab");
         td::Focus(Box("txtTabSize"));
-        EXPECT_EQ(Box(spec.name)->Text(), spec.keystroke ? "%AB" : "%ab") << spec.name;
+        EXPECT_EQ(Box(layout.name)->Text(), layout.keystroke ? "%AB" : "%ab") << layout.name;
     }
     Retype("txtUserName", "ann");
     td::Focus(Box("txtTabSize"));

@@ -6,8 +6,8 @@
 
 namespace core {
 
-const std::array<SetupBoxSpec, 12>& LanguageBoxTable() {
-    static const std::array<SetupBoxSpec, 12> table = {{
+const std::array<SetupBoxLayout, 12>& LanguageBoxTable() {
+    static const std::array<SetupBoxLayout, 12> table = {{
         {"txtVBDesign",
          {"Design Mode Caption"},
          "Microsoft Visual Basic [design]",
@@ -34,13 +34,13 @@ const std::array<SetupBoxSpec, 12>& LanguageBoxTable() {
     return table;
 }
 
-const SetupBoxSpec& TabSizeBox() {
-    static const SetupBoxSpec box = {"txtTabSize", {"Tab Length"}, "3", 1, "TabSize", false};
+const SetupBoxLayout& TabSizeBox() {
+    static const SetupBoxLayout box = {"txtTabSize", {"Tab Length"}, "3", 1, "TabSize", false};
     return box;
 }
 
-const std::array<SetupBoxSpec, 2>& UserBoxTable() {
-    static const std::array<SetupBoxSpec, 2> table = {{
+const std::array<SetupBoxLayout, 2>& UserBoxTable() {
+    static const std::array<SetupBoxLayout, 2> table = {{
         {"txtUserName", {"User Name"}, "", static_cast<int>(kNameLength), "UserName", false},
         {"txtCompanyName",
          {"Company Name"},

@@ -9,7 +9,7 @@
 
 namespace core {
 
-struct SetupBoxSpec {
+struct SetupBoxLayout {
     const char* name;
     std::vector<const char*> labels; // the labels beside the box, left to right
     const char* designText;
@@ -20,11 +20,11 @@ struct SetupBoxSpec {
 
 // The boxes of the frame "Change Only For Non English Version of VB", in the order their
 // keys are written (section LanguageSendkeys).
-const std::array<SetupBoxSpec, 12>& LanguageBoxTable();
+const std::array<SetupBoxLayout, 12>& LanguageBoxTable();
 // The tab length box (section Configuration).
-const SetupBoxSpec& TabSizeBox();
+const SetupBoxLayout& TabSizeBox();
 // The user's name and the company name (section Configuration).
-const std::array<SetupBoxSpec, 2>& UserBoxTable();
+const std::array<SetupBoxLayout, 2>& UserBoxTable();
 
 struct SetupEntry {
     std::string key;

@@ -21,8 +21,8 @@ TwipsPoint HandleMoveOffset(double x, double y) {
     return {static_cast<int>(std::lround(x - centre)), static_cast<int>(std::lround(y - centre))};
 }
 
-const std::array<HotButtonSpec, 20>& HotButtonTable() {
-    static const std::array<HotButtonSpec, 20> table = {{
+const std::array<HotButtonEntry, 20>& HotButtonTable() {
+    static const std::array<HotButtonEntry, 20> table = {{
         {"tbComment", kTabDesktop, 0, "Comment selected text", true},
         {"tbUncomment", kTabDesktop, 330, "Uncomment selected code", true},
         {"tbIndent", kTabDesktop, 660, "Indent Code/BookMarks", false},
@@ -47,10 +47,10 @@ const std::array<HotButtonSpec, 20>& HotButtonTable() {
     return table;
 }
 
-const HotButtonSpec* FindHotButton(const std::string& name) {
-    for (const HotButtonSpec& spec : HotButtonTable()) {
-        if (name == spec.name) {
-            return &spec;
+const HotButtonEntry* FindHotButton(const std::string& name) {
+    for (const HotButtonEntry& entry : HotButtonTable()) {
+        if (name == entry.name) {
+            return &entry;
         }
     }
     return nullptr;
@@ -80,11 +80,11 @@ const char* WindowOf(const std::string& name) {
 } // namespace
 
 HotButtonAct HotButtonAction(const std::string& name, int button) {
-    const HotButtonSpec* spec = FindHotButton(name);
-    if (spec == nullptr || spec->onClick != (button == 0)) {
+    const HotButtonEntry* entry = FindHotButton(name);
+    if (entry == nullptr || entry->onClick != (button == 0)) {
         return {};
     }
-    if (spec->onClick) {
+    if (entry->onClick) {
         if (const char* window = WindowOf(name)) {
             return {HotAction::Window, window, kLeftButton};
         }

@@ -39,16 +39,16 @@ constexpr int kTabDesktop = 0;
 constexpr int kTabControls = 1;
 constexpr int kTabShortCut = 2;
 
-struct HotButtonSpec {
+struct HotButtonEntry {
     const char* name;
     int tab;
     int left;        // twips within the tab
     const char* tip; // "&&" shows one "&"
     bool onClick;    // acts on its click whatever the mouse button; else on release
 };
-const std::array<HotButtonSpec, 20>& HotButtonTable();
+const std::array<HotButtonEntry, 20>& HotButtonTable();
 // The button of that name, or nullptr.
-const HotButtonSpec* FindHotButton(const std::string& name);
+const HotButtonEntry* FindHotButton(const std::string& name);
 
 // What a button does.
 enum class HotAction {

@@ -17,40 +17,40 @@ Box ReadBox(const Visit& visit) {
                visit.ReadInt("Height")};
 }
 
-std::optional<vbrt::Integer> Coordinate(const Box& box, AlignSpec spec) {
-    return spec.vertical ? box.Top : box.Left;
+std::optional<vbrt::Integer> Coordinate(const Box& box, AlignRule entry) {
+    return entry.vertical ? box.Top : box.Left;
 }
 
-std::optional<vbrt::Integer> Extent(const Box& box, AlignSpec spec) {
-    return spec.vertical ? box.Height : box.Width;
+std::optional<vbrt::Integer> Extent(const Box& box, AlignRule entry) {
+    return entry.vertical ? box.Height : box.Width;
 }
 
 } // namespace
 
-std::vector<std::optional<long>> AlignedCoordinates(const std::vector<Box>& boxes, AlignSpec spec,
+std::vector<std::optional<long>> AlignedCoordinates(const std::vector<Box>& boxes, AlignRule entry,
                                                     const ReferenceObj* reference) {
-    long target = spec.farEdge ? 0 : kNoTarget;
+    long target = entry.farEdge ? 0 : kNoTarget;
     if (reference) {
-        target = spec.vertical ? reference->Top : reference->Left;
-        if (spec.farEdge) {
-            target += spec.vertical ? reference->Height : reference->Width;
+        target = entry.vertical ? reference->Top : reference->Left;
+        if (entry.farEdge) {
+            target += entry.vertical ? reference->Height : reference->Width;
         }
     } else {
         for (const Box& box : boxes) {
-            const auto at = Coordinate(box, spec);
-            const auto size = Extent(box, spec);
-            if (spec.farEdge && at && size) {
+            const auto at = Coordinate(box, entry);
+            const auto size = Extent(box, entry);
+            if (entry.farEdge && at && size) {
                 target = std::max(target, static_cast<long>(*at) + *size);
-            } else if (!spec.farEdge && at) {
+            } else if (!entry.farEdge && at) {
                 target = std::min(target, static_cast<long>(*at));
             }
         }
     }
     std::vector<std::optional<long>> out;
     for (const Box& box : boxes) {
-        if (!spec.farEdge) {
+        if (!entry.farEdge) {
             out.push_back(target);
-        } else if (const auto size = Extent(box, spec)) {
+        } else if (const auto size = Extent(box, entry)) {
             out.push_back(target - *size);
         } else {
             out.push_back(std::nullopt);
@@ -105,7 +105,7 @@ void GeometryState::DoAlignment(const ide::Value& MainProp, const ide::Value& Sh
     ClearUndoCollection();
     const std::string main = vbrt::CStr(MainProp);
     const std::string shift = ShiftProp.IsEmpty() ? std::string() : vbrt::CStr(ShiftProp);
-    const AlignSpec spec{main == "Top", !shift.empty()};
+    const AlignRule entry{main == "Top", !shift.empty()};
     try {
         FetchSelection();
     } catch (const vbrt::VbError& e) {
@@ -121,7 +121,7 @@ void GeometryState::DoAlignment(const ide::Value& MainProp, const ide::Value& Sh
         RecordUndo(visit);
         boxes.push_back(ReadBox(visit));
     }
-    const auto targets = AlignedCoordinates(boxes, spec, RefObjSet ? &RefObj : nullptr);
+    const auto targets = AlignedCoordinates(boxes, entry, RefObjSet ? &RefObj : nullptr);
     const auto visits = WalkSelection();
     for (size_t i = 0; i < visits.size() && i < targets.size(); ++i) {
         if (targets[i]) {

@@ -32,14 +32,14 @@ struct Box {
 
 // The edge that aligning moves to: the near edges (Left, Top) or the far ones
 // (Left + Width, Top + Height).
-struct AlignSpec {
+struct AlignRule {
     bool vertical; // Top (and Height) rather than Left (and Width)
     bool farEdge;
 };
 
 // The new coordinate of each box (nullopt: left alone). The target is the reference's edge
 // when there is one, else the smallest near edge or the greatest far edge of the boxes.
-std::vector<std::optional<long>> AlignedCoordinates(const std::vector<Box>& boxes, AlignSpec spec,
+std::vector<std::optional<long>> AlignedCoordinates(const std::vector<Box>& boxes, AlignRule entry,
                                                     const ReferenceObj* reference);
 
 // The state of the geometry commands; it outlives the window that shows them.

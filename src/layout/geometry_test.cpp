@@ -27,7 +27,7 @@ TEST(AlignTest, TargetsWithoutAndWithReference) {
     const std::vector<Box> three = {B(120, 100, 500, 200), B(480, 150, 300, 300),
                                     B(300, 50, 100, 100)};
     struct Case {
-        AlignSpec spec;
+        AlignRule entry;
         const ReferenceObj* ref;
         std::vector<long> out;
     };
@@ -40,8 +40,8 @@ TEST(AlignTest, TargetsWithoutAndWithReference) {
         {{false, false}, &ref, {600, 600, 600}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Values(AlignedCoordinates(three, c.spec, c.ref)), c.out)
-            << c.spec.vertical << c.spec.farEdge << (c.ref != nullptr);
+        EXPECT_EQ(Values(AlignedCoordinates(three, c.entry, c.ref)), c.out)
+            << c.entry.vertical << c.entry.farEdge << (c.ref != nullptr);
     }
 }
 
