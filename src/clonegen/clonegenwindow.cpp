@@ -11,13 +11,13 @@
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/mainwindow.h"
+#include "core/palette.h"
 #include "core/pleasewait.h"
 #include "core/programicon.h"
 #include "core/settings.h"
 #include "core/stopgo.h"
 #include "core/systemerror.h"
 #include "core/toolregistry.h"
-#include "core/windowplace.h"
 #include "ide/extensibility.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -170,7 +170,7 @@ frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
     lblToolTips->SetForeColor(0x80000008L);
     lblToolTips->SetBorderStyle(1);
     lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { HideTip(); };
+    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
 
     pbCopyControls->onClick = [this] { CopyControls(); };
     pbPasteControls->onClick = [this] { PasteControls(); };
@@ -191,28 +191,21 @@ forms::SSCommand* frmCloneGen::MakeButton(QWidget* frame, const char* name, cons
     button->SetCaption(caption);
     button->Move(left, top, width, 285);
     SmallFont(*button);
+    // The strip is made after the buttons, so it is looked up when the tip shows.
     const std::string text = tip;
-    button->onMouseMove = [this, text](int, int, double, double) { ShowTip(text); };
+    button->onMouseMove = [this, text](int, int, double, double) {
+        core::ShowTip(*lblToolTips, text);
+    };
     return button;
 }
 
-void frmCloneGen::ShowTip(const std::string& tip) {
-    lblToolTips->SetCaption(tip);
-    lblToolTips->SetVisible(true);
-}
-
-void frmCloneGen::HideTip() {
-    lblToolTips->SetVisible(false);
-}
-
 void frmCloneGen::Form_MouseMove(int, int, double, double) {
-    HideTip();
+    core::HideTip(*lblToolTips);
 }
 
 void frmCloneGen::Form_Load() {
     try {
-        const auto& screen = platform::windows::Screen();
-        Move(screen.Width() - Width(), screen.Height() - Height());
+        core::PlaceBottomRight(*this);
         core::SetFormLoaded("frmCloneGen", [] { CloneGen().Unload(); });
     } catch (const std::exception& e) {
         core::ShowSystemError(e, "Form_Load");
@@ -224,18 +217,7 @@ void frmCloneGen::Form_QueryUnload(int&, int) {
 }
 
 void frmCloneGen::StayOnTopToggle() {
-    if (onTop_) {
-        onTop_ = false;
-        core::SetNotOnTop(*this);
-        pbStayOnTop->SetCaption("Set Stay On Top");
-    } else {
-        onTop_ = true;
-        core::SetOnTop(*this);
-        pbStayOnTop->SetCaption("Set Not On Top");
-    }
-    if (auto* bar = core::HotButtons().IfLoaded()) {
-        bar->SetOnTop();
-    }
+    onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop);
 }
 
 void frmCloneGen::Help() {

@@ -47,8 +47,6 @@ protected:
 private:
     platform::forms::SSCommand* MakeButton(QWidget* frame, const char* name, const char* caption,
                                            double left, double top, double width, const char* tip);
-    void ShowTip(const std::string& tip);
-    void HideTip();
     void StayOnTopToggle();
     void Help();
     void CopyControls();
