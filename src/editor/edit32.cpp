@@ -602,16 +602,7 @@ void frmEdit32::BuildProcedureList(const std::string& bytes) {
         }
         cbProc->SetText(first);
         const Section section = LoadSection(bytes, mProcIndex, 0);
-        mSectionRefused = section.tooLarge;
-        if (section.tooLarge) {
-            dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
-                            "procedures!",
-                            dialogs::vbCritical, "Procedure Too Large");
-        } else if (section.warning) {
-            dialogs::MsgBox("Procedure is over 30K Bytes,\nany further increase in size\nmay "
-                            "prohibit it's loading by\nthis editor!",
-                            dialogs::vbExclamation, "Large File Warning");
-        }
+        TakeSectionSize(section);
         txtEdit->SetText(section.text);
         events::SetMousePointer(0);
         SetCaption("MW: " + vbrt::Trim(first) + " of " + vbrt::UCase(mFilePath));
@@ -619,6 +610,20 @@ void frmEdit32::BuildProcedureList(const std::string& bytes) {
     } catch (const std::exception& e) {
         events::SetMousePointer(0);
         ErrorBox(e);
+    }
+}
+
+// Notes a loaded section's size: a section too large is refused, one near the limit warned of.
+void frmEdit32::TakeSectionSize(const Section& section) {
+    mSectionRefused = section.tooLarge;
+    if (section.tooLarge) {
+        dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
+                        "procedures!",
+                        dialogs::vbCritical, "Procedure Too Large");
+    } else if (section.warning) {
+        dialogs::MsgBox("Procedure is over 30K Bytes,\nany further increase in size\nmay "
+                        "prohibit it's loading by\nthis editor!",
+                        dialogs::vbExclamation, "Large File Warning");
     }
 }
 
@@ -640,16 +645,7 @@ void frmEdit32::ProcClick() {
         txtEdit->SetText("");
         const Section section =
             LoadSection(ReadSourceFile(mFilePath), mProcIndex, static_cast<size_t>(k));
-        mSectionRefused = section.tooLarge;
-        if (section.tooLarge) {
-            dialogs::MsgBox("Procedure too large, Please \nbreak the Procedure into\ntwo smaller "
-                            "procedures!",
-                            dialogs::vbCritical, "Procedure Too Large");
-        } else if (section.warning) {
-            dialogs::MsgBox("Procedure is over 30K Bytes,\nany further increase in size\nmay "
-                            "prohibit it's loading by\nthis editor!",
-                            dialogs::vbExclamation, "Large File Warning");
-        }
+        TakeSectionSize(section);
         txtEdit->SetText(section.text);
         SetCaption("MW: " + vbrt::Trim(cbProc->Text()) + " of " + vbrt::UCase(mFilePath));
         events::DoEvents();

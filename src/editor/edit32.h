@@ -75,6 +75,7 @@ private:
     void SaveSection(const std::string& path);
     void BuildProcedureList(const std::string& bytes);
     void ProcClick();
+    void TakeSectionSize(const Section& section);
     void MenuClose();
     void Find();
     void Replace();
