@@ -1,9 +1,11 @@
 #include "clonegen/textkernels.h"
 
 #include "clonegen/formengine.h"
+#include "core/prochead.h"
 #include "core/stringlib.h"
 #include "vbrt/error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -27,10 +29,6 @@ std::string Upper(std::string_view s) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
-}
-
-bool ContainsText(std::string_view s, std::string_view find) {
-    return Upper(s).find(Upper(find)) != std::string::npos;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -78,42 +76,153 @@ std::string WithExtension(std::string_view path, std::string_view ext) {
     return std::string(path.substr(0, dot)) + std::string(ext);
 }
 
-std::string OldCaption(std::string_view formText) {
-    for (const std::string& line : Lines(formText)) {
-        if (ContainsText(line, "Caption ")) {
-            std::string rest = line;
-            core::GetNextToken(rest, "");
-            return core::GetNextToken(rest, " _");
+std::string FileTitle(std::string_view path) {
+    std::string_view name = path.substr(core::InStrLast("\\", path));
+    const std::size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+namespace {
+
+// The lines of the form's own level: inside its description, outside every nested block.
+template <class F> void ForEachDescriptionLine(const std::vector<std::string>& lines, F f) {
+    int depth = 0;
+    bool seen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (IsBeginLine(line)) {
+            ++depth;
+            seen = true;
+            f(i, depth, true);
+            continue;
+        }
+        if (IsEndLine(line) && seen) {
+            if (--depth == 0) {
+                f(i, depth, false);
+                return;
+            }
+            continue;
+        }
+        if (seen) {
+            f(i, depth, false);
         }
     }
-    return {};
+}
+
+bool IsProperty(std::string_view line, std::string_view name) {
+    std::string rest = Trimmed(line);
+    return Upper(core::GetNextToken(rest, "")) == Upper(name) && Trimmed(rest).substr(0, 1) == "=";
+}
+
+// The position of a "NAME.frx" reference on a property line, or npos.
+std::size_t FrxReference(std::string_view line, std::size_t& length) {
+    const std::string upper = Upper(line);
+    const std::size_t ext = upper.find(".FRX\"");
+    if (ext == std::string::npos) {
+        return std::string::npos;
+    }
+    const std::size_t open = upper.rfind('"', ext);
+    if (open == std::string::npos) {
+        return std::string::npos;
+    }
+    length = ext + 4 - (open + 1);
+    return open + 1;
+}
+
+} // namespace
+
+std::string OldCaption(std::string_view formText) {
+    const std::vector<std::string> lines = Lines(formText);
+    std::string caption;
+    bool found = false;
+    ForEachDescriptionLine(lines, [&](std::size_t i, int depth, bool) {
+        if (!found && depth == 1 && IsProperty(lines[i], "Caption")) {
+            std::string rest = lines[i];
+            core::GetNextToken(rest, "");
+            caption = core::GetNextToken(rest, " _");
+            found = true;
+        }
+    });
+    return caption;
+}
+
+std::string CompanionReference(std::string_view formText) {
+    const std::vector<std::string> lines = Lines(formText);
+    std::string name;
+    ForEachDescriptionLine(lines, [&](std::size_t i, int, bool begin) {
+        std::size_t length = 0;
+        const std::size_t at = begin ? std::string::npos : FrxReference(lines[i], length);
+        if (name.empty() && at != std::string::npos) {
+            name = lines[i].substr(at, length);
+        }
+    });
+    return name;
+}
+
+bool IsValidFormName(std::string_view name) {
+    if (name.empty() || name.size() > 40 ||
+        std::isalpha(static_cast<unsigned char>(name[0])) == 0) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    });
 }
 
 ClonedForm CloneFormText(std::string_view formText, std::string_view caption,
-                         std::string_view internalName, std::string_view oldBase,
-                         std::string_view newBase) {
+                         std::string_view internalName, std::string_view newCompanion) {
     ClonedForm out;
-    bool captionDone = false;
+    std::vector<std::string> lines = Lines(formText);
     const std::string name(internalName);
-    for (std::string line : Lines(formText)) {
-        if (!captionDone && ContainsText(line, "Caption ")) {
+    const std::string quoted = core::ReplaceAll(std::string(caption), "\"", "\"\"");
+    bool captionDone = false;
+    std::size_t formLine = std::string::npos;
+    std::size_t descriptionEnd = 0;
+    ForEachDescriptionLine(lines, [&](std::size_t i, int depth, bool begin) {
+        std::string& line = lines[i];
+        descriptionEnd = i;
+        if (begin) {
+            if (depth == 1) {
+                // The form's class stays (VB.Form, VB.MDIForm); its name is the new one.
+                formLine = i;
+                std::string rest = Trimmed(line);
+                const std::string keyword = core::GetNextToken(rest, "");
+                const std::string cls = core::GetNextToken(rest, ".");
+                line = keyword + " " + cls + " " + name;
+            }
+            return;
+        }
+        if (depth == 1 && !captionDone && IsProperty(line, "Caption")) {
             captionDone = true;
-            line = "   Caption     =  \"" + std::string(caption) + "\"";
-        }
-        if (line.find("Begin VB.Form") != std::string::npos) {
-            line = "Begin VB.Form " + name;
-        }
-        if (ContainsText(line, "Attribute VB_Name")) {
-            line = "Attribute VB_Name = \"" + name + "\"";
-        }
-        if (ContainsText(line, "LinkTopic ")) {
+            line = "   Caption     =  \"" + quoted + "\"";
+        } else if (depth == 1 && IsProperty(line, "LinkTopic")) {
             line = "   LinkTopic   =  \"" + name + "\"";
         }
-        if (ContainsText(line, ".FRX")) {
-            line =
-                core::ReplaceAllText(line, Upper(oldBase) + ".FRX", std::string(newBase) + ".FRX");
+        std::size_t length = 0;
+        const std::size_t at = FrxReference(line, length);
+        if (at != std::string::npos && !newCompanion.empty()) {
+            line.replace(at, length, newCompanion);
             out.hasCompanion = true;
         }
+    });
+    if (formLine == std::string::npos) {
+        out.text = std::string(formText);
+        return out;
+    }
+    if (!captionDone) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(formLine) + 1,
+                     "   Caption     =  \"" + quoted + "\"");
+        ++descriptionEnd;
+    }
+    for (std::size_t i = descriptionEnd + 1; i < lines.size(); ++i) {
+        if (core::ReadProcHead(lines[i]).found) {
+            break;
+        }
+        if (StartsWith(Upper(Trimmed(lines[i])), "ATTRIBUTE VB_NAME")) {
+            lines[i] = "Attribute VB_Name = \"" + name + "\"";
+        }
+    }
+    for (const std::string& line : lines) {
         out.text += line;
         out.text += kCrLf;
     }
@@ -147,9 +256,9 @@ SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
     if (!held) {
         return SpliceResult::NoFormEnd;
     }
+    // The collected texts end in CR LF already.
     if (!Trimmed(menuBlocks).empty()) {
         text += menuBlocks;
-        text += kCrLf;
     }
     for (; i < lines.size(); ++i) {
         text += lines[i];
@@ -157,21 +266,86 @@ SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
     }
     if (!Trimmed(procs).empty()) {
         text += procs;
-        text += kCrLf;
     }
     out = std::move(text);
     return SpliceResult::Done;
 }
 
-std::string RemoveMarkedProcs(std::string_view formText) {
-    FormText file{std::string(formText)};
+std::string RemoveMarkedProcs(std::string_view formText, std::vector<std::string>* dropped) {
+    const std::vector<std::string> lines = Lines(formText);
+    // The controls that the description still holds; an array's code stays with any element.
+    std::vector<std::string> present;
+    for (const std::string& line : lines) {
+        if (IsMenuWalkBegin(line)) {
+            std::string rest = Trimmed(line);
+            core::GetNextToken(rest, "");
+            core::GetNextToken(rest, "._");
+            present.push_back(Upper(core::GetNextToken(rest, "_")));
+        }
+    }
     std::string out;
-    while (!file.AtEnd()) {
-        const std::string line = file.ReadLine();
+    bool skipping = false;
+    for (const std::string& line : lines) {
         const std::string name = ProcHeaderName(line);
-        if (!name.empty() && IsMarkedControlEventProc(name)) {
-            SkipProcedure(file);
-            continue;
+        if (skipping) {
+            // A procedure without its End line ends at the next header.
+            if (name.empty()) {
+                skipping = !core::IsProcEnd(line);
+                continue;
+            }
+            skipping = false;
+        }
+        if (!name.empty() && IsMarkedControlProc(name)) {
+            const std::string control = Upper(EventControl(name));
+            if (std::find(present.begin(), present.end(), control) == present.end()) {
+                skipping = true;
+                if (dropped != nullptr) {
+                    dropped->push_back(name);
+                }
+                continue;
+            }
+        }
+        out += line;
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& renamed,
+                         std::string_view targetText) {
+    std::vector<std::string> existing;
+    for (const std::string& line : Lines(targetText)) {
+        const std::string name = ProcHeaderName(line);
+        if (!name.empty()) {
+            existing.push_back(Upper(name));
+        }
+    }
+    std::string out;
+    bool skipping = false;
+    for (std::string line : Lines(code)) {
+        std::string name = ProcHeaderName(line);
+        if (skipping) {
+            if (name.empty()) {
+                skipping = !core::IsProcEnd(line);
+                continue;
+            }
+            skipping = false;
+        }
+        if (!name.empty()) {
+            const std::string control = Upper(EventControl(name));
+            for (const Renamed& r : renamed) {
+                if (!control.empty() && Upper(r.from) == control) {
+                    const std::string newName = r.to + name.substr(control.size());
+                    line.replace(line.find(name), name.size(), newName);
+                    name = newName;
+                    break;
+                }
+            }
+            if (std::find(existing.begin(), existing.end(), Upper(name)) != existing.end()) {
+                skipping = true;
+                continue;
+            }
+            existing.push_back(Upper(name));
         }
         out += line;
         out += kCrLf;

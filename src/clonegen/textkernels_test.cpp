@@ -38,7 +38,8 @@ const char* const kForm1 = "VERSION 4.00\r\n"
 
 TEST(CloneKernels, CloneFormText) {
     EXPECT_EQ(OldCaption(kForm1), "           Form One");
-    const ClonedForm c = CloneFormText(kForm1, "New", "frmClone", "FORM1", "Clone");
+    EXPECT_EQ(CompanionReference(kForm1), "Form1.frx");
+    const ClonedForm c = CloneFormText(kForm1, "New", "frmClone", "Clone.FRX");
     EXPECT_TRUE(c.hasCompanion);
     EXPECT_EQ(c.text, "VERSION 4.00\r\n"
                       "Begin VB.Form frmClone\r\n"
@@ -50,7 +51,55 @@ TEST(CloneKernels, CloneFormText) {
                       "   End\r\n"
                       "End\r\n"
                       "Attribute VB_Name = \"frmClone\"\r\n");
-    EXPECT_FALSE(CloneFormText("Begin VB.Form F\r\nEnd\r\n", "c", "n", "F", "G").hasCompanion);
+    EXPECT_FALSE(CloneFormText("Begin VB.Form F\r\nEnd\r\n", "c", "n", "G.FRX").hasCompanion);
+}
+
+// Only the form's own lines change: never a control's caption or link topic, never code.
+TEST(CloneKernels, CloneFormTouchesOnlyTheFormsLines) {
+    const char* const mdi = "VERSION 4.00\n"
+                            "Begin VB.MDIForm mdiMain \n"
+                            "   BackColor       =   &H8000000C&\n"
+                            "   Begin VB.PictureBox picBar \n"
+                            "      Caption         =   \"Bar\"\n"
+                            "      LinkTopic       =   \"Bar\"\n"
+                            "      Picture         =   \"OLDMAIN.FRX\":0000\n"
+                            "   End\n"
+                            "   LinkTopic       =   \"MDIForm1\"\n"
+                            "   Icon            =   \"OLDMAIN.FRX\":0452\n"
+                            "End\n"
+                            "Attribute VB_Name = \"mdiMain\"\n"
+                            "Private Sub MDIForm_Load()\n"
+                            "    Caption = \"Main\"  ' LinkTopic = \"x\"\n"
+                            "    s = \"Form1.frx\"\n"
+                            "End Sub\n";
+    EXPECT_EQ(OldCaption(mdi), "");
+    EXPECT_EQ(CompanionReference(mdi), "OLDMAIN.FRX");
+    const ClonedForm c = CloneFormText(mdi, "Say \"Hi\"", "mdiCopy", "Copy.FRX");
+    EXPECT_EQ(c.text, "VERSION 4.00\r\n"
+                      "Begin VB.MDIForm mdiCopy\r\n"
+                      "   Caption     =  \"Say \"\"Hi\"\"\"\r\n"
+                      "   BackColor       =   &H8000000C&\r\n"
+                      "   Begin VB.PictureBox picBar \r\n"
+                      "      Caption         =   \"Bar\"\r\n"
+                      "      LinkTopic       =   \"Bar\"\r\n"
+                      "      Picture         =   \"Copy.FRX\":0000\r\n"
+                      "   End\r\n"
+                      "   LinkTopic   =  \"mdiCopy\"\r\n"
+                      "   Icon            =   \"Copy.FRX\":0452\r\n"
+                      "End\r\n"
+                      "Attribute VB_Name = \"mdiCopy\"\r\n"
+                      "Private Sub MDIForm_Load()\r\n"
+                      "    Caption = \"Main\"  ' LinkTopic = \"x\"\r\n"
+                      "    s = \"Form1.frx\"\r\n"
+                      "End Sub\r\n");
+    struct Case {
+        const char* name;
+        bool valid;
+    };
+    for (const Case& n : {Case{"frmClone", true}, Case{"frm_2", true}, Case{"2frm", false},
+                          Case{"frm Clone", false}, Case{"frm\"x", false}, Case{"", false}}) {
+        EXPECT_EQ(IsValidFormName(n.name), n.valid) << n.name;
+    }
 }
 
 const char* const kTarget = "Begin VB.Form F\r\n"
@@ -73,12 +122,12 @@ TEST(CloneKernels, SpliceMenu) {
                    "      BeginProperty Font\r\n"
                    "      EndProperty\r\n"
                    "   End\r\n"
-                   "   Begin VB.Menu m\r\n   End\r\n\r\n"
+                   "   Begin VB.Menu m\r\n   End\r\n"
                    "End\r\n"
                    "Attribute VB_Name = \"F\"\r\n"
                    "Sub T_Click()\r\n"
                    "End Sub\r\n"
-                   "Sub m_Click()\r\nEnd Sub\r\n\r\n");
+                   "Sub m_Click()\r\nEnd Sub\r\n");
     ASSERT_EQ(SpliceMenu(kTarget, "  ", "", out), SpliceResult::Done);
     EXPECT_EQ(out, kTarget);
     EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),
@@ -90,15 +139,43 @@ TEST(CloneKernels, SpliceMenu) {
 }
 
 TEST(CloneKernels, RemoveMarkedProcsKeepsOtherControls) {
-    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}};
-    const char* form = "Begin VB.Form F\r\nEnd\r\n"
+    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}, {"Text1", 0, 0}};
+    // Text1 is an array of which one element stays.
+    const char* form = "Begin VB.Form F\r\n"
+                       "   Begin VB.TextBox Text1 \r\n"
+                       "      Index           =   1\r\n"
+                       "   End\r\n"
+                       "End\r\n"
                        "Private Sub Command1_Click(Index As Integer)\r\n  a\r\nEnd Sub\r\n"
                        "Private Sub Command10_Click()\r\nEnd Sub\r\n"
                        "Sub DoCommand1()\r\nEnd Sub\r\n"
-                       "Sub label1_DblClick()\r\n  b\r\nEnd Sub\r\n";
-    EXPECT_EQ(RemoveMarkedProcs(form), "Begin VB.Form F\r\nEnd\r\n"
-                                       "Private Sub Command10_Click()\r\nEnd Sub\r\n"
-                                       "Sub DoCommand1()\r\nEnd Sub\r\n");
+                       "Sub Command1_Helper()\r\nEnd Sub\r\n"
+                       "Sub label1_DblClick()\r\n  b\r\n"
+                       "Sub Text1_Change(Index As Integer)\r\nEnd Sub\r\n";
+    std::vector<std::string> dropped;
+    EXPECT_EQ(RemoveMarkedProcs(form, &dropped),
+              "Begin VB.Form F\r\n"
+              "   Begin VB.TextBox Text1 \r\n"
+              "      Index           =   1\r\n"
+              "   End\r\n"
+              "End\r\n"
+              "Private Sub Command10_Click()\r\nEnd Sub\r\n"
+              "Sub DoCommand1()\r\nEnd Sub\r\n"
+              "Sub Command1_Helper()\r\nEnd Sub\r\n"
+              "Sub Text1_Change(Index As Integer)\r\nEnd Sub\r\n");
+    EXPECT_EQ(dropped, (std::vector<std::string>{"Command1_Click", "label1_DblClick"}));
+}
+
+TEST(CloneKernels, CodeForPaste) {
+    const char* code = "Private Sub Text1_Change()\r\n    Text1.Tag = \"\"\r\nEnd Sub\r\n"
+                       "Private Sub Command1_Click(Index As Integer)\r\nEnd Sub\r\n"
+                       "\r\n";
+    const char* target = "Begin VB.Form T\r\nEnd\r\n"
+                         "Private Sub Command1_Click(Index As Integer)\r\n  Beep\r\nEnd Sub\r\n";
+    EXPECT_EQ(CodeForPaste(code, {{"Text1", "Text2"}}, target),
+              "Private Sub Text2_Change()\r\n    Text1.Tag = \"\"\r\nEnd Sub\r\n"
+              "\r\n");
+    EXPECT_EQ(CodeForPaste(code, {}, "Begin VB.Form T\r\nEnd\r\n"), code);
 }
 
 TEST(CloneKernels, ProcClone) {
