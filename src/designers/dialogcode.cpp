@@ -1,5 +1,6 @@
 #include "designers/dialogcode.h"
 
+#include "designers/msgboxcode.h"
 #include "vbrt/error.h"
 
 namespace designers {
@@ -166,7 +167,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
             line(otherwise);
         }
     };
-    const std::string title = "Me.CommonDialog1.DialogTitle = \"" + caption + "\"";
+    const std::string title = "Me.CommonDialog1.DialogTitle = " + CodeLiteral(caption);
     switch (type) {
     case kOpenFile:
     case kSaveAs:
@@ -175,7 +176,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
         }
         line(title);
         line("Me.CommonDialog1.Filename = \"\"");
-        line("Me.CommonDialog1.Filter = \"" + filter + "\"");
+        line("Me.CommonDialog1.Filter = " + CodeLiteral(filter));
         flags(nullptr);
         if (type == kOpenFile) {
             line("Me.CommonDialog1.Action = 1");
@@ -209,7 +210,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
         line("On Error GoTo 0");
         break;
     case kHelp:
-        line("App.HelpFile = \"" + caption + "\"");
+        line("App.HelpFile = " + CodeLiteral(caption));
         flags(nullptr);
         line("Me.CommonDialog1.Action = 6");
         break;

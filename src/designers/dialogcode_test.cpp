@@ -60,14 +60,14 @@ TEST(DialogCodeTest, CodeOfEachType) {
          "Dim strFileName As String\r\n"
          "Me.CommonDialog1.DialogTitle = \"Cap\"\r\n"
          "Me.CommonDialog1.Filename = \"\"\r\n"
-         "Me.CommonDialog1.Filter = \"F \"q\"\"\r\n"
+         "Me.CommonDialog1.Filter = \"F \"\"q\"\"\"\r\n"
          "Me.CommonDialog1.Action = 1\r\n"
          "' If the user Canceled, Filename = \"\"\r\n"
          "strFileName = Me.CommonDialog1.Filename\r\n"},
         {kSaveAs, "&H2&",
          "Me.CommonDialog1.DialogTitle = \"Cap\"\r\n"
          "Me.CommonDialog1.Filename = \"\"\r\n"
-         "Me.CommonDialog1.Filter = \"F \"q\"\"\r\n"
+         "Me.CommonDialog1.Filter = \"F \"\"q\"\"\"\r\n"
          "Me.CommonDialog1.Flags = &H2&\r\n"
          "Me.CommonDialog1.Action = 2\r\n"},
         {kColor, "", "Me.CommonDialog1.DialogTitle = \"Cap\"\r\nMe.CommonDialog1.Action = 3\r\n"},
