@@ -16,6 +16,14 @@ bool HasText(std::string_view line, std::string_view phrase) {
     return vbrt::UCase(line).find(vbrt::UCase(phrase)) != std::string::npos;
 }
 
+// A marker line of the add-in: a comment beginning with "'*" that holds the phrase. Code and
+// strings that mention a phrase are no marker.
+bool IsMarkerLine(std::string_view line, std::string_view phrase) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first != std::string_view::npos && line.substr(first).starts_with("'*") &&
+           HasText(line, phrase);
+}
+
 struct Marker {
     std::string header;
     std::string end;
@@ -74,18 +82,18 @@ std::string RemoveChangeMarkers(std::string_view selection) {
     out.reserve(selection.size() + 2);
     bool inDeleted = false;
     commands::ForEachLine(selection, [&](std::string_view line, bool) {
-        if (!inDeleted && HasText(line, core::kPhraseBlockDeletedBy)) {
+        if (!inDeleted && IsMarkerLine(line, core::kPhraseBlockDeletedBy)) {
             inDeleted = true;
         }
         if (inDeleted) {
-            if (HasText(line, core::kPhraseEndOfBlockDeleted)) {
+            if (IsMarkerLine(line, core::kPhraseEndOfBlockDeleted)) {
                 inDeleted = false;
             }
             return;
         }
         for (std::string_view phrase : {core::kPhraseBlockChangedBy, core::kPhraseEndOfBlockChanged,
                                         core::kPhraseEndOfBlockAdded, core::kPhraseBlockAddedBy}) {
-            if (HasText(line, phrase)) {
+            if (IsMarkerLine(line, phrase)) {
                 return;
             }
         }

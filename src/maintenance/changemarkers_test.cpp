@@ -66,8 +66,12 @@ TEST(ChangeMarkers, RemoveMarkers) {
               "a\r\n"},
              {"selection starting inside a deleted block", "'* b\r\n" + kDelE + "c\r\n",
               "'* b\r\nc\r\n"},
-             {"any letter case, also inside a string",
-              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nkeep\r\n", "keep\r\n"},
+             {"any letter case; code and strings that mention a phrase stay",
+              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nx = 1 ' End of Block "
+              "Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n",
+              "s = \"block added BY me\"\r\nx = 1 ' End of Block Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n"},
          }) {
         EXPECT_EQ(RemoveChangeMarkers(c.in), c.out) << c.what;
     }
