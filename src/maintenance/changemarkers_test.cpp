@@ -80,6 +80,12 @@ TEST(ChangeMarkers, RemoveMarkers) {
               "' Block Added by hand\r\nx = 1 '* Block Added by Ann\r\n' the * Block Deleted "
               "by\r\n"},
              {"lone LF line ends", "a\n'* Block Added by Ann on 03/07/1997\nb\n", "a\r\nb\r\n"},
+             {"any letter case; code and strings that mention a phrase stay",
+              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nx = 1 ' End of Block "
+              "Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n",
+              "s = \"block added BY me\"\r\nx = 1 ' End of Block Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n"},
          }) {
         EXPECT_EQ(RemoveChangeMarkers(c.in), c.out) << c.what;
     }
