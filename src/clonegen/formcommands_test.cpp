@@ -6,7 +6,6 @@
 #include "core/addin.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
-#include "core/prochead.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/stopgo.h"
@@ -40,9 +39,9 @@ std::vector<std::string> Procs(const std::string& text) {
     std::vector<std::string> names;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        const core::ProcHead head = core::ReadProcHead(line);
-        if (head.found) {
-            names.push_back(head.name);
+        const std::string name = ProcHeaderName(line);
+        if (!name.empty()) {
+            names.push_back(name);
         }
     }
     return names;

@@ -1,6 +1,6 @@
 #include "clonegen/formengine.h"
 
-#include "core/prochead.h"
+#include "core/basicline.h"
 #include "core/stringlib.h"
 
 #include <algorithm>
@@ -78,7 +78,13 @@ bool IsMenuWalkEnd(std::string_view line) {
 }
 
 std::string ProcHeaderName(std::string_view line) {
-    return core::ReadProcHead(line).name;
+    const std::optional<core::ProcHeader> head =
+        core::ReadProcHeader(core::ReadBasicLine(line).code);
+    return head ? std::string(head->name) : std::string();
+}
+
+bool IsProcEndLine(std::string_view line) {
+    return core::IsAnyProcEnd(core::ReadBasicLine(line).code);
 }
 
 bool IsEventName(std::string_view name) {
@@ -337,7 +343,7 @@ void AppendProcedureText(FormText& file) {
     while (!file.AtEnd()) {
         const std::string line = file.ReadLine();
         s.gProcText += RTrimmed(line) + "\r\n";
-        if (core::IsProcEnd(line)) {
+        if (IsProcEndLine(line)) {
             return;
         }
     }
@@ -345,7 +351,7 @@ void AppendProcedureText(FormText& file) {
 
 void SkipProcedure(FormText& file) {
     while (!file.AtEnd()) {
-        if (core::IsProcEnd(file.ReadLine())) {
+        if (IsProcEndLine(file.ReadLine())) {
             return;
         }
     }

@@ -55,6 +55,8 @@ bool IsMenuWalkEnd(std::string_view line);
 
 // The procedure name when the line is a procedure header, "" otherwise.
 std::string ProcHeaderName(std::string_view line);
+// Whether the line ends a procedure (End Sub, End Function, End Property).
+bool IsProcEndLine(std::string_view line);
 
 // Whether the name is that of an event of a form, a control or a menu item.
 bool IsEventName(std::string_view name);

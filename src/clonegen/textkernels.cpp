@@ -1,12 +1,13 @@
 #include "clonegen/textkernels.h"
 
 #include "clonegen/formengine.h"
-#include "core/prochead.h"
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "vbrt/error.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace clonegen {
@@ -48,18 +49,6 @@ std::vector<std::string> Lines(std::string_view text) {
 std::size_t InStrText(std::string_view text, std::string_view find) {
     const std::size_t p = Upper(text).find(Upper(find));
     return p == std::string::npos ? 0 : p + 1;
-}
-
-std::string LastToken(std::string head) {
-    std::string last;
-    while (!Trimmed(head).empty()) {
-        std::string token = core::GetNextToken(head, "_");
-        if (Trimmed(token).empty()) {
-            break;
-        }
-        last = token;
-    }
-    return last;
 }
 
 } // namespace
@@ -215,7 +204,7 @@ ClonedForm CloneFormText(std::string_view formText, std::string_view caption,
         ++descriptionEnd;
     }
     for (std::size_t i = descriptionEnd + 1; i < lines.size(); ++i) {
-        if (core::ReadProcHead(lines[i]).found) {
+        if (!ProcHeaderName(lines[i]).empty()) {
             break;
         }
         if (StartsWith(Upper(Trimmed(lines[i])), "ATTRIBUTE VB_NAME")) {
@@ -290,7 +279,7 @@ std::string RemoveMarkedProcs(std::string_view formText, std::vector<std::string
         if (skipping) {
             // A procedure without its End line ends at the next header.
             if (name.empty()) {
-                skipping = !core::IsProcEnd(line);
+                skipping = !IsProcEndLine(line);
                 continue;
             }
             skipping = false;
@@ -326,7 +315,7 @@ std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& rena
         std::string name = ProcHeaderName(line);
         if (skipping) {
             if (name.empty()) {
-                skipping = !core::IsProcEnd(line);
+                skipping = !IsProcEndLine(line);
                 continue;
             }
             skipping = false;
@@ -353,37 +342,144 @@ std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& rena
     return out;
 }
 
-ProcHead ParseProcHead(std::string_view text) {
-    const std::size_t paren = text.find('(');
-    if (paren == std::string_view::npos) {
-        throw vbrt::VbError{5, "The selected text holds no procedure header."};
+namespace {
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' ||
+           static_cast<unsigned char>(c) >= 0xC0;
+}
+
+bool SameWord(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Upper(a) == Upper(b);
+}
+
+// The kind word of a header: "Sub", "Function" or "Property".
+std::string KindWord(core::ProcKind kind) {
+    return kind == core::ProcKind::Sub        ? "Sub"
+           : kind == core::ProcKind::Function ? "Function"
+                                              : "Property";
+}
+
+// The first procedure header of the text: its statement's index, or npos.
+std::size_t HeaderStatement(const core::BasicText& text) {
+    for (std::size_t i = 0; i < text.statements.size(); ++i) {
+        if (core::ReadProcHeader(text.statements[i].code)) {
+            return i;
+        }
     }
-    const std::string head(text.substr(0, paren));
-    ProcHead out;
-    out.kind = head.find("Sub") != std::string::npos ? "Sub" : "Function";
-    out.name = LastToken(head);
+    return std::string::npos;
+}
+
+// The line with the words of its code changed: each word (outside string literals) for which
+// change gives a new text; previous is the word before it ("" at the code's start).
+template <class F> std::string ChangeCodeWords(std::string_view line, F change) {
+    const core::BasicLine reading = core::ReadBasicLine(line);
+    const std::size_t start = static_cast<std::size_t>(reading.code.data() - line.data());
+    const std::size_t end = start + reading.code.size();
+    std::string out(line.substr(0, start));
+    std::string previous;
+    bool inString = false;
+    for (std::size_t i = start; i < end;) {
+        const char c = line[i];
+        if (c == '"') {
+            inString = !inString;
+        }
+        if (inString || !IsWordChar(c) || (i > start && IsWordChar(line[i - 1]))) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t e = i;
+        while (e < end && IsWordChar(line[e])) {
+            ++e;
+        }
+        const std::string word(line.substr(i, e - i));
+        out += change(previous, word);
+        previous = word;
+        i = e;
+    }
+    out += line.substr(end);
     return out;
 }
 
+// The kind word of a header or an End or Exit statement changed from one kind to another.
+std::string ChangeKindInLine(std::string_view line, std::string_view from, std::string_view to) {
+    return ChangeCodeWords(line, [&](const std::string& previous, const std::string& word) {
+        const bool kindPlace = previous.empty() || SameWord(previous, "End") ||
+                               SameWord(previous, "Exit") || SameWord(previous, "Private") ||
+                               SameWord(previous, "Public") || SameWord(previous, "Friend") ||
+                               SameWord(previous, "Static");
+        return kindPlace && SameWord(word, from) ? std::string(to) : word;
+    });
+}
+
+} // namespace
+
+ProcHead ParseProcHead(std::string_view text) {
+    const core::BasicText basic = core::ReadBasicText(text);
+    const std::size_t at = HeaderStatement(basic);
+    if (at == std::string::npos) {
+        throw vbrt::VbError{5, "The selected text holds no procedure header."};
+    }
+    const std::optional<core::ProcHeader> head = core::ReadProcHeader(basic.statements[at].code);
+    return {KindWord(head->kind), std::string(head->name)};
+}
+
 std::string ApplyNameChange(std::string_view text, const ProcHead& old) {
-    const std::size_t count = core::LineCount(text, 0);
+    const core::BasicText basic = core::ReadBasicText(text);
+    const std::size_t at = HeaderStatement(basic);
     std::string out;
-    std::string newKind;
-    std::string newName;
-    for (std::size_t n = 1; n <= count; ++n) {
-        std::string line = core::GetLine(text, 0, n);
-        if (n == 1) {
-            newKind = line.find("Sub ") != std::string::npos ? "Sub" : "Function";
-            newName = LastToken(line.substr(0, line.find('(')));
-        } else {
-            line = core::ReplaceAll(line, old.kind, newKind);
-            // A first line without a name leaves the names in the body alone.
-            if (!old.name.empty() && !newName.empty()) {
-                line = core::ReplaceAll(line, old.name, newName);
+    if (at == std::string::npos) {
+        for (const core::PhysicalLine& line : basic.lines) {
+            out += std::string(line.text) + std::string(kCrLf);
+        }
+        return out;
+    }
+    const std::optional<core::ProcHeader> head = core::ReadProcHeader(basic.statements[at].code);
+    const std::string newKind = KindWord(head->kind);
+    const std::string newName(head->name);
+    const bool kindChanged = newKind != old.kind && newKind != "Property" && old.kind != "Property";
+    const bool nameChanged = !old.name.empty() && old.name != newName;
+    const std::size_t firstBody = basic.statements[at].lastLine + 1;
+    for (std::size_t n = 0; n < basic.lines.size(); ++n) {
+        std::string line(basic.lines[n].text);
+        if (n >= firstBody) {
+            if (kindChanged) {
+                line = ChangeKindInLine(line, old.kind, newKind);
+            }
+            if (nameChanged) {
+                line = ChangeCodeWords(line, [&](const std::string&, const std::string& word) {
+                    return SameWord(word, old.name) ? newName : word;
+                });
             }
         }
         out += line;
         out += kCrLf;
+    }
+    return out;
+}
+
+std::string ChangeProcKind(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (const core::PhysicalLine& line : core::SplitPhysicalLines(text)) {
+        out += ChangeKindInLine(line.text, from, to);
+        out += line.end;
+    }
+    return out;
+}
+
+std::string ReplaceName(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool starts = text.substr(i, from.size()) == from &&
+                            (i == 0 || !IsWordChar(text[i - 1])) &&
+                            (i + from.size() >= text.size() || !IsWordChar(text[i + from.size()]));
+        if (!from.empty() && starts) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
     }
     return out;
 }
@@ -428,6 +524,31 @@ bool IsSeparatorComment(std::string_view line) {
     return false;
 }
 
+// The parameters of a header, split at the commas outside parentheses and strings.
+std::vector<std::string> SplitParameters(std::string_view params) {
+    std::vector<std::string> out;
+    int depth = 0;
+    bool inString = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= params.size(); ++i) {
+        const char c = i < params.size() ? params[i] : ',';
+        if (c == '"') {
+            inString = !inString;
+        } else if (!inString && c == '(') {
+            ++depth;
+        } else if (!inString && c == ')') {
+            --depth;
+        } else if (!inString && depth == 0 && c == ',') {
+            const std::string p = Trimmed(params.substr(start, i - start));
+            if (!p.empty()) {
+                out.push_back(p);
+            }
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
 std::string CommentText(const std::string& trimmed) {
     return Trimmed(std::string_view(trimmed).substr(StartsWith(trimmed, "'*") ? 2 : 1));
 }
@@ -450,104 +571,97 @@ std::string BuildDocHeader(std::string_view source, std::string_view templ, cons
     const bool purposeHere = InStrText(tmpl, keys.purpose) > 1;
     const bool paramsHere = InStrText(tmpl, keys.parameters) > 1;
 
-    // Without a place for them, comment lines stay in the code as they stand.
-    std::string out;
-    std::string kept; // the lines before the header with their comments kept
+    const core::BasicText basic = core::ReadBasicText(source);
+    const std::size_t at = HeaderStatement(basic);
+    auto lineText = [&](std::size_t n) { return std::string(basic.lines[n].text) + "\r\n"; };
+    if (at == std::string::npos) {
+        std::string out;
+        for (std::size_t n = 0; n < basic.lines.size(); ++n) {
+            out += lineText(n);
+        }
+        return out;
+    }
     std::string comments;
-    const std::size_t count = core::LineCount(source, 0);
-    std::size_t n = 1;
-    bool headerMet = false;
-    auto sortComment = [&](const std::string& line, const std::string& trimmed) {
+    auto collect = [&](std::size_t n) {
+        const std::string line(basic.lines[n].text);
+        const std::string trimmed = Trimmed(line);
         if (!IsSeparatorComment(line)) {
-            comments += "'*   " + CommentText(trimmed) + std::string(kCrLf);
+            const std::string text = StartsWith(trimmed, "'*")
+                                         ? CommentText(trimmed)
+                                         : Trimmed(basic.readings[n].CommentText());
+            comments += "'*   " + text + std::string(kCrLf);
         }
     };
-    for (; n <= count && !headerMet; ++n) {
-        const std::string line = core::GetLine(source, 0, n);
-        if (line.find("Sub ") == std::string::npos && line.find("Function ") == std::string::npos) {
-            const std::string t = Trimmed(line);
-            if (StartsWith(t, "'")) {
-                sortComment(line, t);
-                kept += line + std::string(kCrLf);
-            } else if (!t.empty()) {
-                out += line + std::string(kCrLf);
-                kept += line + std::string(kCrLf);
-            }
-            continue;
-        }
-        headerMet = true;
-        if (!purposeHere) {
-            out = kept;
-        }
-        out += line + std::string(kCrLf);
-
-        std::string rest = line;
-        for (;;) {
-            const std::string word = core::GetNextToken(rest, "");
-            if (word.empty() || std::string_view("Sub_Function").find(word) != std::string::npos) {
-                break;
+    // Before the header: comments go under the Purpose keyword when it has a place; blank and
+    // code lines stay.
+    const core::BasicStatement& header = basic.statements[at];
+    std::string out;
+    for (std::size_t n = 0; n < header.firstLine; ++n) {
+        if (basic.readings[n].IsComment()) {
+            collect(n);
+            if (purposeHere) {
+                continue;
             }
         }
-        const std::string name = core::GetNextToken(rest, "_");
-
-        std::string params;
-        std::string returnType;
-        if (paramsHere) {
-            while (!Trimmed(rest).empty()) {
-                const std::string token = Trimmed(core::GetNextToken(rest, " _"));
-                if (StartsWith(token, "As ")) {
-                    returnType = token.substr(3);
-                    break;
-                }
-                params += "'*   " + token + std::string(kCrLf);
-            }
-        }
-
-        std::string afterComments; // comment lines after the header, as they stand
-        std::string firstBody;
-        for (++n; n <= count; ++n) {
-            const std::string next = core::GetLine(source, 0, n);
-            const std::string t = Trimmed(next);
-            if (StartsWith(t, "'")) {
-                sortComment(next, t);
-                afterComments += next + std::string(kCrLf);
-            } else if (!t.empty()) {
-                firstBody = next;
-                break;
-            }
-        }
-        DropLastCrLf(comments);
-        DropLastCrLf(params);
-
-        auto fill = [&](const std::string& key, const std::string& value) {
-            if (!key.empty()) {
-                tmpl = core::ReplaceAllText(tmpl, key, value);
-            }
-        };
-        fill("ProcName", name);
-        fill(keys.copyright, keys.copyright + " " + values.company);
-        fill(keys.dateCreated, keys.dateCreated + " " + values.date);
-        fill(keys.author, keys.author + " " + values.user);
-        if (purposeHere && !Trimmed(comments).empty()) {
-            fill(keys.purpose, keys.purpose + " " + std::string(kCrLf) + comments);
-        }
-        if (paramsHere && !Trimmed(params).empty()) {
-            fill(keys.parameters, keys.parameters + " " + std::string(kCrLf) + params);
-        }
-        if (!returnType.empty()) {
-            fill(keys.returns, keys.returns + " " + returnType);
-        }
-        out += tmpl;
-        if (!purposeHere) {
-            out += afterComments;
-        }
-        out += firstBody + std::string(kCrLf);
+        out += lineText(n);
     }
-    if (!headerMet) {
-        return kept;
+    for (std::size_t n = header.firstLine; n <= header.lastLine; ++n) {
+        out += lineText(n);
     }
-    for (; n <= count; ++n) {
-        out += core::GetLine(source, 0, n) + std::string(kCrLf);
+
+    const std::optional<core::ProcHeader> head = core::ReadProcHeader(header.code);
+    std::string params;
+    std::string returnType;
+    if (paramsHere) {
+        for (const std::string& p : SplitParameters(head->params)) {
+            params += "'*   " + p + std::string(kCrLf);
+        }
+        if (params.empty()) {
+            params = "'*   " + std::string(kCrLf);
+        }
+        returnType = std::string(head->asType);
+    }
+
+    // After the header: its comments, then the first code line.
+    std::string between; // the lines that stay between the template and the first code line
+    std::size_t n = header.lastLine + 1;
+    for (; n < basic.lines.size(); ++n) {
+        if (basic.readings[n].IsComment()) {
+            collect(n);
+            if (!purposeHere) {
+                between += lineText(n);
+            }
+        } else if (basic.readings[n].IsBlank()) {
+            between += lineText(n);
+        } else {
+            break;
+        }
+    }
+    DropLastCrLf(comments);
+    DropLastCrLf(params);
+
+    auto fill = [&](const std::string& key, const std::string& value) {
+        if (!key.empty()) {
+            tmpl = core::ReplaceAllText(tmpl, key, value);
+        }
+    };
+    fill("ProcName", std::string(head->name));
+    fill(keys.copyright, keys.copyright + " " + values.company);
+    fill(keys.dateCreated, keys.dateCreated + " " + values.date);
+    fill(keys.author, keys.author + " " + values.user);
+    if (purposeHere && !Trimmed(comments).empty()) {
+        fill(keys.purpose, keys.purpose + " " + std::string(kCrLf) + comments);
+    }
+    if (paramsHere && !Trimmed(params).empty()) {
+        fill(keys.parameters, keys.parameters + " " + std::string(kCrLf) + params);
+    }
+    if (!returnType.empty()) {
+        fill(keys.returns, keys.returns + " " + returnType);
+    }
+    out += tmpl;
+    out += between;
+    for (; n < basic.lines.size(); ++n) {
+        out += lineText(n);
     }
     return out;
 }

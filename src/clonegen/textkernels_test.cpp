@@ -181,27 +181,46 @@ TEST(CloneKernels, CodeForPaste) {
 TEST(CloneKernels, ProcClone) {
     struct Case {
         const char* text;
-        const char* newLine1;
+        const char* edited; // the header as the user left it
         const char* result;
     };
     const Case cases[] = {
         {"Private Sub Text1_KeyPress(KeyAscii As Integer)\r\n  Text1_KeyPress = 1\r\nEnd Sub\r\n",
-         "Private Sub Text2_KeyPress(KeyAscii As Integer)",
+         "Private Sub Text2_KeyPress(KeyAscii As Integer)\r\n  Text1_KeyPress = 1\r\nEnd Sub\r\n",
          "Private Sub Text2_KeyPress(KeyAscii As Integer)\r\n  Text2_KeyPress = 1\r\nEnd Sub\r\n"},
-        {"Sub Go()\r\n  Exit Sub\r\n  ' Sub x\r\nEnd Sub", "Function Go() As Long",
-         "Function Go() As Long\r\n  Exit Function\r\n  ' Function x\r\nEnd Function\r\n"},
-        {"Function SubTotal(a)\r\n  SubTotal = a\r\nEnd Function\r\n", "Function SubTotal(a)",
-         "Function SubTotal(a)\r\n  FunctionTotal = a\r\nEnd Function\r\n"},
-        {"Sub A()\r\n  A = 1\r\n", "()", "()\r\n  A = 1\r\n"},
+        {"Sub Go()\r\n  If x Then Exit Sub\r\n  ' Sub x\r\nEnd Sub",
+         "Function Go() As Long\r\n  If x Then Exit Sub\r\n  ' Sub x\r\nEnd Sub",
+         "Function Go() As Long\r\n  If x Then Exit Function\r\n  ' Sub x\r\nEnd Function\r\n"},
+        // Unedited: the same body, whatever words hold "Sub".
+        {"Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n",
+         "Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n",
+         "Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n"},
+        // Comments above the header; a string and a comment holding the name stay.
+        {"' Doubles it\r\nFunction Total(a) As Long\r\n  Total = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = Total\r\nEnd Function\r\n",
+         "' Doubles it\r\nPublic Function GrandTotal(a) As Long\r\n  Total = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = Total\r\nEnd Function\r\n",
+         "' Doubles it\r\nPublic Function GrandTotal(a) As Long\r\n  GrandTotal = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = GrandTotal\r\nEnd Function\r\n"},
+        {"Sub A()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n"},
     };
     for (const Case& c : cases) {
-        const ProcHead head = ParseProcHead(c.text);
-        std::string edited = c.text;
-        edited.replace(0, edited.find("\r\n"), c.newLine1);
-        EXPECT_EQ(ApplyNameChange(edited, head), c.result) << c.text;
+        EXPECT_EQ(ApplyNameChange(c.edited, ParseProcHead(c.text)), c.result) << c.text;
     }
-    EXPECT_EQ(ParseProcHead("Function SubTotal(a)").kind, "Sub");
-    EXPECT_THROW(ParseProcHead("x = 1"), vbrt::VbError);
+    EXPECT_EQ(ParseProcHead("Function SubTotal(a)").kind, "Function");
+    EXPECT_EQ(ParseProcHead("'Sub Old()\r\nStatic Sub Count()").name, "Count");
+    EXPECT_THROW(ParseProcHead("x = 1 ' Sub y()"), vbrt::VbError);
+}
+
+TEST(CloneKernels, KindAndNameOfANewProcedure) {
+    const char* sub = "Private Sub SubmitOrder()\r\n    If x Then Exit Sub ' Sub\r\nEnd Sub\r\n";
+    EXPECT_EQ(ChangeProcKind(sub, "Sub", "Function"),
+              "Private Function SubmitOrder()\r\n    If x Then Exit Function ' Sub\r\n"
+              "End Function\r\n");
+    EXPECT_EQ(ChangeProcKind(ChangeProcKind(sub, "Sub", "Function"), "Function", "Sub"), sub);
+    EXPECT_EQ(
+        ReplaceName("Sub NewProcName()\r\n'NewProcName: NewProcNames\r\n", "NewProcName", "Calc"),
+        "Sub Calc()\r\n'Calc: NewProcNames\r\n");
 }
 
 TEST(CloneKernels, NewProcTemplate) {
@@ -238,14 +257,32 @@ TEST(CloneKernels, DocHeader) {
                                "  F = 1\r\n"
                                "End Function\r\n";
     EXPECT_EQ(BuildDocHeader(source, kDocTemplate, Keys(), values),
+              "\r\n"
               "Function F(x As Integer, ByVal s As String) As Long\r\n"
               "'F\r\n"
               "'Author: Ann   |\r\n"
               "'Purpose: \r\n'*   before\r\n'*   first note\r\n'*   second\r\n"
               "'Parameters: \r\n'*   x As Integer\r\n'*   ByVal s As String\r\n"
               "'Returns: Long\r\n"
+              "\r\n"
               "  F = 1\r\n"
               "End Function\r\n");
+    // The header by the language's rules; parameters whole, with brackets, passing words,
+    // defaults and types; the function's own type returned.
+    EXPECT_EQ(BuildDocHeader("' Sub Sum is obsolete\r\n"
+                             "Private Function Sum(arr() As Integer, ByVal n As Long, _\r\n"
+                             "    Optional s As String = \"a, b\", ParamArray v()) As Double\r\n"
+                             "  Sum = n\r\n",
+                             kDocTemplate, Keys(), values),
+              "Private Function Sum(arr() As Integer, ByVal n As Long, _\r\n"
+              "    Optional s As String = \"a, b\", ParamArray v()) As Double\r\n"
+              "'Sum\r\n"
+              "'Author: Ann   |\r\n"
+              "'Purpose: \r\n'*   Sub Sum is obsolete\r\n"
+              "'Parameters: \r\n'*   arr() As Integer\r\n'*   ByVal n As Long\r\n"
+              "'*   Optional s As String = \"a, b\"\r\n'*   ParamArray v()\r\n"
+              "'Returns: Double\r\n"
+              "  Sum = n\r\n");
     EXPECT_EQ(BuildDocHeader("Sub G()\r\nEnd Sub\r\n", kDocTemplate, Keys(), values),
               "Sub G()\r\n'G\r\n'Author: Ann   |\r\n'Purpose:\r\n'Parameters: \r\n'*   \r\n"
               "'Returns:\r\nEnd Sub\r\n");
@@ -264,7 +301,7 @@ TEST(CloneKernels, DocHeaderKeepsCommentsWithoutAPlace) {
     EXPECT_EQ(BuildDocHeader("' note\r\nSub G()\r\n' inner\r\nx\r\n", "'ProcName\r\n", keys, {}),
               "' note\r\nSub G()\r\n'G\r\n' inner\r\nx\r\n");
     EXPECT_EQ(BuildDocHeader("' only\r\n\r\nx = 1\r\n", kDocTemplate, Keys(), {}),
-              "' only\r\nx = 1\r\n");
+              "' only\r\n\r\nx = 1\r\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "maintenance/deadevents.h"
 
-#include "core/prochead.h"
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "maintenance/linetext.h"
 
@@ -42,27 +42,29 @@ bool DeadEventScan::IsDeadHeader(const std::string& line) const {
     if (folded_.empty()) {
         return false;
     }
-    const core::ProcHead head = core::ReadProcHead(line);
-    if (!head.found || head.kind != "Sub") {
+    const std::optional<core::ProcHeader> head =
+        core::ReadProcHeader(core::ReadBasicLine(line).code);
+    if (!head || head->kind != core::ProcKind::Sub) {
         return false;
     }
-    const size_t cut = head.name.rfind('_');
+    const size_t cut = head->name.rfind('_');
     if (cut == std::string::npos || cut == 0) {
         return false;
     }
-    const std::string control = Folded(std::string_view(head.name).substr(0, cut));
+    const std::string control = Folded(head->name.substr(0, cut));
     if (control == "FORM" || control == "MDIFORM") {
         return false;
     }
-    return IsListedEvent(std::string_view(head.name).substr(cut + 1)) &&
+    return IsListedEvent(head->name.substr(cut + 1)) &&
            std::find(folded_.begin(), folded_.end(), control) == folded_.end();
 }
 
 bool DeadEventScan::Keep(const std::string& line) {
     if (skipping_) {
         // A missing End Sub ends the skip at the next procedure's header.
-        if (!core::ReadProcHead(line).found) {
-            skipping_ = !core::IsProcEnd(line);
+        const std::string_view code = core::ReadBasicLine(line).code;
+        if (!core::ReadProcHeader(code)) {
+            skipping_ = !core::IsProcEnd(code, core::ProcKind::Sub);
             return false;
         }
         skipping_ = false;
@@ -78,7 +80,7 @@ bool DeadEventScan::Keep(const std::string& line) {
     }
     if (IsDeadHeader(line)) {
         skipping_ = true;
-        dropped_.push_back(core::ReadProcHead(line).name);
+        dropped_.emplace_back(core::ReadProcHeader(core::ReadBasicLine(line).code)->name);
         return false;
     }
     return true;
