@@ -369,5 +369,83 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
     EXPECT_NE(disk.read("C:\\ORDERS\\Old.frm").find("Begin VB.Form frmNew\r\n"), std::string::npos);
 }
 
+// Every form of the project: Dead Events, Delete Controls and Copy/Paste Controls take or move
+// only the code of the controls concerned.
+TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
+    struct Form {
+        const char* name;
+        const char* file;
+        std::vector<std::string> dead; // the procedures Dead Events removes
+        std::vector<std::pair<const char*, int>> deleted;
+        std::vector<std::string> deletedCode; // the procedures Delete Controls removes
+    };
+    const Form forms[] = {
+        {"frmOrders",
+         "FRMORDER.FRM",
+         {"cmdDelete_Click", "cmd_Click", "lblOld_DblClick"},
+         {{"cmdSaveAs", -1}, {"Command10", -1}, {"tmrClock", -1}},
+         {"cmdSaveAs_Click", "Command10_Click", "tmrClock_Timer"}},
+        {"frmCustomer",
+         "Customer.frm",
+         {"cmdOKAll_Click"},
+         {{"optKind", 0}, {"picLogo", -1}, {"cmdOK", -1}},
+         {"picLogo_Paint", "lblLogo_Click", "cmdOK_Click"}},
+        {"frmSearch",
+         "frmSrch.frm",
+         {"Label3_Click"},
+         {{"Label1", -1}, {"txtFind", -1}},
+         {"TXTFIND_Change", "txtFind_KeyPress", "Label1_Click"}},
+    };
+    for (const Form& f : forms) {
+        const std::string path = std::string("C:\\ORDERS\\") + f.file;
+        const std::vector<std::string> original = Procs(disk.read(path));
+        Show(f.name, {});
+        maintenance::DeleteDeadEventsProc();
+        EXPECT_EQ(Notice(), "Dead Events Deleted") << f.name;
+        const std::vector<std::string> alive = Procs(disk.read(path));
+        EXPECT_EQ(Gone(original, alive), f.dead) << f.name;
+        EXPECT_EQ(Procs(Code(f.name)), alive) << f.name;
+
+        // Run again, there is nothing left to delete and nothing is written.
+        dialogs::Script().answer(dialogs::vbOK);
+        const std::string backup = disk.read(path.substr(0, path.rfind('.')) + ".bk$");
+        const std::string text = disk.read(path);
+        Show(f.name, {});
+        maintenance::DeleteDeadEventsProc();
+        EXPECT_EQ(Titles(), std::vector<std::string>{"No Dead Events"}) << f.name;
+        EXPECT_EQ(disk.read(path), text);
+        EXPECT_EQ(disk.read(path.substr(0, path.rfind('.')) + ".bk$"), backup);
+        dialogs::Script().clear();
+
+        std::vector<std::pair<const char*, int>> picks = f.deleted;
+        auto component = ide->Model().FindComponent(f.name);
+        ide->Model().ShowDesigner(component);
+        std::vector<ide::DesignControl*> controls;
+        for (const auto& [name, index] : picks) {
+            controls.push_back(component->design->Find(name, index));
+        }
+        component->design->Select(controls);
+        Answer(true);
+        Press("pbDeleteControls");
+        EXPECT_EQ(Notice(), "Controls && Code Deleted") << f.name;
+        const std::vector<std::string> left = Procs(disk.read(path));
+        EXPECT_EQ(Gone(alive, left), f.deletedCode) << f.name;
+        EXPECT_EQ(Procs(Code(f.name)), left) << f.name;
+        EXPECT_TRUE(dialogs::Script().asked().empty()) << f.name;
+    }
+
+    // A control copied from one form to another brings exactly its own code.
+    const std::vector<std::string> customer = Procs(Code("frmCustomer"));
+    const std::vector<std::string> search = Procs(Code("frmSearch"));
+    Show("frmCustomer", {{"chkActive", -1}, {"optKind", 1}});
+    Press("pbCopyControls");
+    Show("frmSearch", {});
+    Press("pbPasteControls");
+    std::vector<std::string> expected = search;
+    expected.insert(expected.end(), {"OPTKIND_Click", "chkActive_Click"});
+    EXPECT_EQ(Procs(Code("frmSearch")), expected);
+    EXPECT_EQ(Procs(Code("frmCustomer")), customer);
+}
+
 } // namespace
 } // namespace clonegen
