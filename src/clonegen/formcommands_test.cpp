@@ -447,5 +447,57 @@ TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
     EXPECT_EQ(Procs(Code("frmCustomer")), customer);
 }
 
+// A failing write step of each command: the user is told, the form file keeps its code and the
+// form stays in the project.
+TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
+    struct Case {
+        const char* what;
+        fs::Op op;
+        int nth;
+        const char* form;
+        const char* file;
+        std::function<void()> run;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+        {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+        {"Delete Controls, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
+         [this] {
+             Answer(true);
+             Press("pbDeleteControls");
+         },
+         "Delete Code Failure"},
+        {"Paste Menu, the backup", fs::Op::Copy, 1, "frmSearch", "frmSrch.frm",
+         [this] {
+             Engine().gCopyMenu = true;
+             Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
+             Press("pbPasteMenu");
+         },
+         "Paste Menu Error"},
+    };
+    for (const Case& c : cases) {
+        dialogs::Script().clear();
+        const std::string path = std::string("C:\\ORDERS\\") + c.file;
+        const std::vector<std::string> before = Procs(disk.read(path));
+        auto component = Show(c.form, {});
+        if (std::string(c.form) == "frmOrders") {
+            component->design->Select({component->design->Find("cmdSaveAs")});
+        }
+        dialogs::Script().answer(dialogs::vbOK);
+        fs::FailNth(c.op, c.nth);
+        c.run();
+        fs::ClearFaults();
+        EXPECT_EQ(Titles(), std::vector<std::string>{c.title}) << c.what;
+        EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
+        ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
+        EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
+        EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs"))
+            << c.what;
+    }
+}
+
 } // namespace
 } // namespace clonegen

@@ -4,9 +4,11 @@
 #include "core/pleasewait.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/error.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,43 @@ TEST_F(FormFiles, PasteMenu) {
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
         EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.target;
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
+    }
+}
+
+// Each write of a clone fails in turn: nothing is added to the project, the files that were
+// there keep their text and no half clone is left behind.
+TEST_F(FormFiles, CloneFailuresLoseNothing) {
+    disk.write("C:\\P\\Clone.frm", "old clone");
+    struct Case {
+        fs::Op op;
+        int nth; // the companion, the replaced file's backup, the clone
+        bool addFails;
+    };
+    for (const Case c : {Case{fs::Op::Write, 1, false}, Case{fs::Op::Rename, 1, false},
+                         Case{fs::Op::Write, 2, false}, Case{fs::Op::Write, 3, false},
+                         Case{fs::Op::Rename, 3, false}, Case{fs::Op::Write, 9, true}}) {
+        dialogs::Script().clear();
+        dialogs::Script()
+            .file("C:\\P\\FORM1.FRM")
+            .file("C:\\P\\Clone.frm")
+            .input("frmClone")
+            .input("")
+            .answer(dialogs::vbYes)
+            .answer(dialogs::vbOK);
+        added.clear();
+        AddToProject failing = [](const std::string& p) { vbrt::Raise(75, p); };
+        fs::FailNth(c.op, c.nth);
+        PickFileToClone("f", "t", dialog, c.addFails ? failing : add, kProject);
+        fs::ClearFaults();
+        EXPECT_EQ(titles().back(), "Clone Error") << c.nth;
+        EXPECT_TRUE(added.empty());
+        if (!c.addFails) {
+            EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.nth;
+            EXPECT_FALSE(disk.exists("C:\\P\\CLONE.FRX")) << c.nth;
+        }
+        EXPECT_EQ(disk.read("C:\\P\\FORM1.FRM"), kForm1);
+        disk.write("C:\\P\\Clone.frm", "old clone");
+        std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
 }
 
