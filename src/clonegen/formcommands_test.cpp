@@ -494,8 +494,7 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
         ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
         EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
-        EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs"))
-            << c.what;
+        EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs")) << c.what;
     }
 }
 

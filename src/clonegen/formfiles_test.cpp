@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -100,6 +102,16 @@ TEST_F(FormFiles, CloneRefusals) {
     }
     EXPECT_FALSE(disk.exists("C:\\P\\Other.frm"));
     EXPECT_TRUE(added.empty());
+    // A cancelled dialog asks nothing more.
+    for (int dialogs : {1, 2}) {
+        platform::dialogs::Script().clear();
+        if (dialogs == 2) {
+            platform::dialogs::Script().file("C:\\P\\FORM1.FRM");
+        }
+        platform::dialogs::Script().cancel();
+        PickFileToClone("f", "t", dialog, add, kProject);
+        EXPECT_EQ(platform::dialogs::Script().asked().size(), static_cast<size_t>(dialogs));
+    }
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
     CloneFileAs("C:\\P\\MISSING.FRM", dialog, add, kProject);
@@ -179,7 +191,12 @@ TEST_F(FormFiles, PasteMenu) {
         {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
         {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
         {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
+        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error"}, // no menu to copy
+        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
     };
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\LOCKED.FRM", kWithCode);
+    ASSERT_EQ(chmod(disk.native("C:\\P\\LOCKED.FRM").c_str(), 0444), 0);
     for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
