@@ -363,7 +363,10 @@ void Instance::Save() {
     } else {
         result = model_->SaveComponent(component);
     }
-    if (!result.ok && !result.message.empty()) {
+    // A reason the model reports already is shown once, with its messages.
+    const std::vector<std::string>& reported = model_->Messages();
+    if (!result.ok && !result.message.empty() &&
+        std::find(reported.begin(), reported.end(), result.message) == reported.end()) {
         dialogs::MsgBox(result.message, dialogs::vbCritical, kTitle);
     }
 }
