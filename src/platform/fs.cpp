@@ -401,6 +401,12 @@ bool StatOf(const std::string& linuxPath, struct stat& st) {
     return ::stat(linuxPath.c_str(), &st) == 0;
 }
 
+// The read-only attribute: no write bit at all. Checked by hand, since the program may run as
+// root, where the system would allow the write.
+bool IsReadOnly(const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 const OpenFile* FindOpen(const std::string& linuxPath) {
     for (const auto& [n, f] : S().files) {
         if (f.linuxPath == linuxPath) {
@@ -472,7 +478,7 @@ std::string WriteTemp(const Target& t, const std::string& bytes, bool checks, mo
     }
     struct stat st {};
     bool existed = StatOf(target, st);
-    if (existed && S_ISDIR(st.st_mode)) {
+    if (existed && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
         Fail(kAccess, t.text);
     }
     std::string dir = ParentOf(target);
@@ -576,7 +582,7 @@ int AttributesOf(const std::string& name, const struct stat& st) {
     if (!name.empty() && name[0] == '.') {
         a |= vbHidden;
     }
-    if ((st.st_mode & S_IWUSR) == 0) {
+    if (IsReadOnly(st)) {
         a |= vbReadOnly;
     }
     return a;
@@ -842,7 +848,8 @@ void Kill(const std::string& pattern) {
         victims.emplace_back(t.native, t.text);
     }
     for (const auto& [native, win] : victims) {
-        if (FindOpen(native) != nullptr) {
+        struct stat vst {};
+        if (FindOpen(native) != nullptr || (StatOf(native, vst) && IsReadOnly(vst))) {
             Fail(kAccess, win);
         }
     }
@@ -1115,7 +1122,8 @@ void Open(const std::string& path, Mode mode, int fileNumber) {
         other != nullptr && (mode != Mode::Input || other->mode != Mode::Input)) {
         Fail(kAlreadyOpen, t.text);
     }
-    if (IsDirectory(t.native)) {
+    struct stat st {};
+    if (StatOf(t.native, st) && (S_ISDIR(st.st_mode) || (mode != Mode::Input && IsReadOnly(st)))) {
         Fail(kAccess, t.text);
     }
     CheckFault(Op::Open, t.text);
