@@ -6,8 +6,8 @@
 #include "testsupport/temp_root.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
