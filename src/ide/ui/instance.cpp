@@ -103,6 +103,7 @@ void Instance::Start() {
                        static_cast<QWidget*>(properties_)}) {
         w->show();
         order_.insert(order_.begin(), w);
+        windows::Activate(windows::HandleOf(w)); // the window list in the same order
     }
     windows::Activate(windows::HandleOf(main_));
     std::vector<std::string> failed = addIns_->ConnectListed();
@@ -159,6 +160,7 @@ void Instance::Press(const platform::keys::Stroke& stroke) {
 
 void Instance::Press(const Key& key) {
     if (!exited_) {
+        FollowActivation();
         keys_.Press(key);
     }
 }
@@ -258,6 +260,7 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 // ----- commands -----
 
 void Instance::Run(Command command) {
+    FollowActivation();
     switch (command) {
     case Command::OpenProject:
         OpenProjectDialog();
@@ -545,6 +548,25 @@ void Instance::Front(QWidget* window) {
     }
 }
 
+void Instance::FollowActivation() {
+    if (exited_) {
+        return;
+    }
+    std::vector<QWidget*> children = ChildWindows();
+    if (children.empty()) {
+        return;
+    }
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        QWidget* w = windows::Widget(h);
+        if (std::find(children.begin(), children.end(), w) != children.end()) {
+            if (w != children.front()) {
+                Front(w);
+            }
+            return;
+        }
+    }
+}
+
 void Instance::ActivateChild(QWidget* window) {
     if (!window || exited_) {
         return;
@@ -570,6 +592,7 @@ void Instance::CloseChild(QWidget* window) {
     std::vector<QWidget*> children = ChildWindows();
     if (!children.empty()) {
         Front(children.front());
+        windows::Activate(windows::HandleOf(children.front()));
     }
 }
 

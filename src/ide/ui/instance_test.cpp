@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -474,6 +476,78 @@ TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
         }
         EXPECT_EQ(asked.size(), c.asked + (c.failWrite ? 1 : 0));
         EXPECT_EQ(dialogs::Script().pending(), 0u);
+    }
+}
+
+// A press and release of the left button at a point of the widget, as a user's click.
+void ClickAt(QWidget* widget, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+}
+
+void ClickRow(ide::ProjectWindow* project, const std::string& component) {
+    auto* list = project->findChild<QListWidget*>("lstComponents");
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().endsWith(QString::fromStdString("  " + component))) {
+            ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << component;
+}
+
+void ClickButton(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    ASSERT_TRUE(button);
+    ClickAt(button, button->rect().center());
+}
+
+TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowDesigner(form);
+    ide->Model().ShowCode(module, "");
+    ide::ProjectWindow* project = ide->Project();
+    // The row stays where the user put it, with the windows of the other component in front.
+    ClickRow(project, "Form1");
+    EXPECT_EQ(project->Selected(), form);
+    ClickButton(project, "cmdViewCode");
+    ASSERT_TRUE(ide->Model().ActiveWindow());
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, form}));
+    EXPECT_EQ(ide->ChildWindows().front(), static_cast<QWidget*>(ide->CodeWindowOf(form)));
+
+    ClickRow(project, "Module1");
+    ClickButton(project, "cmdViewCode");
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, module}));
+    ClickRow(project, "Form1");
+    ClickButton(project, "cmdViewForm");
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
+    // Activating a window picks its row.
+    ide->ActivateChild(ide->CodeWindowOf(module));
+    EXPECT_EQ(project->Selected(), module);
+}
+
+TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
+    // The designer made the active window while the module's code window is open: by a click
+    // in it, or by its caption (as a click on its title bar does); then File Remove.
+    for (bool click : {true, false}) {
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        form = ide->Model().FindComponent("Form1");
+        auto module = ide->Model().FindComponent("Module1");
+        ide->Model().ShowDesigner(form);
+        ide->Model().ShowCode(module, "Main");
+        if (click) {
+            ClickAt(ide->DesignerOf(form), QPoint(200, 150));
+        } else {
+            windows::AppActivate("Form1");
+        }
+        Send("%FR");
+        EXPECT_FALSE(ide->Model().FindComponent("Form1")) << click;
+        EXPECT_TRUE(ide->Model().FindComponent("Module1")) << click;
+        EXPECT_TRUE(ide->CodeWindowOf(module)) << click;
     }
 }
 
