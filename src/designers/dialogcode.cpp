@@ -141,14 +141,19 @@ std::string FlagsText(const std::vector<std::string>& selected) {
 }
 
 std::int32_t FlagsValue(const std::vector<std::string>& selected) {
-    std::int64_t sum = 0;
+    // The value that the Flags line of the code sets: every constant of every selected item
+    // joined with Or.
+    std::uint32_t value = 0;
     for (const std::string& item : selected) {
-        sum += FlagItemValue(item);
+        std::string rest = FlagItemConstant(item);
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t next = rest.find(" Or ", at);
+            value |= static_cast<std::uint32_t>(
+                FlagItemValue(rest.substr(at, next == std::string::npos ? next : next - at)));
+            at = next == std::string::npos ? next : next + 4;
+        }
     }
-    if (sum > INT32_MAX) {
-        throw vbrt::VbError{6, "Overflow"};
-    }
-    return static_cast<std::int32_t>(sum);
+    return static_cast<std::int32_t>(value);
 }
 
 std::string DialogCode(int type, const std::string& caption, const std::string& filter,

@@ -154,7 +154,9 @@ TEST_F(ErrorCleanupTest, TrapTheWholeProcedureAndTakeItOutAgain) {
                                 "   Resume \r\n"
                                 "End Sub\r\n";
     EXPECT_NE(Shown().find(trapped), std::string::npos) << Shown();
-    EXPECT_EQ(clipboard::GetText(), "' Puts a form in the middle of the screen.\r\n" + trapped);
+    // The blank line after End Sub that the procedure's selection holds stays.
+    EXPECT_EQ(clipboard::GetText(),
+              "' Puts a form in the middle of the screen.\r\n" + trapped + "\r\n");
 
     Caret("CenterOnScreen", "    frm.Left");
     Press("pbRemove");

@@ -51,16 +51,16 @@ struct CaseTables {
                 pair(c, c + 32);
             }
         }
-        pair(0x8A, 0x9A);  // S caron
-        pair(0x8C, 0x9C);  // OE
-        pair(0x8E, 0x9E);  // Z caron
-        pair(0x9F, 0xFF);  // Y diaeresis
+        pair(0x8A, 0x9A); // S caron
+        pair(0x8C, 0x9C); // OE
+        pair(0x8E, 0x9E); // Z caron
+        pair(0x9F, 0xFF); // Y diaeresis
     }
 };
 
 constexpr CaseTables kCase;
 
-}  // namespace
+} // namespace
 
 char UCaseChar(char c) {
     return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
