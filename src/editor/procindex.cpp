@@ -1,5 +1,6 @@
 #include "editor/procindex.h"
 
+#include "core/basicline.h"
 #include "editor/sourcelines.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -48,21 +49,24 @@ bool IsNameChar(char c) {
            (vbrt::UCaseChar(c) != c || vbrt::LCaseChar(c) != c || c == '\xDF');
 }
 
-// The words of a line's code as the language reads them: names in upper case, each other
-// character on its own; reading stops at a comment. Blanks and tabs only separate.
+// The words of an xBase line's code: names in upper case, each other character on its own;
+// reading stops at a comment ("*" at the start, "//" or "&&"). Blanks and tabs only separate.
 class Words {
 public:
-    Words(std::string_view line, SourceLanguage language) : line_(line), language_(language) {}
+    explicit Words(std::string_view line) : line_(line) {}
 
     // The next word, "" at the end of the code.
     std::string Next() {
         while (at_ < line_.size() && (line_[at_] == ' ' || line_[at_] == '\t')) {
             ++at_;
         }
-        if (at_ >= line_.size() || CommentAt(at_)) {
+        const std::string_view rest = line_.substr(std::min(at_, line_.size()));
+        if (rest.empty() || rest.starts_with("//") || rest.starts_with("&&") ||
+            (first_ && rest.starts_with("*"))) {
             at_ = line_.size();
             return "";
         }
+        first_ = false;
         const size_t from = at_;
         if (IsNameChar(line_[at_])) {
             while (at_ < line_.size() && IsNameChar(line_[at_])) {
@@ -75,27 +79,9 @@ public:
     }
 
 private:
-    bool CommentAt(size_t p) const {
-        const std::string_view rest = line_.substr(p);
-        if (language_ == SourceLanguage::Basic) {
-            return rest.starts_with("'") ||
-                   (p == First() && rest.size() >= 3 && vbrt::UCase(rest.substr(0, 3)) == "REM" &&
-                    (rest.size() == 3 || !IsNameChar(rest[3])));
-        }
-        return rest.starts_with("//") || rest.starts_with("&&") ||
-               (p == First() && rest.starts_with("*"));
-    }
-    size_t First() const {
-        size_t p = 0;
-        while (p < line_.size() && (line_[p] == ' ' || line_[p] == '\t')) {
-            ++p;
-        }
-        return p;
-    }
-
     std::string_view line_;
-    SourceLanguage language_;
     size_t at_ = 0;
+    bool first_ = true;
 };
 
 // An xBase keyword written in full or cut to four letters or more.
@@ -106,15 +92,6 @@ bool IsXBaseKeyword(const std::string& word, std::string_view keyword) {
 bool IsXBaseProcedureWord(const std::string& word) {
     return IsXBaseKeyword(word, "PROCEDURE") || IsXBaseKeyword(word, "FUNCTION") ||
            word == "METHOD";
-}
-
-// What may follow a procedure's name: its argument list, its type or nothing in BASIC; in
-// xBase anything but an assignment.
-bool EndsHeader(const std::string& next, SourceLanguage language) {
-    if (language == SourceLanguage::Basic) {
-        return next.empty() || next == "(" || next == "AS";
-    }
-    return next != "=" && next != ":";
 }
 
 // The name of the procedure a header line declares, as written in the line.
@@ -138,31 +115,30 @@ SourceLanguage LanguageOf(const std::string& path) {
 }
 
 std::optional<std::string> HeaderName(std::string_view line, SourceLanguage language) {
-    Words words(line, language);
-    std::string word = words.Next();
     if (language == SourceLanguage::Basic) {
-        // [Public | Private] [Static] Sub | Function name
-        if (word == "PUBLIC" || word == "PRIVATE") {
-            word = words.Next();
-        }
-        if (word == "STATIC") {
-            word = words.Next();
-        }
-        if (word != "SUB" && word != "FUNCTION") {
+        // A Sub or Function header as the language reads it (property procedures are not
+        // listed).
+        const std::optional<core::ProcHeader> header =
+            core::ReadProcHeader(core::ReadBasicLine(line).code);
+        if (!header ||
+            (header->kind != core::ProcKind::Sub && header->kind != core::ProcKind::Function)) {
             return std::nullopt;
         }
-    } else {
-        // [Static | Init | Exit] Procedure | Function | Proc | Func | Method name
-        if (word == "STATIC" || word == "INIT" || word == "EXIT") {
-            word = words.Next();
-        }
-        if (!IsXBaseProcedureWord(word)) {
-            return std::nullopt;
-        }
+        return std::string(header->name);
+    }
+    // [Static | Init | Exit] Procedure | Function | Proc | Func | Method name
+    Words words(line);
+    std::string word = words.Next();
+    if (word == "STATIC" || word == "INIT" || word == "EXIT") {
+        word = words.Next();
+    }
+    if (!IsXBaseProcedureWord(word)) {
+        return std::nullopt;
     }
     const std::string name = words.Next();
-    if (name.empty() || !IsNameChar(name[0]) || (name[0] >= '0' && name[0] <= '9') ||
-        !EndsHeader(words.Next(), language)) {
+    const std::string next = words.Next();
+    if (name.empty() || !IsNameChar(name[0]) || (name[0] >= '0' && name[0] <= '9') || next == "=" ||
+        next == ":") {
         return std::nullopt;
     }
     return NameAsWritten(line, name);
@@ -176,12 +152,9 @@ bool IsEndLine(std::string_view line, SourceLanguage language) {
     if (language != SourceLanguage::Basic) {
         return false; // xBase procedures end where the next one begins
     }
-    Words words(line, language);
-    if (words.Next() != "END") {
-        return false;
-    }
-    const std::string second = words.Next();
-    return (second == "SUB" || second == "FUNCTION") && words.Next().empty();
+    const std::string_view code = core::ReadBasicLine(line).code;
+    return core::IsProcEnd(code, core::ProcKind::Sub) ||
+           core::IsProcEnd(code, core::ProcKind::Function);
 }
 
 std::string EntryName(const std::string& entry) {
