@@ -421,10 +421,18 @@ std::string ReadRaw(const Target& t) {
     if (fd < 0) {
         FailErrno(errno, t.native, t.text);
     }
-    std::string data;
-    char buf[65536];
+    // Read straight into the string, sized by the file (one byte over, to see the end).
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                           ? static_cast<std::size_t>(info.st_size) + 1
+                           : 65536;
+    std::string data(size, '\0');
+    std::size_t length = 0;
     for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (length == data.size()) {
+            data.resize(data.size() * 2);
+        }
+        ssize_t r = ::read(fd, data.data() + length, data.size() - length);
         if (r < 0) {
             if (errno == EINTR) {
                 continue;
@@ -436,9 +444,10 @@ std::string ReadRaw(const Target& t) {
         if (r == 0) {
             break;
         }
-        data.append(buf, static_cast<std::size_t>(r));
+        length += static_cast<std::size_t>(r);
     }
     ::close(fd);
+    data.resize(length);
     return data;
 }
 
