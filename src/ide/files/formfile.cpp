@@ -226,7 +226,9 @@ void WriteEntry(const PropertyEntry& e, int depth, std::string& out) {
         out += (e.rawEnd.empty() ? Indent(depth) + "EndProperty" : e.rawEnd) + "\r\n";
         return;
     }
-    out += (e.raw.empty() ? PropertyLine(e.name, e.value, depth) : e.raw) + "\r\n";
+    // An entry without a name is a blank line kept as read.
+    out +=
+        (e.raw.empty() && !e.name.empty() ? PropertyLine(e.name, e.value, depth) : e.raw) + "\r\n";
 }
 
 void WriteBlock(const DesignControl& c, int depth, std::string& out) {
