@@ -55,6 +55,7 @@ struct State {
     std::size_t dirNext = 0;
     bool dirActive = false;
     std::array<Fault, 5> faults{};
+    std::string failedPath; // the path a fault made fail
     std::string seededRoot;
 };
 
@@ -112,6 +113,7 @@ int FromErrno(int e, const std::string& linuxPath) {
 void CheckFault(Op op, const std::string& winPath) {
     Fault& f = S().faults[static_cast<std::size_t>(op)];
     if (f.countdown > 0 && --f.countdown == 0) {
+        S().failedPath = winPath;
         Fail(f.error != 0 ? f.error : (op == Op::Write ? kDeviceIO : kAccess), winPath);
     }
 }
@@ -1142,6 +1144,11 @@ void FailNth(Op op, int nth, int errorNumber) {
 
 void ClearFaults() {
     S().faults = {};
+    S().failedPath.clear();
+}
+
+std::string FailedPath() {
+    return S().failedPath;
 }
 
 void ResetState() {
