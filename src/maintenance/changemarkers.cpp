@@ -117,7 +117,9 @@ std::string DeleteComments(std::string_view selection, CommentScope scope) {
             continue;
         }
         const std::string trimmed = vbrt::Trim(segment);
-        if (trimmed.starts_with(mark) || HasText(segment, core::kPhraseCommentedOn)) {
+        // A comment block's header goes with the block; code that mentions it stays.
+        if (trimmed.starts_with(mark) ||
+            (trimmed.starts_with("'") && HasText(segment, core::kPhraseCommentedOn))) {
             continue;
         }
         out.append(segment);

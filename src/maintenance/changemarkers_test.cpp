@@ -99,8 +99,9 @@ TEST(ChangeMarkers, DeleteComments) {
               "a = 1\r\nb\r\n"},
              {"empty and blank lines stay", "\r\n'* x\r\n  \r\n\r\n", "\r\n  \r\n\r\n",
               "\r\n  \r\n\r\n"},
-             {"\"* Commented on\" anywhere, any case", "s = \"* COMMENTED ON\"\r\nt\r\n", "t\r\n",
-              "t\r\n"},
+             {"a comment holding \"* Commented on\" in any case; code holding it stays",
+              "' * COMMENTED ON 3/7/97\r\ns = \"* Commented on\"\r\nt\r\n",
+              "s = \"* Commented on\"\r\nt\r\n", "s = \"* Commented on\"\r\nt\r\n"},
              {"last line without CR LF keeps none", "'* x\r\ny", "y", "y"},
              {"one-character last line", "a\r\n'b", "a\r\n'b", "a\r\n"},
          }) {
