@@ -80,6 +80,12 @@ TEST(ChangeMarkers, RemoveMarkers) {
               "' Block Added by hand\r\nx = 1 '* Block Added by Ann\r\n' the * Block Deleted "
               "by\r\n"},
              {"lone LF line ends", "a\n'* Block Added by Ann on 03/07/1997\nb\n", "a\r\nb\r\n"},
+             {"any letter case; code and strings that mention a phrase stay",
+              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nx = 1 ' End of Block "
+              "Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n",
+              "s = \"block added BY me\"\r\nx = 1 ' End of Block Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n"},
          }) {
         EXPECT_EQ(RemoveChangeMarkers(c.in), c.out) << c.what;
     }
@@ -115,6 +121,9 @@ TEST(ChangeMarkers, DeleteComments) {
               "ErrH_Calc: '* handler\r\n10 ' numbered\r\n",
               "ErrH_Calc: '* handler\r\n10 ' numbered\r\n"},
              {"lone LF line ends stay", "a\n'* x\n' y\n", "a\n' y\n", "a\n"},
+             {"a comment holding \"* Commented on\" in any case; code holding it stays",
+              "' * COMMENTED ON 3/7/97\r\ns = \"* Commented on\"\r\nt\r\n",
+              "s = \"* Commented on\"\r\nt\r\n", "s = \"* Commented on\"\r\nt\r\n"},
              {"last line without CR LF keeps none", "'* x\r\ny", "y", "y"},
              {"one-character last line", "a\r\n'b", "a\r\n'b", "a\r\n"},
          }) {
