@@ -591,5 +591,35 @@ TEST_F(ProjectFilesTest, Windows1252NamesFindTheirUtf8FilesInAnyLetterCase) {
     EXPECT_EQ(disk.read("C:\\PEDIDOS\\Pedidos.vbp"), vbp);
 }
 
+TEST_F(ProjectFilesTest, ReadOnlyFilesAreReportedAndLeftAsTheyWere) {
+    struct Case {
+        const char* readOnly;
+        const char* message;
+    } cases[] = {
+        {"C:\\INV\\frmStock.frm",
+         "C:\\INV\\frmStock.frm: Path/File access error: C:\\INV\\frmStock.frm"},
+        {"C:\\INV\\STOCK.frx", "C:\\INV\\frmStock.frm: Path/File access error: C:\\INV\\STOCK.frx"},
+        {"C:\\INV\\Inventry.vbp",
+         "C:\\INV\\Inventry.vbp: Path/File access error: C:\\INV\\Inventry.vbp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        WriteInventory(disk, true);
+        ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+        auto stock = env.FindComponent("frmStock");
+        stock->design->Find("cmdRows")->Set("Caption", Value("Every row"));
+        stock->design->frx = "new grid state";
+        env.Project().modified = true;
+        ::chmod(disk.native(c.readOnly).c_str(), 0444);
+        bool project = std::string(c.readOnly).ends_with(".vbp");
+        EXPECT_FALSE(project ? env.SaveProject().ok : env.SaveComponent(stock).ok);
+        ::chmod(disk.native(c.readOnly).c_str(), 0644);
+        EXPECT_THAT(env.TakeMessages(), ElementsAre(c.message));
+        EXPECT_EQ(disk.read("C:\\INV\\frmStock.frm"), CrLf(kStockFrm));
+        EXPECT_EQ(disk.read("C:\\INV\\STOCK.frx"), kGridBlob);
+        EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), CrLf(kInventoryVbp));
+    }
+}
+
 } // namespace
 } // namespace ide
