@@ -52,6 +52,7 @@ bool FormDesign::IsVersion5() const {
 }
 
 void FormDesign::Changed() {
+    ++revision_;
     if (onChange)
         onChange();
 }
