@@ -281,15 +281,18 @@ void DesignControl::AppendChild(std::shared_ptr<DesignControl> child) {
 void DesignControl::ClearRaw() {
     rawBegin.clear();
     rawEnd.clear();
+    // Lines without a name (blank lines) go: a block written anew has none.
+    auto unnamed = [](const PropertyEntry& e) { return e.name.empty(); };
     std::function<void(PropertyEntry&)> clear = [&](PropertyEntry& e) {
         e.raw.clear();
         e.rawEnd.clear();
+        std::erase_if(e.items, unnamed);
         for (PropertyEntry& i : e.items)
             clear(i);
     };
+    std::erase_if(properties, unnamed);
     for (PropertyEntry& e : properties)
         clear(e);
-    std::erase_if(properties, [](const PropertyEntry& e) { return e.name.empty(); });
     for (auto& c : children_)
         c->ClearRaw();
 }

@@ -1,5 +1,6 @@
 #include "ide/ui/instance.h"
 
+#include "ide/textutil.h"
 #include "ide/ui/addinhost.h"
 #include "ide/ui/codewindow.h"
 #include "ide/ui/designerwindow.h"
@@ -276,6 +277,9 @@ void Instance::Run(Command command) {
         windows::Activate(windows::HandleOf(print_));
         break;
     case Command::Exit:
+        if (!AskToSaveChanges()) {
+            break;
+        }
         Exit();
         if (options_.onExit) {
             options_.onExit();
@@ -346,10 +350,12 @@ std::shared_ptr<Component> Instance::CurrentComponent() const {
 }
 
 void Instance::Save() {
-    std::shared_ptr<Component> component = CurrentComponent();
-    if (!component) {
-        return;
+    if (std::shared_ptr<Component> component = CurrentComponent()) {
+        SaveWithDialogs(component);
     }
+}
+
+bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
     SaveResult result;
     if (component->path.empty()) {
         dialogs::CommonDialog dialog;
@@ -360,15 +366,48 @@ void Instance::Save() {
                                                                   : "Modules (*.bas)|*.bas";
         dialog.Flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist;
         if (!dialog.Action(dialogs::CommonDialog::kSave) || dialog.FileName.empty()) {
-            return;
+            return false;
         }
         result = model_->SaveComponentAs(component, dialog.FileName);
     } else {
         result = model_->SaveComponent(component);
     }
-    if (!result.ok && !result.message.empty()) {
+    // A reason the model reports already is shown once, with its messages.
+    const std::vector<std::string>& reported = model_->Messages();
+    if (!result.ok && !result.message.empty() &&
+        std::find(reported.begin(), reported.end(), result.message) == reported.end()) {
         dialogs::MsgBox(result.message, dialogs::vbCritical, kTitle);
     }
+    return result.ok;
+}
+
+bool Instance::AskToSaveChanges() {
+    auto ask = [](const std::string& file) {
+        return dialogs::MsgBox("Save changes to '" + file + "'?",
+                               dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
+    };
+    for (const std::shared_ptr<Component>& c : model_->Components()) {
+        if (!c->modified) {
+            continue;
+        }
+        int answer = ask(c->path.empty() ? c->name : BaseName(c->path));
+        if (answer == dialogs::vbCancel || (answer == dialogs::vbYes && !SaveWithDialogs(c))) {
+            return false;
+        }
+    }
+    ProjectData& project = model_->Project();
+    if (project.modified && !project.path.empty()) {
+        int answer = ask(BaseName(project.path));
+        if (answer == dialogs::vbCancel) {
+            return false;
+        }
+        if (answer == dialogs::vbYes) {
+            if (!model_->SaveProject().ok) {
+                return false; // the model's message tells why
+            }
+        }
+    }
+    return true;
 }
 
 void Instance::RemoveFile() {

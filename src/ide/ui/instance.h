@@ -104,6 +104,11 @@ private:
     void FollowActivation();
     void SyncWindows();
     void Save();
+    // Saves the component, asking a never-saved one's name; false when it was not written.
+    bool SaveWithDialogs(const std::shared_ptr<Component>& component);
+    // File Exit and closing the main window: Yes, No or Cancel for each changed component,
+    // then the project; false (stay open) on Cancel or when a save fails.
+    bool AskToSaveChanges();
     void RemoveFile();
     void OpenProjectDialog();
     void StartFind();

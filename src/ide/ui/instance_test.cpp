@@ -10,6 +10,7 @@
 #include "ide/ui/toolboxwindow.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
@@ -207,6 +208,17 @@ TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
     ASSERT_FALSE(dialogs::Script().asked().empty());
     EXPECT_EQ(dialogs::Script().asked().back().kind, dialogs::Kind::Save);
     EXPECT_EQ(receiver->written.size(), 1u);
+}
+
+TEST_F(InstanceTest, ARefusedSaveIsReportedOnce) {
+    ide->Model().ShowDesigner(form);
+    form->incomplete = true;
+    dialogs::Script().answer(dialogs::vbOK);
+    Send("%FS");
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "C:\\PROJ\\Form1.frm was not read completely and is not written");
+    EXPECT_TRUE(receiver->written.empty());
 }
 
 TEST_F(InstanceTest, RemoveTakesTheComponentOutAndLeavesItsFile) {
@@ -407,6 +419,67 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     QApplication::processEvents();
     EXPECT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
+}
+
+// File Exit and closing the main window ask for each changed component, then the project.
+TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
+    const std::string formBefore = disk.read("C:\\PROJ\\Form1.frm");
+    const std::string moduleBefore = disk.read("C:\\PROJ\\Module1.bas");
+    struct Case {
+        const char* what;
+        std::vector<int> answers;
+        bool failWrite;
+        bool exited;
+        bool formSaved;
+        bool moduleSaved;
+        size_t asked; // the questions, the first for Form1.frm
+    } cases[] = {
+        {"Yes to both", {dialogs::vbYes, dialogs::vbYes}, false, true, true, true, 2},
+        {"No to both", {dialogs::vbNo, dialogs::vbNo}, false, true, false, false, 2},
+        {"Yes, then No", {dialogs::vbYes, dialogs::vbNo}, false, true, true, false, 2},
+        {"Cancel stays", {dialogs::vbCancel}, false, false, false, false, 1},
+        {"No, then Cancel", {dialogs::vbNo, dialogs::vbCancel}, false, false, false, false, 2},
+        {"a failed save stays", {dialogs::vbYes}, true, false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.write("C:\\PROJ\\Form1.frm", formBefore);
+        disk.write("C:\\PROJ\\Module1.bas", moduleBefore);
+        ide.reset();
+        ide.emplace(options);
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        auto form1 = ide->Model().FindComponent("Form1");
+        auto module1 = ide->Model().FindComponent("Module1");
+        form1->design->Root().Set("Caption", ide::Value("Changed"));
+        ide->Model().ShowCode(module1, "Main");
+        ide->Model().SetSelection(module1, 0, 0);
+        ide->Model().ReplaceSelection("' changed\r\n");
+        dialogs::Script().clear();
+        for (int a : c.answers)
+            dialogs::Script().answer(a);
+        if (c.failWrite) {
+            platform::fs::FailNth(platform::fs::Op::Rename, 1);
+            dialogs::Script().answer(dialogs::vbOK); // the failure's message
+        }
+        if (c.what[0] == 'N') // closing the main window asks the same
+            ide->Main()->close();
+        else
+            Send("%FX");
+        platform::fs::ClearFaults();
+        EXPECT_EQ(ide->Exited(), c.exited);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Form1.frm") != formBefore, c.formSaved);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") != moduleBefore, c.moduleSaved);
+        const auto& asked = dialogs::Script().asked();
+        ASSERT_GE(asked.size(), c.asked);
+        EXPECT_EQ(asked[0].text, "Save changes to 'Form1.frm'?");
+        EXPECT_EQ(asked[0].flags, dialogs::vbYesNoCancel | dialogs::vbExclamation);
+        if (c.asked > 1) {
+            EXPECT_EQ(asked[1].text, "Save changes to 'Module1.bas'?");
+        }
+        EXPECT_EQ(asked.size(), c.asked + (c.failWrite ? 1 : 0));
+        EXPECT_EQ(dialogs::Script().pending(), 0u);
+    }
 }
 
 // A press and release of the left button at a point of the widget, as a user's click.
