@@ -683,13 +683,17 @@ void Instance::Changed(Change change) {
         }
         for (const ModelWindow& m : modelWindows_) {
             if (auto* code = dynamic_cast<CodeWindow*>(m.widget.data())) {
-                if (project || has(Change::Code) || has(Change::View) || has(Change::Design)) {
+                // A save or an added or removed component changes no code window's text.
+                if (has(Change::Project) || has(Change::Code) || has(Change::View) ||
+                    has(Change::Design)) {
                     code->Refresh();
                 }
             } else if (auto* designer = dynamic_cast<DesignerWindow*>(m.widget.data())) {
+                // Each designer draws anew only when its own form changed.
                 if (project || has(Change::Design)) {
                     designer->Refresh();
-                } else if (has(Change::Selection)) {
+                }
+                if (has(Change::Selection)) {
                     designer->RefreshSelection();
                 }
             }
