@@ -140,8 +140,12 @@ BasicLine ReadBasicLine(std::string_view line, bool continuation) {
             }
         } else if (IsLetter(line[pos])) {
             const size_t e = NameEnd(line, pos);
+            // A label stands in the first column; an indented one only alone on its line (a
+            // statement such as "   Refresh: DoEvents" is code).
+            const size_t after = SkipWhite(line, e + 1);
+            const bool alone = after == line.size() || line[after] == '\'';
             if (e < line.size() && line[e] == ':' && (e + 1 == line.size() || line[e + 1] != '=') &&
-                !IsStatementWord(line.substr(pos, e - pos))) {
+                (pos == 0 || alone) && !IsStatementWord(line.substr(pos, e - pos))) {
                 r.label = line.substr(pos, e - pos);
                 r.labelText = line.substr(pos, e + 1 - pos);
                 pos = e + 1;
