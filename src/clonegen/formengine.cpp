@@ -1,6 +1,7 @@
 #include "clonegen/formengine.h"
 
 #include "core/stringlib.h"
+#include "vbrt/modulestate.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +41,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 } // namespace
 
 EngineState& Engine() {
-    static EngineState state;
-    return state;
+    return vbrt::ModuleState<EngineState>();
 }
 
 FormText::FormText(std::string text) : text_(std::move(text)) {}
