@@ -24,6 +24,8 @@ const char* const kForm1 = "VERSION 4.00\r\n"
                            "End\r\n"
                            "Attribute VB_Name = \"Form1\"\r\n";
 
+const char* const kProject = "C:\\P\\P.vbp";
+
 class FormFiles : public testsupport::TempRootTest {
 protected:
     ~FormFiles() override {
@@ -32,6 +34,7 @@ protected:
         }
     }
     FormFiles() {
+        dialogs::Script().clear();
         disk.write("C:\\P\\FORM1.FRM", kForm1);
         disk.write("C:\\P\\FORM1.FRX", "binary\x01");
     }
@@ -54,7 +57,7 @@ TEST_F(FormFiles, CloneWithCompanion) {
         .input("frmClone")
         .input("")
         .answer(dialogs::vbOK);
-    PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone", dialog, add);
+    PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone", dialog, add, kProject);
     EXPECT_EQ(disk.read("C:\\P\\Clone.frm"),
               "VERSION 4.00\r\n"
               "Begin VB.Form frmClone\r\n"
@@ -89,7 +92,7 @@ TEST_F(FormFiles, CloneRefusals) {
             dialogs::Script().input(c.internal);
         }
         dialogs::Script().answer(dialogs::vbOK);
-        PickFileToClone("f", "t", dialog, add);
+        PickFileToClone("f", "t", dialog, add, kProject);
         EXPECT_EQ(titles().back(), c.title) << c.save;
         EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
     }
@@ -97,12 +100,13 @@ TEST_F(FormFiles, CloneRefusals) {
     EXPECT_TRUE(added.empty());
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
-    CloneFileAs("C:\\P\\MISSING.FRM", dialog, add);
+    CloneFileAs("C:\\P\\MISSING.FRM", dialog, add, kProject);
     EXPECT_EQ(dialogs::Script().asked().at(0).text, "Can't open file: C:\\P\\MISSING.FRM");
 }
 
+// Frame1 has been cut from the description; its code stays until Delete Controls.
 const char* const kWithCode = "Begin VB.Form F\r\n"
-                              "   Begin VB.Frame Frame1\r\n"
+                              "   Begin VB.Frame Frame10\r\n"
                               "   End\r\n"
                               "End\r\n"
                               "Sub Frame1_Click()\r\nEnd Sub\r\n"
@@ -114,8 +118,9 @@ TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
     Engine().gCloneMarkedControls = {{"Frame1", 0, 0}};
     ASSERT_TRUE(BackUpFormFile("C:\\P\\F.FRM", true, "t"));
     ASSERT_TRUE(DeleteControlsProc("C:\\P\\F.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\F.FRM"), "Begin VB.Form F\r\n   Begin VB.Frame Frame1\r\n   End\r\n"
-                                         "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\F.FRM"),
+              "Begin VB.Form F\r\n   Begin VB.Frame Frame10\r\n   End\r\n"
+              "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
     EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "x");
     EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
@@ -156,14 +161,13 @@ TEST_F(FormFiles, PasteMenu) {
     disk.write("C:\\P\\JUNK.FRM", std::string("\0\x01\xff", 3));
     Engine().gCopyMenu = true;
     ASSERT_TRUE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\T.FRM"),
-              "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\n\r\nEnd\r\n"
-              "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
+                                         "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
     EXPECT_FALSE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
     ASSERT_TRUE(core::LoadedPleaseWait());
     EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Error Copying Menu");
-    EXPECT_TRUE(dialogs::Script().asked().empty());
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
     struct Case {
         const char* target;
         const char* source;

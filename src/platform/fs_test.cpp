@@ -184,6 +184,34 @@ TEST_F(FsTest, NoAccessGivesPathFileAccessError) {
     ::chmod(disk.native("C:\\Locked").c_str(), 0700);
 }
 
+TEST_F(FsTest, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+    disk.write("C:\\P\\Main.frm", "keep");
+    disk.write("C:\\P\\copy.frm", "old");
+    for (const char* f : {"Main.frm", "copy.frm"}) {
+        ::chmod(disk.native(std::string("C:\\P\\") + f).c_str(), 0444);
+    }
+    disk.write("C:\\P\\new.txt", "n");
+    EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("c:\\p\\MAIN.FRM", "x"); }, "MAIN.FRM"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Kill("C:\\P\\Main.frm"); }, "Main.frm"), fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Kill("C:\\P\\*.frm"); }, ".frm"), fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::FileCopy("C:\\P\\new.txt", "C:\\P\\copy.frm"); }, "copy.frm"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Open("C:\\P\\Main.frm", fs::Mode::Output, 1); }, "Main.frm"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Open("C:\\P\\Main.frm", fs::Mode::Append, 1); }, "Main.frm"),
+              fs::kAccess);
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "keep");
+    EXPECT_EQ(disk.read("C:\\P\\copy.frm"), "old");
+    EXPECT_EQ(fs::GetAttr("C:\\P\\Main.frm") & fs::vbReadOnly, fs::vbReadOnly);
+    // Reading is allowed, and one write bit is enough to write.
+    EXPECT_EQ(fs::ReadFileBytes("C:\\P\\Main.frm"), "keep");
+    ::chmod(disk.native("C:\\P\\Main.frm").c_str(), 0644);
+    fs::ReplaceFileSafely("C:\\P\\Main.frm", "new");
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new");
+    EXPECT_EQ(fs::GetAttr("C:\\P\\Main.frm") & fs::vbReadOnly, 0);
+}
+
 TEST_F(FsTest, DirListsPatternsInAnyCaseWithAttributes) {
     for (const char* f : {"b.BAS", "a.frm", "Main.Frm", "notes.txt", "README", ".hidden.frm"}) {
         disk.write(std::string("C:\\P\\") + f, "");

@@ -72,7 +72,11 @@ void ProjectWindow::Refresh() {
     setWindowTitle(platform::toQt("Project - " + instance_.Model().ProjectName()));
     list_->clear();
     shown_.clear();
-    std::shared_ptr<Component> current = instance_.Model().ActiveComponent();
+    // The row the user picked stays; activating a window picks its component's row.
+    std::shared_ptr<Component> current = instance_.Model().ProjectSelection();
+    if (!current) {
+        current = instance_.Model().ActiveComponent();
+    }
     for (const auto& c : instance_.Model().Components()) {
         std::string file = c->path.empty() ? "" : FileNameOf(c->path);
         list_->addItem(platform::toQt(file.empty() ? c->name : file + "  " + c->name));
