@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> again;
     std::unique_ptr<ide::Component> back =
         ide::ReadFormFile(ide::WriteFormFile(*form), "f.frm", again);
-    fuzz::Check(!back->incomplete, "form with pasted controls does not read back");
+    fuzz::Check(!back->incomplete, "form with pasted controls does not read back", again);
     return 0;
 }

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> again;
         std::unique_ptr<ide::Component> back =
             ide::ReadFormFile(written, "C:\\P\\Form1.frm", again);
-        fuzz::Check(!back->incomplete, "written form does not read back complete");
+        if (back->incomplete)
+            again.push_back(written);
+        fuzz::Check(!back->incomplete, "written form does not read back complete", again);
         fuzz::Check(ide::WriteFormFile(*back) == written, "form written twice differs");
     }
     form->design->frx = parts[1];

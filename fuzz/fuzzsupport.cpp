@@ -54,6 +54,15 @@ void Check(bool ok, const char* what) {
     }
 }
 
+void Check(bool ok, const char* what, const std::vector<std::string>& messages) {
+    if (!ok) {
+        for (const std::string& m : messages) {
+            std::fprintf(stderr, "message: %s\n", m.c_str());
+        }
+    }
+    Check(ok, what);
+}
+
 std::vector<std::string> Parts(std::string_view input, std::size_t n) {
     std::vector<std::string> parts;
     std::size_t start = 0;

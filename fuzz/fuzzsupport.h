@@ -19,6 +19,8 @@ std::vector<std::string> TakeMessages();
 
 // Ends the run as a crash when a property does not hold.
 void Check(bool ok, const char* what);
+// The same, showing the reader's messages first.
+void Check(bool ok, const char* what, const std::vector<std::string>& messages);
 
 // The input as text, and split at NUL bytes into at most n parts (missing parts are empty).
 inline std::string Bytes(const std::uint8_t* data, std::size_t size) {

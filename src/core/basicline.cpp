@@ -1,5 +1,6 @@
 #include "core/basicline.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -140,8 +141,12 @@ BasicLine ReadBasicLine(std::string_view line, bool continuation) {
             }
         } else if (IsLetter(line[pos])) {
             const size_t e = NameEnd(line, pos);
+            // A label stands in the first column; an indented one only alone on its line (a
+            // statement such as "   Refresh: DoEvents" is code).
+            const size_t after = SkipWhite(line, std::min(e + 1, line.size()));
+            const bool alone = after == line.size() || line[after] == '\'';
             if (e < line.size() && line[e] == ':' && (e + 1 == line.size() || line[e + 1] != '=') &&
-                !IsStatementWord(line.substr(pos, e - pos))) {
+                (pos == 0 || alone) && !IsStatementWord(line.substr(pos, e - pos))) {
                 r.label = line.substr(pos, e - pos);
                 r.labelText = line.substr(pos, e + 1 - pos);
                 pos = e + 1;

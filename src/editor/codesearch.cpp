@@ -194,48 +194,64 @@ bool IsFinderHit(const std::string& line, const std::string& findText, FindType 
 
 FileSearch::FileSearch(std::string bytes) : bytes_(std::move(bytes)) {}
 
-FinderHit FileSearch::Track(size_t start, size_t end) {
+namespace {
+
+// The first CR or LF at or after i; the text's size when there is none.
+size_t LineEnd(std::string_view b, size_t i) {
+    const size_t n = b.size();
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.data() + i));
+        const unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (mask != 0) {
+            return i + static_cast<size_t>(__builtin_ctz(mask));
+        }
+    }
+#endif
+    while (i < n && b[i] != '\r' && b[i] != '\n') {
+        ++i;
+    }
+    return i;
+}
+
+// The start of the line after the line end at e (CR LF, lone CR or LF).
+size_t NextLine(std::string_view b, size_t e) {
+    if (e >= b.size()) {
+        return b.size();
+    }
+    return b[e] == '\r' && e + 1 < b.size() && b[e + 1] == '\n' ? e + 2 : e + 1;
+}
+
+} // namespace
+
+FinderHit FileSearch::Track(size_t at, size_t& end) {
     const std::string_view b(bytes_);
-    auto isHeader = [&](size_t s, size_t e) -> std::optional<std::string> {
-        size_t t = s;
-        while (t < e && b[t] == ' ') {
+    // The lines from tracked_ to the one holding at, each looked at for a header.
+    size_t start = tracked_;
+    for (;;) {
+        end = LineEnd(b, start);
+        size_t t = start;
+        while (t < end && b[t] == ' ') {
             ++t;
         }
-        if (t == e || (b[t] != 'S' && b[t] != 'F' && b[t] != 'P')) {
-            return std::nullopt;
+        ++lineNumber_;
+        if (t < end && (b[t] == 'S' || b[t] == 'F' || b[t] == 'P')) {
+            if (std::optional<std::string> proc =
+                    FinderProcedure(std::string(b.substr(start, end - start)))) {
+                procedure_ = std::move(*proc);
+                lineNumber_ = 1;
+            }
         }
-        return FinderProcedure(std::string(b.substr(s, e - s)));
-    };
-    // The last header among the lines from tracked_ to this one, walking back line by line.
-    long back = 0;
-    std::optional<std::string> header;
-    for (size_t s = start, e = end;; ++back) {
-        if ((header = isHeader(s, e))) {
+        if (end >= at) {
             break;
         }
-        if (s <= tracked_) {
-            break;
-        }
-        e = s - 1; // the line end before s: LF, lone CR, or CR LF
-        if (b[e] == '\n' && e > tracked_ && b[e - 1] == '\r') {
-            --e;
-        }
-        s = e;
-        while (s > tracked_ && b[s - 1] != '\r' && b[s - 1] != '\n') {
-            --s;
-        }
+        start = NextLine(b, end);
     }
-    FinderHit hit;
-    if (header) {
-        procedure_ = *header;
-        lineNumber_ = back + 1;
-    } else {
-        lineNumber_ += back + 1;
-    }
-    hit.procedure = procedure_;
-    hit.lineNumber = lineNumber_;
-    hit.line.assign(b.substr(start, end - start));
-    return hit;
+    tracked_ = NextLine(b, end);
+    return FinderHit{procedure_, lineNumber_, std::string(b.substr(start, end - start))};
 }
 
 std::optional<FinderHit> FileSearch::Next(const std::string& findText, FindType type) {
@@ -249,21 +265,9 @@ std::optional<FinderHit> FileSearch::Next(const std::string& findText, FindType 
             next_ = b.size();
             break;
         }
-        // The hit's line and the start of the line after it.
-        size_t start = at;
-        while (start > next_ && b[start - 1] != '\r' && b[start - 1] != '\n') {
-            --start;
-        }
-        size_t end = b.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) {
-            end = b.size();
-        }
-        next_ = end;
-        if (next_ < b.size() && b[next_++] == '\r' && next_ < b.size() && b[next_] == '\n') {
-            ++next_;
-        }
-        FinderHit hit = Track(start, end);
-        tracked_ = next_;
+        size_t end = 0;
+        FinderHit hit = Track(at, end);
+        next_ = tracked_;
         if (type == FindType::AllInstances || IsFinderHit(hit.line, findText, type)) {
             return hit;
         }

@@ -43,12 +43,13 @@ public:
     std::optional<FinderHit> Next(const std::string& findText, FindType type);
 
 private:
-    // Brings the procedure and line count from tracked_ up to the line [start, end).
-    FinderHit Track(size_t start, size_t end);
+    // Walks the lines from tracked_ to the one holding position at (which ends at end),
+    // following the procedure headers, and gives that line as a hit.
+    FinderHit Track(size_t at, size_t& end);
 
     std::string bytes_;
     size_t next_ = 0;    // the scan goes on here (a line's start)
-    size_t tracked_ = 0; // procedure_ and lineNumber_ hold for the lines before this one
+    size_t tracked_ = 0; // procedure_ and lineNumber_ hold for the line before this one
     std::string procedure_ = "declarations";
     long lineNumber_ = 0;
 };

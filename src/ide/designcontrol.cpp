@@ -369,9 +369,24 @@ void DesignControl::Set(const std::string& name, const Value& value) {
         return;
     } else {
         SetEntryValue(def->name, FormatPropertyValue(*def, value));
+        if (IsOptionButton() && EqualsNoCase(def->name, "Value") && Bool(value) && parent_)
+            ClearOtherOptions();
     }
     if (form_)
         form_->Changed();
+}
+
+bool DesignControl::IsOptionButton() const {
+    return !kind_.custom && kind_.className == "OptionButton";
+}
+
+// One option of a container is on: the others there go to False, the default, which the
+// file leaves out.
+void DesignControl::ClearOtherOptions() {
+    for (const auto& other : parent_->Children())
+        if (other.get() != this && other->ClassName() == ClassName() && other->FindEntry("Value") &&
+            Bool(other->Get("Value")))
+            other->RemoveEntry("Value");
 }
 
 std::string DesignControl::DisplayText(const std::string& name) const {

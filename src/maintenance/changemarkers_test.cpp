@@ -121,6 +121,9 @@ TEST(ChangeMarkers, DeleteComments) {
               "ErrH_Calc: '* handler\r\n10 ' numbered\r\n",
               "ErrH_Calc: '* handler\r\n10 ' numbered\r\n"},
              {"lone LF line ends stay", "a\n'* x\n' y\n", "a\n' y\n", "a\n"},
+             {"a comment holding \"* Commented on\" in any case; code holding it stays",
+              "' * COMMENTED ON 3/7/97\r\ns = \"* Commented on\"\r\nt\r\n",
+              "s = \"* Commented on\"\r\nt\r\n", "s = \"* Commented on\"\r\nt\r\n"},
              {"last line without CR LF keeps none", "'* x\r\ny", "y", "y"},
              {"one-character last line", "a\r\n'b", "a\r\n'b", "a\r\n"},
          }) {

@@ -57,6 +57,7 @@ struct State {
     std::size_t dirNext = 0;
     bool dirActive = false;
     std::array<Fault, 5> faults{};
+    std::string failedPath; // the path a fault made fail
     std::string seededRoot;
 };
 
@@ -114,6 +115,7 @@ int FromErrno(int e, const std::string& linuxPath) {
 void CheckFault(Op op, const std::string& winPath) {
     Fault& f = S().faults[static_cast<std::size_t>(op)];
     if (f.countdown > 0 && --f.countdown == 0) {
+        S().failedPath = winPath;
         Fail(f.error != 0 ? f.error : (op == Op::Write ? kDeviceIO : kAccess), winPath);
     }
 }
@@ -429,10 +431,18 @@ std::string ReadRaw(const Target& t) {
     if (fd < 0) {
         FailErrno(errno, t.native, t.text);
     }
-    std::string data;
-    char buf[65536];
+    // Read straight into the string, sized by the file (one byte over, to see the end).
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                           ? static_cast<std::size_t>(info.st_size) + 1
+                           : 65536;
+    std::string data(size, '\0');
+    std::size_t length = 0;
     for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (length == data.size()) {
+            data.resize(data.size() * 2);
+        }
+        ssize_t r = ::read(fd, data.data() + length, data.size() - length);
         if (r < 0) {
             if (errno == EINTR) {
                 continue;
@@ -444,9 +454,10 @@ std::string ReadRaw(const Target& t) {
         if (r == 0) {
             break;
         }
-        data.append(buf, static_cast<std::size_t>(r));
+        length += static_cast<std::size_t>(r);
     }
     ::close(fd);
+    data.resize(length);
     return data;
 }
 
@@ -1270,6 +1281,11 @@ void FailNth(Op op, int nth, int errorNumber) {
 
 void ClearFaults() {
     S().faults = {};
+    S().failedPath.clear();
+}
+
+std::string FailedPath() {
+    return S().failedPath;
 }
 
 void ResetState() {

@@ -124,6 +124,8 @@ enum class Op { Open, Write, Rename, Copy, Delete };
 // error number (0: the operation's usual one: 75, or 57 for a write).
 void FailNth(Op op, int nth, int errorNumber = 0);
 void ClearFaults();
+// The path of the operation that a fault made fail; "" while none did (since ClearFaults).
+std::string FailedPath();
 // Closes every file and forgets current folders, the Dir listing, faults and seeding.
 void ResetState();
 

@@ -97,6 +97,7 @@ void Instance::Start() {
                        static_cast<QWidget*>(properties_)}) {
         w->show();
         order_.insert(order_.begin(), w);
+        windows::Activate(windows::HandleOf(w)); // the window list in the same order
     }
     windows::Activate(windows::HandleOf(main_));
     std::vector<std::string> failed = addIns_->ConnectListed();
@@ -153,6 +154,7 @@ void Instance::Press(const platform::keys::Stroke& stroke) {
 
 void Instance::Press(const Key& key) {
     if (!exited_) {
+        FollowActivation();
         keys_.Press(key);
     }
 }
@@ -252,6 +254,7 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 // ----- commands -----
 
 void Instance::Run(Command command) {
+    FollowActivation();
     switch (command) {
     case Command::OpenProject:
         OpenProjectDialog();
@@ -539,6 +542,25 @@ void Instance::Front(QWidget* window) {
     }
 }
 
+void Instance::FollowActivation() {
+    if (exited_) {
+        return;
+    }
+    std::vector<QWidget*> children = ChildWindows();
+    if (children.empty()) {
+        return;
+    }
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        QWidget* w = windows::Widget(h);
+        if (std::find(children.begin(), children.end(), w) != children.end()) {
+            if (w != children.front()) {
+                Front(w);
+            }
+            return;
+        }
+    }
+}
+
 void Instance::ActivateChild(QWidget* window) {
     if (!window || exited_) {
         return;
@@ -564,6 +586,7 @@ void Instance::CloseChild(QWidget* window) {
     std::vector<QWidget*> children = ChildWindows();
     if (!children.empty()) {
         Front(children.front());
+        windows::Activate(windows::HandleOf(children.front()));
     }
 }
 
@@ -654,13 +677,17 @@ void Instance::Changed(Change change) {
         }
         for (const ModelWindow& m : modelWindows_) {
             if (auto* code = dynamic_cast<CodeWindow*>(m.widget.data())) {
-                if (project || has(Change::Code) || has(Change::View) || has(Change::Design)) {
+                // A save or an added or removed component changes no code window's text.
+                if (has(Change::Project) || has(Change::Code) || has(Change::View) ||
+                    has(Change::Design)) {
                     code->Refresh();
                 }
             } else if (auto* designer = dynamic_cast<DesignerWindow*>(m.widget.data())) {
+                // Each designer draws anew only when its own form changed.
                 if (project || has(Change::Design)) {
                     designer->Refresh();
-                } else if (has(Change::Selection)) {
+                }
+                if (has(Change::Selection)) {
                     designer->RefreshSelection();
                 }
             }

@@ -99,6 +99,9 @@ public:
 
 private:
     void Changed(Change change);
+    // A window of the environment brought to the front from outside (by its caption, the
+    // window list) becomes the active one, as the next command finds it.
+    void FollowActivation();
     void SyncWindows();
     void Save();
     // Saves the component, asking a never-saved one's name; false when it was not written.
