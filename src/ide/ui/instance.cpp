@@ -16,9 +16,9 @@
 #include "platform/printer.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ide {
 
@@ -29,12 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
 
 std::string Extension(ComponentKind kind) {
     switch (kind) {
@@ -437,9 +431,9 @@ void Instance::FindNext(const std::string& text, bool module) {
             }
         }
         if (component) {
-            std::string shown = Upper(model_->ShownText(component));
+            std::string shown = vbrt::UCase(model_->ShownText(component));
             const CodeView& view = model_->View(component);
-            std::string wanted = Upper(text);
+            std::string wanted = vbrt::UCase(text);
             size_t at = shown.find(wanted, view.SelStart() + view.SelLength());
             if (at == std::string::npos) {
                 at = shown.find(wanted);

@@ -298,6 +298,13 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].text, "Search text not found.");
     EXPECT_EQ(Selected(), "MsgBox");
+
+    // Letter case of the Windows-1252 letters too.
+    ShowClick(0, 0);
+    ide->Model().ReplaceSelection("' C\xd3" "DIGO\r\n");
+    ShowClick(0, 0);
+    ide->Find()->onFindNext("c\xf3" "digo", false);
+    EXPECT_EQ(Selected(), "C\xd3" "DIGO");
 }
 
 TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
