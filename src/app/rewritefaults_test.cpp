@@ -234,7 +234,8 @@ std::vector<Row> Rows() {
                                     .input("frmKopie")
                                     .input("Kunde (Kopie)");
                                 clonegen::CloneFileAs("C:\\KUNDEN\\frmKunde.frm", *dialog,
-                                                      [](const std::string&) {});
+                                                      [](const std::string&) {},
+                                                      "C:\\KUNDEN\\Kunden.vbp");
                                 return AskedTexts();
                             },
                             [] {
