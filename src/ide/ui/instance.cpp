@@ -291,11 +291,18 @@ void Instance::Run(Command command) {
     case Command::Find:
         StartFind();
         break;
-    case Command::ViewCode:
-        model_->ShowActiveFormCode();
+    case Command::ViewCode: {
+        // The row picked in the project window while that is the active window.
+        std::shared_ptr<Component> c = CurrentComponent();
+        if (c && c != model_->ActiveComponent()) {
+            model_->ShowCode(c, model_->View(c).procedure);
+        } else {
+            model_->ShowActiveFormCode();
+        }
         break;
+    }
     case Command::ViewForm: {
-        std::shared_ptr<Component> c = model_->ActiveComponent();
+        std::shared_ptr<Component> c = CurrentComponent();
         if (c && c->IsForm()) {
             model_->ShowDesigner(c);
         }

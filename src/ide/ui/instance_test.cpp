@@ -535,6 +535,13 @@ TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
     ClickRow(project, "Form1");
     ClickButton(project, "cmdViewForm");
     EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
+    // The View menu's lines take the picked row too.
+    ClickRow(project, "Module1");
+    ide->Run(ide::Command::ViewCode);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, module}));
+    ClickRow(project, "Form1");
+    ide->Run(ide::Command::ViewForm);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
     // Activating a window picks its row.
     ide->ActivateChild(ide->CodeWindowOf(module));
     EXPECT_EQ(project->Selected(), module);
