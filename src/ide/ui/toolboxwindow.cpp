@@ -12,7 +12,7 @@ namespace ide {
 ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     setObjectName("Toolbox");
     setWindowTitle("Toolbox");
-    setGeometry(0, 90, 80, 420);
+    setGeometry(0, 160, 80, 420);
     static const char* const kTools[] = {
         "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
         "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",
