@@ -2,13 +2,18 @@
 // caption, label, tip or button text is wider than its control. A picture of each window goes
 // to screenshots/ in the build folder for a person to look at.
 
+#include "clonegen/procwindows.h"
 #include "core/about.h"
 #include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
+#include "core/splash.h"
 #include "core/toolregistry.h"
 #include "designers/showcode.h"
+#include "editor/finddialog.h"
+#include "editor/replacedialog.h"
 #include "ide/ui/instance.h"
 #include "ide/ui/mainwindow.h"
+#include "ide/ui/menumodel.h"
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
@@ -18,6 +23,7 @@
 #include "testsupport/formdriver.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -25,14 +31,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +70,14 @@ QString Where(QWidget* window, QWidget* widget) {
 class FitCheck {
 public:
     void Window(QWidget* window) {
+        // Menus: a "-" line is a separator, never an item that reads "-".
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->text().trimmed() == "-") {
+                    Fault(window, menu, "-", 0, 0);
+                }
+            }
+        }
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->isVisibleTo(window) && w->width() > 0) {
                 Widget(window, w);
@@ -153,13 +172,30 @@ private:
 
 // Hovers every control of a window, so that each tip shows in its strip, checking the window
 // after each.
-void CheckWithTips(QWidget* window, FitCheck& check) {
+void CheckPage(QWidget* window, FitCheck& check) {
     check.Window(window);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (dynamic_cast<forms::Control*>(w) && w->isVisibleTo(window) && w->width() > 0) {
             testsupport::MouseMove(w);
             check.Window(window);
         }
+    }
+}
+
+// Every page of every tab control in turn.
+void CheckWithTips(QWidget* window, FitCheck& check) {
+    const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) {
+        CheckPage(window, check);
+        return;
+    }
+    for (QTabWidget* tab : tabs) {
+        const int was = tab->currentIndex();
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            CheckPage(window, check);
+        }
+        tab->setCurrentIndex(was);
     }
 }
 
@@ -209,9 +245,33 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
         CheckShown();
     }
     core::ShowAbout();
-    CheckShown();
+    core::ShowSplash();
     designers::ShowCode()->Show();
+    clonegen::NewProcedure()->Show();
+    ide->Model().ShowDesigner(ide->Model().FindComponent("frmMain"));
     CheckShown();
+    // Modal windows wait for an answer: each is checked while it waits.
+    const std::function<void()> modals[] = {
+        [] { editor::ShowFind(""); },
+        [] { editor::ShowReplace(); },
+        [this] { ide->Run(ide::Command::Find); },
+        [this] { ide->Run(ide::Command::Print); },
+    };
+    for (const auto& open : modals) {
+        QTimer::singleShot(0, [this] {
+            CheckShown();
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        open();
+    }
+    core::UnloadSplash();
+
+    // The tool bar at its first place leaves the environment's menu bar free.
+    QMenuBar* menus = ide->Main()->menuBar();
+    const QRect menuBar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+    EXPECT_FALSE(core::HotButtons()->frameGeometry().intersects(menuBar));
 
     std::string all;
     for (const std::string& f : check.faults) {
