@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,6 +101,10 @@ private:
         } else if (auto* panel = dynamic_cast<forms::SSPanel*>(w)) {
             Text(window, w, forms::WithoutAccessKeys(platform::toQt(panel->Caption())),
                  panel->contentsRect().width(), 0);
+        } else if (auto* tool = qobject_cast<QToolButton*>(w);
+                   tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                   !tool->icon().isNull()) {
+            // a picture only: its text is the tip
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             QStyleOptionButton option;
             option.initFrom(button);

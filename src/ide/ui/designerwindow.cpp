@@ -2,12 +2,15 @@
 
 #include "ide/ui/codewindow.h"
 #include "ide/ui/instance.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/fonts.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
 #include "vbrt/variant.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,6 +49,29 @@ double Number(const DesignControl& c, const char* property) {
         return vbrt::CDbl(c.Get(property));
     } catch (const vbrt::VbError&) {
         return 0;
+    }
+}
+
+// A colour property as the designer draws it; fallback when the control has none.
+QColor ColorOf(const DesignControl& c, const char* property, const QColor& fallback) {
+    if (!c.HasProperty(property)) {
+        return fallback;
+    }
+    return platform::forms::ToQColor(static_cast<long>(Number(c, property)));
+}
+
+// The control's font, on the fonts installed here; fallback when it has none.
+QFont FontOf(const DesignControl& c, const QFont& fallback) {
+    try {
+        QFont f =
+            platform::forms::EraFont(vbrt::CStr(c.GetFont("Name")), vbrt::CDbl(c.GetFont("Size")));
+        f.setBold(vbrt::CBool(c.GetFont("Bold")));
+        f.setItalic(vbrt::CBool(c.GetFont("Italic")));
+        f.setUnderline(vbrt::CBool(c.GetFont("Underline")));
+        f.setStrikeOut(vbrt::CBool(c.GetFont("Strikethrough")));
+        return f;
+    } catch (const vbrt::VbError&) {
+        return fallback; // a control without a font
     }
 }
 
@@ -91,6 +117,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QRect r = rect().adjusted(0, 0, -1, -1);
+        const QColor fore = ColorOf(*control_, "ForeColor", palette().color(QPalette::Text));
+        p.setFont(FontOf(*control_, font()));
         if (line_) {
             p.drawLine(down_ ? r.topLeft() : r.bottomLeft(),
                        down_ ? r.bottomRight() : r.topRight());
@@ -99,12 +127,15 @@ protected:
             QString caption = platform::toQt(text_).remove('&');
             QRect tr = p.fontMetrics().boundingRect(caption).translated(8, 0);
             tr.moveTop(0);
-            p.fillRect(tr, palette().window());
+            p.fillRect(tr, ColorOf(*control_, "BackColor", palette().color(QPalette::Window)));
+            p.setPen(fore);
             p.drawText(tr, caption);
         } else {
-            p.fillRect(r, palette().base());
+            p.fillRect(r, ColorOf(*control_, "BackColor", palette().color(QPalette::Base)));
             p.drawRect(r);
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter, platform::toQt(text_).remove('&'));
+            p.setPen(fore);
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                       platform::toQt(text_));
         }
         if (designer_.IsSelected(control_)) {
             p.setPen(Qt::NoPen);

@@ -1,10 +1,12 @@
 #include "ide/ui/toolboxwindow.h"
 
 #include "ide/ui/instance.h"
+#include "ide/ui/toolpictures.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QToolButton>
 
 namespace ide {
@@ -26,7 +28,10 @@ ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     for (const char* tool : kTools) {
         auto* button = new QToolButton(this);
         button->setObjectName(tool);
-        button->setText(QString(tool).left(3));
+        button->setText(tool);
+        button->setIcon(QIcon(ToolPicture(tool)));
+        button->setIconSize(QSize(20, 20));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setToolTip(tool);
         button->setCheckable(true);
         button->setChecked(i == 0);
