@@ -162,7 +162,9 @@ void Instance::Press(const Key& key) {
 MenuItem Instance::AddInsFrom(const std::shared_ptr<MenuNode>& node) {
     MenuItem item;
     item.caption = node->caption;
-    if (node->subMenu) {
+    if (node->caption == "-") {
+        item.separator = true; // as the environment draws a line captioned "-"
+    } else if (node->subMenu) {
         item.submenu = true;
         for (const auto& child : node->children) {
             item.items.push_back(AddInsFrom(child));
