@@ -18,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clonegen::BaseName(p[2]);
     clonegen::WithExtension(p[2], ".frm");
     const clonegen::ClonedForm clone =
-        clonegen::CloneFormText(form, p[2], "frmCopy", "Form1", "frmCopy");
-    fuzz::Check(fuzz::Lines(clone.text).size() == fuzz::Lines(form).size(),
-                "clone changed the number of lines");
+        clonegen::CloneFormText(form, p[2], "frmCopy", "frmCopy.frx");
+    // A form without a Caption line gets one; no other line comes or goes.
+    const std::size_t before = fuzz::Lines(form).size();
+    const std::size_t after = fuzz::Lines(clone.text).size();
+    fuzz::Check(after == before || after == before + 1, "clone changed the number of lines");
 
     // Nothing marked: no procedure goes.
     clonegen::EmptyMarks();
