@@ -187,13 +187,12 @@ std::vector<Row> Rows() {
                  m.push_back(r.message);
                  return m;
              }};
-         },
-         "a form and its .frx written together, neither replaced unless both are"},
+         }},
         {"the editor's whole-file save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
-         "a section saved over the lines it was read from, failures reported with the file"},
+         "a backup failure of the procedure save that names the file"},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -244,7 +243,7 @@ std::vector<Row> Rows() {
                                 }
                             }};
          },
-         "a companion that could not be copied reported, not taken for success"},
+         "a project file that cannot be read for its names reported, not passed over"},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -357,8 +356,12 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
             for (const std::string& m : messages) {
                 named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
             }
+            std::string shown;
+            for (const std::string& m : messages) {
+                shown += "\n  shown: " + m;
+            }
             EXPECT_TRUE(named) << where << ": no message names " << FileName(failed)
-                               << (messages.empty() ? " (no message at all)" : "");
+                               << (messages.empty() ? " (no message at all)" : shown);
         }
     }
 }
