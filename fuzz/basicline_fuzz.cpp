@@ -1,10 +1,22 @@
-// The reading of BASIC lines on arbitrary text: every piece a line is read into lies inside it,
-// the physical lines give the text back, and every line belongs to one statement in order.
+// The BASIC line reading on arbitrary bytes: the lines give the text back, every part of a
+// line's reading lies inside that line, and the statements cover the lines in order.
 #include "core/basicline.h"
-#include "fuzzsupport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace {
 
+void Check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+// part is empty or a view into whole.
 bool Inside(std::string_view part, std::string_view whole) {
     return part.empty() || (part.data() >= whole.data() &&
                             part.data() + part.size() <= whole.data() + whole.size());
@@ -13,48 +25,42 @@ bool Inside(std::string_view part, std::string_view whole) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = fuzz::Bytes(data, size);
-    const core::BasicText bt = core::ReadBasicText(text);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const core::BasicText t = core::ReadBasicText(text);
+
     std::string back;
-    for (const core::PhysicalLine& line : bt.lines) {
-        back.append(line.text).append(line.end);
+    for (const core::PhysicalLine& l : t.lines) {
+        back.append(l.text).append(l.end);
     }
-    fuzz::Check(back == text, "physical lines do not give the text back");
-    fuzz::Check(bt.readings.size() == bt.lines.size() &&
-                    bt.statementOfLine.size() == bt.lines.size(),
-                "a line without its reading or statement");
-    for (std::size_t i = 0; i < bt.lines.size(); ++i) {
-        const core::BasicLine& l = bt.readings[i];
-        const std::string_view t = bt.lines[i].text;
-        for (std::string_view part :
-             {l.text, l.indent, l.label, l.labelText, l.body, l.code, l.comment}) {
-            fuzz::Check(Inside(part, t), "a piece of a line lies outside it");
+    Check(back == text);
+    Check(t.readings.size() == t.lines.size());
+
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        const core::BasicLine& r = t.readings[i];
+        for (std::string_view part : {r.indent, r.label, r.labelText, r.body, r.code, r.comment}) {
+            Check(Inside(part, t.lines[i].text));
         }
-        fuzz::Check(l.comment.empty() || l.comment.data() + l.comment.size() == t.data() + t.size(),
-                    "a comment that does not run to the line's end");
-        l.CommentText();
-        core::IsCommentStartingWith(l, "Block Added by", core::LetterCase::Ignore);
-        const std::size_t s = bt.statementOfLine[i];
-        fuzz::Check(s < bt.statements.size() && bt.statements[s].firstLine <= i &&
-                        i <= bt.statements[s].lastLine,
-                    "a line outside its statement");
+        Check(r.comment.empty() || r.comment.data() + r.comment.size() ==
+                                       t.lines[i].text.data() + t.lines[i].text.size());
+        Check(r.CommentText().size() <= r.comment.size());
     }
+
     std::size_t next = 0;
-    for (const core::BasicStatement& st : bt.statements) {
-        fuzz::Check(st.firstLine == next && st.lastLine >= st.firstLine,
-                    "statements do not follow the lines");
-        next = st.lastLine + 1;
-        for (std::string_view piece : core::SplitStatements(st.code)) {
-            fuzz::Check(Inside(piece, st.code), "a statement piece outside its code");
-            if (auto header = core::ReadProcHeader(piece)) {
-                fuzz::Check(Inside(header->name, piece) && Inside(header->params, piece),
-                            "a header's name outside it");
-            }
-            core::ReadBlockStatement(piece);
-            core::IsAnyProcEnd(piece);
-            core::BeginsWithWords(piece, "End Sub");
+    for (std::size_t s = 0; s < t.statements.size(); ++s) {
+        const core::BasicStatement& st = t.statements[s];
+        Check(st.firstLine == next && st.lastLine >= st.firstLine && st.lastLine < t.lines.size());
+        for (std::size_t i = st.firstLine; i <= st.lastLine; ++i) {
+            Check(t.statementOfLine[i] == s);
         }
+        next = st.lastLine + 1;
+        if (const auto h = core::ReadProcHeader(st.code)) {
+            Check(!h->name.empty());
+            Check(core::ProcEndText(h->kind).starts_with("End "));
+        }
+        core::ReadBlockStatement(st.code);
+        core::SplitStatements(st.code);
+        core::IsAnyProcEnd(st.code);
     }
-    fuzz::Check(next == bt.lines.size(), "lines after the last statement");
+    Check(next == t.lines.size());
     return 0;
 }

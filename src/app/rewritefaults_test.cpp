@@ -187,12 +187,13 @@ std::vector<Row> Rows() {
                  m.push_back(r.message);
                  return m;
              }};
-         }},
+         },
+         "a form and its .frx written together, neither replaced unless both are"},
         {"the editor's whole-file save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
-         "a backup failure of the procedure save that names the file"},
+         "a section saved over the lines it was read from, failures reported with the file"},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -232,9 +233,9 @@ std::vector<Row> Rows() {
                                     .file("C:\\KUNDEN\\frmKopie.frm")
                                     .input("frmKopie")
                                     .input("Kunde (Kopie)");
-                                clonegen::CloneFileAs(
-                                    "C:\\KUNDEN\\frmKunde.frm", *dialog, [](const std::string&) {},
-                                    "C:\\KUNDEN\\Kunden.vbp");
+                                clonegen::CloneFileAs("C:\\KUNDEN\\frmKunde.frm", *dialog,
+                                                      [](const std::string&) {},
+                                                      "C:\\KUNDEN\\Kunden.vbp");
                                 return AskedTexts();
                             },
                             [] {
@@ -243,7 +244,7 @@ std::vector<Row> Rows() {
                                 }
                             }};
          },
-         "a project file that cannot be read for its names reported, not passed over"},
+         "a companion that could not be copied reported, not taken for success"},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -356,12 +357,8 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
             for (const std::string& m : messages) {
                 named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
             }
-            std::string shown;
-            for (const std::string& m : messages) {
-                shown += "\n  shown: " + m;
-            }
             EXPECT_TRUE(named) << where << ": no message names " << FileName(failed)
-                               << (messages.empty() ? " (no message at all)" : shown);
+                               << (messages.empty() ? " (no message at all)" : "");
         }
     }
 }

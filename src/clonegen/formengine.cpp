@@ -2,6 +2,7 @@
 
 #include "core/basicline.h"
 #include "core/stringlib.h"
+#include "vbrt/modulestate.h"
 
 #include <algorithm>
 #include <array>
@@ -41,8 +42,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 } // namespace
 
 EngineState& Engine() {
-    static EngineState state;
-    return state;
+    return vbrt::ModuleState<EngineState>();
 }
 
 FormText::FormText(std::string text) : text_(std::move(text)) {}

@@ -4,9 +4,13 @@
 #include "core/pleasewait.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/error.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,16 @@ TEST_F(FormFiles, CloneRefusals) {
     }
     EXPECT_FALSE(disk.exists("C:\\P\\Other.frm"));
     EXPECT_TRUE(added.empty());
+    // A cancelled dialog asks nothing more.
+    for (int dialogs : {1, 2}) {
+        platform::dialogs::Script().clear();
+        if (dialogs == 2) {
+            platform::dialogs::Script().file("C:\\P\\FORM1.FRM");
+        }
+        platform::dialogs::Script().cancel();
+        PickFileToClone("f", "t", dialog, add, kProject);
+        EXPECT_EQ(platform::dialogs::Script().asked().size(), static_cast<size_t>(dialogs));
+    }
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
     CloneFileAs("C:\\P\\MISSING.FRM", dialog, add, kProject);
@@ -177,7 +191,12 @@ TEST_F(FormFiles, PasteMenu) {
         {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
         {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
         {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
+        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error"}, // no menu to copy
+        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
     };
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\LOCKED.FRM", kWithCode);
+    ASSERT_EQ(chmod(disk.native("C:\\P\\LOCKED.FRM").c_str(), 0444), 0);
     for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
@@ -185,6 +204,43 @@ TEST_F(FormFiles, PasteMenu) {
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
         EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.target;
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
+    }
+}
+
+// Each write of a clone fails in turn: nothing is added to the project, the files that were
+// there keep their text and no half clone is left behind.
+TEST_F(FormFiles, CloneFailuresLoseNothing) {
+    disk.write("C:\\P\\Clone.frm", "old clone");
+    struct Case {
+        fs::Op op;
+        int nth; // the companion, the replaced file's backup, the clone
+        bool addFails;
+    };
+    for (const Case c : {Case{fs::Op::Write, 1, false}, Case{fs::Op::Rename, 1, false},
+                         Case{fs::Op::Write, 2, false}, Case{fs::Op::Write, 3, false},
+                         Case{fs::Op::Rename, 3, false}, Case{fs::Op::Write, 9, true}}) {
+        dialogs::Script().clear();
+        dialogs::Script()
+            .file("C:\\P\\FORM1.FRM")
+            .file("C:\\P\\Clone.frm")
+            .input("frmClone")
+            .input("")
+            .answer(dialogs::vbYes)
+            .answer(dialogs::vbOK);
+        added.clear();
+        AddToProject failing = [](const std::string& p) { vbrt::Raise(75, p); };
+        fs::FailNth(c.op, c.nth);
+        PickFileToClone("f", "t", dialog, c.addFails ? failing : add, kProject);
+        fs::ClearFaults();
+        EXPECT_EQ(titles().back(), "Clone Error") << c.nth;
+        EXPECT_TRUE(added.empty());
+        if (!c.addFails) {
+            EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.nth;
+            EXPECT_FALSE(disk.exists("C:\\P\\CLONE.FRX")) << c.nth;
+        }
+        EXPECT_EQ(disk.read("C:\\P\\FORM1.FRM"), kForm1);
+        disk.write("C:\\P\\Clone.frm", "old clone");
+        std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
 }
 

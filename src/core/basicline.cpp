@@ -1,5 +1,6 @@
 #include "core/basicline.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -142,7 +143,7 @@ BasicLine ReadBasicLine(std::string_view line, bool continuation) {
             const size_t e = NameEnd(line, pos);
             // A label stands in the first column; an indented one only alone on its line (a
             // statement such as "   Refresh: DoEvents" is code).
-            const size_t after = e < line.size() ? SkipWhite(line, e + 1) : line.size();
+            const size_t after = SkipWhite(line, std::min(e + 1, line.size()));
             const bool alone = after == line.size() || line[after] == '\'';
             if (e < line.size() && line[e] == ':' && (e + 1 == line.size() || line[e + 1] != '=') &&
                 (pos == 0 || alone) && !IsStatementWord(line.substr(pos, e - pos))) {

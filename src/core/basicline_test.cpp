@@ -37,7 +37,7 @@ TEST(ReadBasicLine, PartsOfRealLines) {
         {"Else: x = 2", "", "", "Else: x = 2", ""},
         {"   Refresh: DoEvents", "   ", "", "Refresh: DoEvents", ""},
         {"   Retry:", "   ", "Retry", "", ""},
-        {"   DoEvents", "   ", "", "DoEvents", ""}, // a name to the line's end
+        {"  Refresh", "  ", "", "Refresh", ""},
         {"\t  120 x = 1", "\t  ", "120", "x = 1", ""},
         {"Foo a:=1, b:=2", "", "", "Foo a:=1, b:=2", ""},
         {"  Label1.Caption = \"Time: \" & t", "  ", "", "Label1.Caption = \"Time: \" & t", ""},

@@ -97,6 +97,10 @@ void Environment::MarkModified(Component& component) {
 }
 
 void Environment::Touch(const std::shared_ptr<Component>& component, Change change) {
+    if (change == Change::Design && component && component->design && component->design->onChange) {
+        component->design->Changed(); // marks it changed and notifies
+        return;
+    }
     if (component && change != Change::Selection) // selecting changes nothing to save
         MarkModified(*component);
     Notify(change);

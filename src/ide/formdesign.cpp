@@ -63,6 +63,7 @@ bool FormDesign::HasBareClassNames() const {
 }
 
 void FormDesign::Changed() {
+    ++revision_;
     if (onChange)
         onChange();
 }

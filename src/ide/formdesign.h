@@ -68,10 +68,13 @@ public:
     // Called after every change of the description (a property, a control added or removed).
     std::function<void()> onChange;
     void Changed();
+    // Counts the changes, so that a window showing the description sees whether it is stale.
+    unsigned long Revision() const { return revision_; }
 
 private:
     std::shared_ptr<DesignControl> root_;
     std::vector<std::weak_ptr<DesignControl>> selection_;
+    unsigned long revision_ = 0;
 };
 
 } // namespace ide

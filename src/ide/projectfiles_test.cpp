@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ide {
@@ -555,6 +556,68 @@ TEST_F(ProjectFilesTest, AFormAndItsCompanionAreWrittenTogetherOrNotAtAll) {
         EXPECT_THAT(disk.read("C:\\INV\\frmStock.frm"), HasSubstr("\"Every row\""));
         EXPECT_EQ(disk.read("C:\\INV\\STOCK.frx"), "new grid state");
         WriteInventory(disk, true);
+    }
+}
+
+TEST_F(ProjectFilesTest, Windows1252NamesFindTheirUtf8FilesInAnyLetterCase) {
+    // The project's bytes are Windows-1252: 0xF3 is "ó"; the disk holds UTF-8 names.
+    const std::string vbp = "Form=Pedidos.frm\r\nModule=M\xf3"
+                            "dulo1; M\xf3"
+                            "dulo1.bas\r\n"
+                            "Name=\"C\xf3"
+                            "digo\"\r\n";
+    const std::string bas = "Attribute VB_Name = \"M\xf3"
+                            "dulo1\"\r\n"
+                            "' C\xd3"
+                            "DIGO de pedidos\r\n";
+    disk.write("C:\\PEDIDOS\\Pedidos.vbp", vbp);
+    disk.write("C:\\PEDIDOS\\PEDIDOS.FRM", CrLf(kOrdersFrm));
+    disk.write("C:\\PEDIDOS\\M\u00d3DULO1.BAS", bas);
+    ASSERT_TRUE(env.OpenProject("C:\\PEDIDOS\\Pedidos.vbp"));
+    EXPECT_THAT(env.TakeMessages(), ElementsAre());
+    ASSERT_EQ(env.Components().size(), 2u);
+    EXPECT_EQ(env.ProjectName(), "C\xf3"
+                                 "digo");
+    auto module = env.FindComponent("M\xd3"
+                                    "DULO1");
+    ASSERT_TRUE(module);
+    SaveAll();
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(disk.native("C:\\PEDIDOS")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("M\u00d3DULO1.BAS", "PEDIDOS.FRM", "Pedidos.vbp"));
+    EXPECT_EQ(disk.read("C:\\PEDIDOS\\M\u00d3DULO1.BAS"), bas);
+    EXPECT_EQ(disk.read("C:\\PEDIDOS\\Pedidos.vbp"), vbp);
+}
+
+TEST_F(ProjectFilesTest, ReadOnlyFilesAreReportedAndLeftAsTheyWere) {
+    struct Case {
+        const char* readOnly;
+        const char* message;
+    } cases[] = {
+        {"C:\\INV\\frmStock.frm",
+         "C:\\INV\\frmStock.frm: Path/File access error: C:\\INV\\frmStock.frm"},
+        {"C:\\INV\\STOCK.frx", "C:\\INV\\frmStock.frm: Path/File access error: C:\\INV\\STOCK.frx"},
+        {"C:\\INV\\Inventry.vbp",
+         "C:\\INV\\Inventry.vbp: Path/File access error: C:\\INV\\Inventry.vbp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        WriteInventory(disk, true);
+        ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+        auto stock = env.FindComponent("frmStock");
+        stock->design->Find("cmdRows")->Set("Caption", Value("Every row"));
+        stock->design->frx = "new grid state";
+        env.Project().modified = true;
+        ::chmod(disk.native(c.readOnly).c_str(), 0444);
+        bool project = std::string(c.readOnly).ends_with(".vbp");
+        EXPECT_FALSE(project ? env.SaveProject().ok : env.SaveComponent(stock).ok);
+        ::chmod(disk.native(c.readOnly).c_str(), 0644);
+        EXPECT_THAT(env.TakeMessages(), ElementsAre(c.message));
+        EXPECT_EQ(disk.read("C:\\INV\\frmStock.frm"), CrLf(kStockFrm));
+        EXPECT_EQ(disk.read("C:\\INV\\STOCK.frx"), kGridBlob);
+        EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), CrLf(kInventoryVbp));
     }
 }
 

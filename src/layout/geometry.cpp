@@ -3,6 +3,7 @@
 #include "core/systemerror.h"
 #include "layout/selwalk.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 
 #include <algorithm>
 
@@ -210,8 +211,7 @@ void GeometryState::ClearReference() {
 }
 
 GeometryState& Geometry() {
-    static GeometryState state;
-    return state;
+    return vbrt::ModuleState<GeometryState>();
 }
 
 } // namespace layout

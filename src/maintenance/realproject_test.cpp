@@ -97,6 +97,42 @@ std::vector<std::string> WithoutBlankLines(const std::vector<std::string>& lines
     return out;
 }
 
+// The code of a file: what follows its last Attribute line, with the file's own line ends.
+std::string CodeSection(const std::string& file) {
+    const std::string source = ReadFixture(file);
+    size_t start = 0;
+    for (const core::PhysicalLine& l : core::SplitPhysicalLines(source)) {
+        const size_t next =
+            static_cast<size_t>(l.text.data() - source.data()) + l.text.size() + l.end.size();
+        if (l.text.starts_with("Attribute ")) {
+            start = next;
+        }
+    }
+    return source.substr(start);
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    for (const std::string& l : LinesOf(text)) {
+        out.append(l).append("\r\n");
+    }
+    return out;
+}
+
+TEST(RealProject, WholeModulesComeThroughTheToolsUnchanged) {
+    const vbrt::Date day = vbrt::DateSerial(1997, 3, 7);
+    for (const char* f : kFiles) {
+        const std::string code = CodeSection(f);
+        ASSERT_TRUE(code.starts_with("Option Explicit")) << f;
+        const std::string crlf = WithCrLf(code);
+        EXPECT_EQ(RemoveChangeMarkers(code), crlf) << f;
+        EXPECT_EQ(DeleteComments(code, CommentScope::Mendwright), code) << f;
+        EXPECT_EQ(commands::UncommentText(commands::CommentBlock(crlf, "Ann", day)), crlf) << f;
+        const std::string analysis = AnalyzeStructure(code);
+        EXPECT_EQ(analysis.find("\r\n**"), std::string::npos) << f << "\n" << analysis;
+    }
+}
+
 TEST(RealProject, EveryProcedureIsFound) {
     std::vector<std::string> names;
     for (const Procedure& p : AllProcedures()) {

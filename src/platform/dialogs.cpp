@@ -4,6 +4,7 @@
 #include "platform/help.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/runtime.h"
 
 #include <QColorDialog>
@@ -40,8 +41,7 @@ struct DialogsState {
 };
 
 DialogsState& state() {
-    static DialogsState s;
-    return s;
+    return vbrt::ModuleState<DialogsState>();
 }
 
 bool fits(Answer::Type type, Kind kind) {

@@ -1,5 +1,7 @@
 #include "platform/fs.h"
 
+#include "platform/codepage.h"
+
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
@@ -357,7 +359,7 @@ std::string Resolve(const WinPath& w) {
     std::string cur = DriveBase(w.drive, w.Text());
     bool scanning = true;
     for (const std::string& part : w.parts) {
-        std::string next = cur + "/" + part;
+        std::string next = cur + "/" + AnsiToUtf8(part);
         if (scanning) {
             struct stat st {};
             if (::lstat(next.c_str(), &st) == 0) {
@@ -368,7 +370,7 @@ std::string Resolve(const WinPath& w) {
             if (DIR* d = ::opendir(cur.empty() ? "/" : cur.c_str())) {
                 while (dirent* e = ::readdir(d)) {
                     std::string name = e->d_name;
-                    if (vbrt::EqualText(name, part) && (!found || name < *found)) {
+                    if (vbrt::EqualText(Utf8ToAnsi(name), part) && (!found || name < *found)) {
                         found = name;
                     }
                 }
@@ -637,11 +639,12 @@ std::vector<Listing> List(const std::string& pattern, int attributes) {
             continue;
         }
         while (dirent* e = ::readdir(d)) {
-            std::string name = e->d_name;
+            std::string onDisk = e->d_name;
+            std::string name = Utf8ToAnsi(onDisk);
             if (name == "." || name == ".." || !MatchName(namePart, name)) {
                 continue;
             }
-            std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + name;
+            std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + onDisk;
             struct stat st {};
             if (!StatOf(full, st)) {
                 continue;
@@ -759,7 +762,7 @@ std::string ToWindows(const std::string& linuxPath) {
         w = "Z:" + p;
     }
     std::replace(w.begin(), w.end(), '/', '\\');
-    return w;
+    return Utf8ToAnsi(w);
 }
 
 // ---- folders and names ----

@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -19,8 +20,7 @@ struct LaunchState {
 };
 
 LaunchState& state() {
-    static LaunchState s;
-    return s;
+    return vbrt::ModuleState<LaunchState>();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/stringlib.h"
 #include "core/systemerror.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 #include "xbase/codespan.h"
 
@@ -77,8 +78,7 @@ bool Blank(const std::string& text) {
 }
 
 WorkTextState& WorkText() {
-    static WorkTextState state;
-    return state;
+    return vbrt::ModuleState<WorkTextState>();
 }
 
 std::string GetNextWord() {

@@ -16,9 +16,9 @@
 #include "platform/printer.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ide {
 
@@ -29,12 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
 
 std::string Extension(ComponentKind kind) {
     switch (kind) {
@@ -297,11 +291,18 @@ void Instance::Run(Command command) {
     case Command::Find:
         StartFind();
         break;
-    case Command::ViewCode:
-        model_->ShowActiveFormCode();
+    case Command::ViewCode: {
+        // The row picked in the project window while that is the active window.
+        std::shared_ptr<Component> c = CurrentComponent();
+        if (c && c != model_->ActiveComponent()) {
+            model_->ShowCode(c, model_->View(c).procedure);
+        } else {
+            model_->ShowActiveFormCode();
+        }
         break;
+    }
     case Command::ViewForm: {
-        std::shared_ptr<Component> c = model_->ActiveComponent();
+        std::shared_ptr<Component> c = CurrentComponent();
         if (c && c->IsForm()) {
             model_->ShowDesigner(c);
         }
@@ -437,9 +438,9 @@ void Instance::FindNext(const std::string& text, bool module) {
             }
         }
         if (component) {
-            std::string shown = Upper(model_->ShownText(component));
+            std::string shown = vbrt::UCase(model_->ShownText(component));
             const CodeView& view = model_->View(component);
-            std::string wanted = Upper(text);
+            std::string wanted = vbrt::UCase(text);
             size_t at = shown.find(wanted, view.SelStart() + view.SelLength());
             if (at == std::string::npos) {
                 at = shown.find(wanted);
@@ -683,13 +684,17 @@ void Instance::Changed(Change change) {
         }
         for (const ModelWindow& m : modelWindows_) {
             if (auto* code = dynamic_cast<CodeWindow*>(m.widget.data())) {
-                if (project || has(Change::Code) || has(Change::View) || has(Change::Design)) {
+                // A save or an added or removed component changes no code window's text.
+                if (has(Change::Project) || has(Change::Code) || has(Change::View) ||
+                    has(Change::Design)) {
                     code->Refresh();
                 }
             } else if (auto* designer = dynamic_cast<DesignerWindow*>(m.widget.data())) {
+                // Each designer draws anew only when its own form changed.
                 if (project || has(Change::Design)) {
                     designer->Refresh();
-                } else if (has(Change::Selection)) {
+                }
+                if (has(Change::Selection)) {
                     designer->RefreshSelection();
                 }
             }

@@ -298,6 +298,13 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].text, "Search text not found.");
     EXPECT_EQ(Selected(), "MsgBox");
+
+    // Letter case of the Windows-1252 letters too.
+    ShowClick(0, 0);
+    ide->Model().ReplaceSelection("' C\xd3" "DIGO\r\n");
+    ShowClick(0, 0);
+    ide->Find()->onFindNext("c\xf3" "digo", false);
+    EXPECT_EQ(Selected(), "C\xd3" "DIGO");
 }
 
 TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
@@ -325,23 +332,26 @@ TEST_F(InstanceTest, DesignerSelectsAndMovesControlsWithTheMouse) {
     ide->Model().ShowDesigner(form);
     ide::DesignerWindow* designer = ide->DesignerOf(form);
     ASSERT_TRUE(designer);
-    auto* button = designer->findChild<QWidget*>("Command1");
-    ASSERT_TRUE(button);
-    EXPECT_EQ(button->geometry(), QRect(16, 16, 81, 33)); // twips at 15 a pixel
-    QPoint from = button->mapToGlobal(QPoint(5, 5));
+    ide::DesignControl* control = form->design->Find("Command1");
+    EXPECT_EQ(designer->PlaceOf(control), QRect(16, 16, 81, 33)); // twips at 15 a pixel
+    QPoint from = designer->mapToGlobal(QPoint(21, 21));
     auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, button->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+        QMouseEvent e(type, designer->mapFromGlobal(global), global, Qt::LeftButton, buttons,
                       Qt::NoModifier);
-        QApplication::sendEvent(button, &e);
+        QApplication::sendEvent(designer, &e);
     };
     mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
     mouse(QEvent::MouseMove, from + QPoint(10, 4), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, from + QPoint(10, 4), Qt::NoButton);
-    ide::DesignControl* control = form->design->Find("Command1");
     ASSERT_EQ(form->design->Selection(), std::vector<ide::DesignControl*>{control});
     EXPECT_EQ(control->Left(), 240 + 150);
     EXPECT_EQ(control->Top(), 240 + 60);
+    EXPECT_EQ(designer->PlaceOf(control), QRect(26, 20, 81, 33));
     EXPECT_TRUE(form->modified);
+    // A click on the form clears the selection.
+    mouse(QEvent::MouseButtonPress, designer->mapToGlobal(QPoint(200, 150)), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, designer->mapToGlobal(QPoint(200, 150)), Qt::NoButton);
+    EXPECT_TRUE(form->design->Selection().empty());
 }
 
 TEST_F(InstanceTest, MenusWithOtherAccessKeysAreFollowed) {
@@ -525,6 +535,13 @@ TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
     ClickRow(project, "Form1");
     ClickButton(project, "cmdViewForm");
     EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
+    // The View menu's lines take the picked row too.
+    ClickRow(project, "Module1");
+    ide->Run(ide::Command::ViewCode);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, module}));
+    ClickRow(project, "Form1");
+    ide->Run(ide::Command::ViewForm);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
     // Activating a window picks its row.
     ide->ActivateChild(ide->CodeWindowOf(module));
     EXPECT_EQ(project->Selected(), module);
@@ -549,6 +566,72 @@ TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
         EXPECT_TRUE(ide->Model().FindComponent("Module1")) << click;
         EXPECT_TRUE(ide->CodeWindowOf(module)) << click;
     }
+}
+
+TEST_F(InstanceTest, DesignersShowTheChangesOfTheirOwnForm) {
+    disk.write("C:\\PROJ\\Form2.frm", "VERSION 4.00\r\n"
+                                      "Begin VB.Form Form2 \r\n"
+                                      "   Caption         =   \"Second\"\r\n"
+                                      "   Begin VB.Label Label1 \r\n"
+                                      "      Caption         =   \"Name:\"\r\n"
+                                      "      Height          =   255\r\n"
+                                      "      Left            =   120\r\n"
+                                      "      Top             =   120\r\n"
+                                      "      Width           =   975\r\n"
+                                      "   End\r\n"
+                                      "End\r\n"
+                                      "Attribute VB_Name = \"Form2\"\r\n");
+    auto second = ide->Model().AddFile("C:\\PROJ\\Form2.frm");
+    ide->Model().ShowDesigner(form);
+    ide->Model().ShowDesigner(second);
+    ide::DesignControl* button = form->design->Find("Command1");
+    ide::DesignControl* label = second->design->Find("Label1");
+    // A property written through the add-ins' road, a save of the other form, a cut.
+    button->Set("Left", ide::Value(vbrt::Long(600)));
+    EXPECT_EQ(ide->DesignerOf(form)->PlaceOf(button), QRect(40, 16, 81, 33));
+    ide->Model().SaveComponent(second);
+    EXPECT_EQ(ide->DesignerOf(form)->PlaceOf(button), QRect(40, 16, 81, 33));
+    EXPECT_EQ(ide->DesignerOf(second)->PlaceOf(label), QRect(8, 8, 65, 17));
+    ide->Model().ShowDesigner(form);
+    form->design->Select({button});
+    Send("%ET");
+    EXPECT_FALSE(form->design->Find("Command1"));
+    EXPECT_EQ(ide->DesignerOf(form)->ControlAt(QPoint(60, 30)), nullptr);
+    EXPECT_EQ(ide->DesignerOf(second)->ControlAt(QPoint(20, 12)), label);
+}
+
+TEST_F(InstanceTest, DesignerShowsAFormOfTheLargestControlArray) {
+    // 32,767 elements, in rows of frames: each frame holds 100 of them.
+    std::string text = "VERSION 4.00\r\nBegin VB.Form frmGrid \r\n"
+                       "   Caption         =   \"Grid\"\r\n"
+                       "   ClientHeight    =   7200\r\n   ClientWidth     =   9600\r\n";
+    const int kElements = 32767;
+    for (int i = 0; i < kElements; ++i) {
+        if (i % 100 == 0) {
+            text += (i ? "   End\r\n" : "") + std::string("   Begin VB.Frame fraRow") +
+                    std::to_string(i / 100) +
+                    " \r\n      Height          =   6000\r\n      Width           =   9000\r\n";
+        }
+        text += "      Begin VB.CommandButton cmdCell \r\n         Height          =   255\r\n"
+                "         Index           =   " +
+                std::to_string(i) +
+                "\r\n         Left            =   " + std::to_string(i % 100 * 90) +
+                "\r\n         Top             =   " + std::to_string(240 + i % 100 * 57) +
+                "\r\n         Width           =   90\r\n      End\r\n";
+    }
+    text += "   End\r\nEnd\r\nAttribute VB_Name = \"frmGrid\"\r\n";
+    disk.write("C:\\PROJ\\frmGrid.frm", text);
+    auto grid = ide->Model().AddFile("C:\\PROJ\\frmGrid.frm");
+    ide->Model().ShowDesigner(grid);
+    ide::DesignerWindow* designer = ide->DesignerOf(grid);
+    ASSERT_TRUE(designer);
+    EXPECT_FALSE(designer->grab().isNull());
+    // The last one drawn is on top: a click there picks it.
+    ide::DesignControl* last = grid->design->Find("cmdCell", kElements - 1);
+    QRect place = designer->PlaceOf(last);
+    ASSERT_FALSE(place.isEmpty());
+    ClickAt(designer, place.center());
+    EXPECT_EQ(grid->design->Selection(), std::vector<ide::DesignControl*>{last});
 }
 
 } // namespace
