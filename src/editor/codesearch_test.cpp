@@ -57,13 +57,22 @@ TEST(CodeSearch, FoldedFindAcrossBlocks) {
 TEST(CodeSearch, WindowsLettersFoldAsTheRuntimeFoldsThem) {
     // Long enough for the 16-byte scan; \x8a/\x9a and \x9f/\xff differ in more than one bit.
     const std::string line =
-        "    sKunde = \"M\xdcLLER \x8aKODA \x9fVES\" ' \xc4nderung f\xfcr Stra\xdfe";
+        "    sKunde = \"M\xdcLLER \x8aKODA \x9fVES\" ' \xc4nderung f\xfcr Stra\xdf"
+        "e";
     const struct {
         const char* find;
         bool hit;
     } cases[] = {
-        {"m\xfcller", true}, {"\x9akoda", true},  {"\xffves", true},  {"\xe4NDERUNG", true},
-        {"F\xdcR", true},    {"stra\xdfe", true}, {"strasse", false}, {"muller", false},
+        {"m\xfcller", true},
+        {"\x9akoda", true},
+        {"\xffves", true},
+        {"\xe4NDERUNG", true},
+        {"F\xdcR", true},
+        {"stra\xdf"
+         "e",
+         true},
+        {"strasse", false},
+        {"muller", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(editor::IsFinderHit(line, c.find, FindType::AllInstances), c.hit) << c.find;
