@@ -516,5 +516,44 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
     }
 }
 
+// A read-only form is never rewritten: the user is told, naming the file.
+TEST_F(FormCommands, AReadOnlyFormIsLeftAsItIs) {
+    const std::string path = "C:\\ORDERS\\frmSrch.frm";
+    ASSERT_EQ(chmod(disk.native(path).c_str(), 0444), 0);
+    const std::string before = disk.read(path);
+    const std::vector<std::function<void()>> commands = {
+        [] { maintenance::DeleteDeadEventsProc(); },
+        [this] {
+            Show("frmSearch", {{"Label1", -1}});
+            Answer(true);
+            Press("pbDeleteControls");
+        },
+        [this] {
+            Engine().gCopyMenu = true;
+            Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
+            Press("pbPasteMenu");
+        },
+    };
+    for (const auto& run : commands) {
+        dialogs::Script().clear();
+        Show("frmSearch", {});
+        for (int i = 0; i < 3; ++i) {
+            dialogs::Script().answer(dialogs::vbOK);
+        }
+        run();
+        bool named = false;
+        for (const dialogs::Asked& a : dialogs::Script().asked()) {
+            named = named || a.text.find(path) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << (dialogs::Script().asked().empty()
+                                   ? std::string("no message")
+                                   : dialogs::Script().asked()[0].text);
+        EXPECT_EQ(disk.read(path), before);
+        ASSERT_TRUE(ide->Model().FindComponent("frmSearch"));
+        EXPECT_TRUE(ide->Model().FindComponent("frmSearch")->design->Find("Label1"));
+        EXPECT_NE(Notice(), "Menu Copied");
+    }
+}
+
 } // namespace
 } // namespace clonegen
