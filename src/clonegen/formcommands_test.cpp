@@ -220,6 +220,8 @@ TEST_F(FormCommands, PastedCodeFollowsTheNameTheControlGets) {
     const Case cases[] = {
         // The name is taken: the copy becomes txtFind1, and so does its code.
         {"frmSearch", {"txtFind", -1}, "frmSearch", {"txtFind1_Change", "txtFind1_KeyPress"}},
+        // The frame and the controls nested in it get new names; the code follows them.
+        {"frmOrders", {"fraCustomer", -1}, "frmOrders", {"txtName1_GotFocus"}},
         // An element joins the array: its code is there already and is not added twice.
         {"frmOrders", {"Command1", 1}, "frmOrders", {}},
     };
