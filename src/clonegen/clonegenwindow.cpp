@@ -287,6 +287,11 @@ void frmCloneGen::CopyCodeProc() {
                         "Copy Controls Failure");
         return;
     }
+    // The selected controls and the names nested in each, for the names they get when pasted.
+    s.gCopiedNesting.clear();
+    for (const ControlObject& top : s.gCloneMarkedControls) {
+        s.gCopiedNesting.emplace_back(top.ControlName, NestedNames(text, top.ControlName));
+    }
     FormText form(text);
     NestedWalk(form).GetImpliedControlNames();
     CollectMarkedControlProcs(form);
@@ -336,25 +341,38 @@ void frmCloneGen::PasteControls() {
                             kExclamation, "Controls Not Pasted");
             return;
         }
-        // The pasted controls are selected; one whose name was taken has another now.
-        std::vector<Renamed> renamed;
-        std::vector<ControlObject> marks = s.gCloneMarkedControls;
-        for (const ControlObject& pasted : SelectedControls(true)) {
-            for (ControlObject& mark : marks) {
-                if (!mark.ControlName.empty() && mark.OrigLeft == pasted.OrigLeft &&
-                    mark.OrigTop == pasted.OrigTop) {
-                    if (vbrt::UCase(mark.ControlName) != vbrt::UCase(pasted.ControlName)) {
-                        renamed.push_back({mark.ControlName, pasted.ControlName});
-                    }
-                    mark.ControlName.clear();
-                    break;
-                }
-            }
-        }
         std::string targetText;
         try {
             targetText = fs::ReadFileBytes(target);
         } catch (const vbrt::VbError&) {
+        }
+        // The pasted controls are selected; one whose name was taken has another now, and so
+        // may the controls nested in it.
+        std::vector<Renamed> renamed;
+        auto rename = [&](const std::string& from, const std::string& to) {
+            if (vbrt::UCase(from) != vbrt::UCase(to)) {
+                renamed.push_back({from, to});
+            }
+        };
+        std::vector<bool> matched(s.gCopiedNesting.size(), false);
+        for (const ControlObject& pasted : SelectedControls(true)) {
+            for (std::size_t i = 0; i < s.gCopiedNesting.size(); ++i) {
+                const ControlObject& top = s.gCloneMarkedControls[i];
+                if (matched[i] || top.OrigLeft != pasted.OrigLeft ||
+                    top.OrigTop != pasted.OrigTop) {
+                    continue;
+                }
+                matched[i] = true;
+                rename(top.ControlName, pasted.ControlName);
+                const std::vector<std::string>& copied = s.gCopiedNesting[i].second;
+                const std::vector<std::string> now = NestedNames(targetText, pasted.ControlName);
+                if (now.size() == copied.size()) {
+                    for (std::size_t k = 0; k < now.size(); ++k) {
+                        rename(copied[k], now[k]);
+                    }
+                }
+                break;
+            }
         }
         EmptyMarks();
         s.gCopiedCode.clear();

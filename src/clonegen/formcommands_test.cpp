@@ -220,6 +220,8 @@ TEST_F(FormCommands, PastedCodeFollowsTheNameTheControlGets) {
     const Case cases[] = {
         // The name is taken: the copy becomes txtFind1, and so does its code.
         {"frmSearch", {"txtFind", -1}, "frmSearch", {"txtFind1_Change", "txtFind1_KeyPress"}},
+        // The frame and the controls nested in it get new names; the code follows them.
+        {"frmOrders", {"fraCustomer", -1}, "frmOrders", {"txtName1_GotFocus"}},
         // An element joins the array: its code is there already and is not added twice.
         {"frmOrders", {"Command1", 1}, "frmOrders", {}},
     };
@@ -513,6 +515,45 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
         EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
         EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs")) << c.what;
+    }
+}
+
+// A read-only form is never rewritten: the user is told, naming the file.
+TEST_F(FormCommands, AReadOnlyFormIsLeftAsItIs) {
+    const std::string path = "C:\\ORDERS\\frmSrch.frm";
+    ASSERT_EQ(chmod(disk.native(path).c_str(), 0444), 0);
+    const std::string before = disk.read(path);
+    const std::vector<std::function<void()>> commands = {
+        [] { maintenance::DeleteDeadEventsProc(); },
+        [this] {
+            Show("frmSearch", {{"Label1", -1}});
+            Answer(true);
+            Press("pbDeleteControls");
+        },
+        [this] {
+            Engine().gCopyMenu = true;
+            Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
+            Press("pbPasteMenu");
+        },
+    };
+    for (const auto& run : commands) {
+        dialogs::Script().clear();
+        Show("frmSearch", {});
+        for (int i = 0; i < 3; ++i) {
+            dialogs::Script().answer(dialogs::vbOK);
+        }
+        run();
+        bool named = false;
+        for (const dialogs::Asked& a : dialogs::Script().asked()) {
+            named = named || a.text.find(path) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << (dialogs::Script().asked().empty()
+                                   ? std::string("no message")
+                                   : dialogs::Script().asked()[0].text);
+        EXPECT_EQ(disk.read(path), before);
+        ASSERT_TRUE(ide->Model().FindComponent("frmSearch"));
+        EXPECT_TRUE(ide->Model().FindComponent("frmSearch")->design->Find("Label1"));
+        EXPECT_NE(Notice(), "Menu Copied");
     }
 }
 

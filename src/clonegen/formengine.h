@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace clonegen {
@@ -30,6 +31,8 @@ struct EngineState {
     // The work file's text as the last successful Copy Controls wrote it; "" when no copy
     // waits to be pasted.
     std::string gCopiedCode;
+    // The controls that the last Copy Controls selected, each with the names nested in it.
+    std::vector<std::pair<std::string, std::vector<std::string>>> gCopiedNesting;
 };
 
 EngineState& Engine();

@@ -300,6 +300,36 @@ std::string RemoveMarkedProcs(std::string_view formText, std::vector<std::string
     return out;
 }
 
+std::vector<std::string> NestedNames(std::string_view formText, std::string_view control) {
+    std::vector<std::string> names;
+    std::vector<std::string> open; // the names of the blocks the walk is in
+    bool inside = false;
+    std::size_t insideDepth = 0;
+    for (const std::string& line : Lines(formText)) {
+        if (IsBeginLine(line)) {
+            std::string rest = Trimmed(line);
+            core::GetNextToken(rest, "");
+            core::GetNextToken(rest, "._");
+            const std::string name = core::GetNextToken(rest, "_");
+            open.push_back(name);
+            if (inside) {
+                names.push_back(name);
+            } else if (Upper(name) == Upper(control)) {
+                // A later block of the same name starts the list afresh.
+                names.clear();
+                inside = true;
+                insideDepth = open.size();
+            }
+        } else if (IsEndLine(line) && !open.empty()) {
+            if (inside && open.size() == insideDepth) {
+                inside = false;
+            }
+            open.pop_back();
+        }
+    }
+    return names;
+}
+
 std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& renamed,
                          std::string_view targetText) {
     std::vector<std::string> existing;

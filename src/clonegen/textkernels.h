@@ -49,6 +49,10 @@ std::string RemoveMarkedProcs(std::string_view formText,
 
 // ---- Paste controls ----------------------------------------------------------------------
 
+// The names of the controls nested, at any depth, in the last block of that name of the form's
+// description, in file order.
+std::vector<std::string> NestedNames(std::string_view formText, std::string_view control);
+
 // A pasted control that the environment gave another name, its name taken on the form.
 struct Renamed {
     std::string from, to;
