@@ -162,7 +162,9 @@ void Instance::Press(const Key& key) {
 MenuItem Instance::AddInsFrom(const std::shared_ptr<MenuNode>& node) {
     MenuItem item;
     item.caption = node->caption;
-    if (node->subMenu) {
+    if (node->caption == "-") {
+        item.separator = true; // as the environment draws a line captioned "-"
+    } else if (node->subMenu) {
         item.submenu = true;
         for (const auto& child : node->children) {
             item.items.push_back(AddInsFrom(child));
@@ -291,11 +293,18 @@ void Instance::Run(Command command) {
     case Command::Find:
         StartFind();
         break;
-    case Command::ViewCode:
-        model_->ShowActiveFormCode();
+    case Command::ViewCode: {
+        // The row picked in the project window while that is the active window.
+        std::shared_ptr<Component> c = CurrentComponent();
+        if (c && c != model_->ActiveComponent()) {
+            model_->ShowCode(c, model_->View(c).procedure);
+        } else {
+            model_->ShowActiveFormCode();
+        }
         break;
+    }
     case Command::ViewForm: {
-        std::shared_ptr<Component> c = model_->ActiveComponent();
+        std::shared_ptr<Component> c = CurrentComponent();
         if (c && c->IsForm()) {
             model_->ShowDesigner(c);
         }
