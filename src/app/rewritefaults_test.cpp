@@ -187,8 +187,7 @@ std::vector<Row> Rows() {
                  m.push_back(r.message);
                  return m;
              }};
-         },
-         "a form and its .frx written together, neither replaced unless both are"},
+         }},
         {"the editor's whole-file save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
