@@ -347,8 +347,8 @@ private:
 
     QWidget* Widget(const std::string& address) {
         size_t dot = address.find('.');
-        QWidget* window = Window(address.substr(0, dot));
         std::string windowName = address.substr(0, dot);
+        QWidget* window = Window(windowName);
         std::string controlText = address.substr(dot + 1);
         std::string name;
         int index = -1;
