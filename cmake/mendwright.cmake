@@ -21,6 +21,9 @@ endfunction()
 # mw_tests(NAME DIR LIBS...): one GoogleTest program from every *_test.cpp below DIR, with
 # MW_SOURCE_DIR defined.
 function(mw_tests name dir)
+  if(MW_FUZZ)
+    return()
+  endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${dir}/*_test.cpp")
   if(NOT tests)
     return()

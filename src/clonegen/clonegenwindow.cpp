@@ -6,6 +6,7 @@
 #include "clonegen/procwindows.h"
 #include "commands/roundtrip.h"
 #include "core/environment.h"
+#include "core/formremoval.h"
 #include "core/handshake.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
@@ -54,10 +55,22 @@ void Send(const std::string& keys) {
 }
 
 void AddToActiveProject(const std::string& path) {
-    auto& vb = core::modMain().gVBInstance;
-    if (vb && vb->ActiveProject()) {
-        vb->ActiveProject()->AddFile(path);
+    if (!core::AddToProject(path)) {
+        vbrt::Raise(75, path + " can't be added to the project");
     }
+}
+
+// Tells that a form taken out of the project could not be added to it again.
+void ReportNotAdded(const std::string& path, const std::string& title) {
+    dialogs::MsgBox(path + " can't be added to the project again; add it with the "
+                           "environment's Add File.",
+                    kCritical, title);
+}
+
+// Tells that the environment did not take the form out of the project.
+void ReportNotRemoved(const std::string& path, const std::string& what, const std::string& title) {
+    dialogs::MsgBox("Mendwright can't take " + path + " out of the project, so " + what, kCritical,
+                    title);
 }
 
 std::shared_ptr<ide::Form> ActiveDesignForm() {
@@ -236,6 +249,7 @@ void frmCloneGen::CopyControls() {
     EngineState& s = Engine();
     s.gCopyMenu = false;
     s.gControlsCopied = true;
+    s.gCopiedCode.clear();
     m.gActiveFormFile = "";
     try {
         EmptyMarks();
@@ -276,8 +290,10 @@ void frmCloneGen::CopyCodeProc() {
     FormText form(text);
     NestedWalk(form).GetImpliedControlNames();
     CollectMarkedControlProcs(form);
+    s.gCopiedCode.clear();
     try {
         fs::ReplaceFileSafely(ProgramFile("tmp_code.cod"), s.gProcText + "\r\n");
+        s.gCopiedCode = s.gProcText + "\r\n";
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("CopyCodeProc cant open Tmp_Code.Cod\n" + e.description(), kCritical,
                         "Copy Controls Failure");
@@ -288,16 +304,31 @@ void frmCloneGen::CopyCodeProc() {
 }
 
 void frmCloneGen::PasteControls() {
+    EngineState& s = Engine();
     try {
-        if (Engine().gCloneMarkedControls.empty()) {
+        if (s.gCloneMarkedControls.empty()) {
             dialogs::MsgBox("You have not Copied Controls prior to selecting\nthe Paste option!\n",
+                            kExclamation, "Nothing To Paste");
+            return;
+        }
+        // Only the work file of the last successful Copy Controls is pasted.
+        const std::string work = ProgramFile("tmp_code.cod");
+        std::string code;
+        try {
+            code = fs::ReadFileBytes(work);
+        } catch (const vbrt::VbError&) {
+        }
+        if (s.gCopiedCode.empty() || code != s.gCopiedCode) {
+            dialogs::MsgBox("The code of the copied controls is no longer in " + work +
+                                ", so nothing was pasted.  Please copy the controls again.",
                             kExclamation, "Nothing To Paste");
             return;
         }
         core::HandshakeOptions options;
         options.keys = core::Settings().gKeyPaste + core::Settings().gKeyFileSave;
         options.start = core::HandshakeOptions::Start::BeforeKeys;
-        if (core::SaveAndCapture(options).empty()) {
+        const std::string target = core::SaveAndCapture(options);
+        if (target.empty()) {
             dialogs::MsgBox("Mendwright can't capture the filename of\nthe destination form, and "
                             "the controls can't\nbe pasted.  Please initiate the Copy "
                             "Controls\nfunction again.  Perhaps you should reduce\nthe number of "
@@ -305,9 +336,32 @@ void frmCloneGen::PasteControls() {
                             kExclamation, "Controls Not Pasted");
             return;
         }
+        // The pasted controls are selected; one whose name was taken has another now.
+        std::vector<Renamed> renamed;
+        std::vector<ControlObject> marks = s.gCloneMarkedControls;
+        for (const ControlObject& pasted : SelectedControls(true)) {
+            for (ControlObject& mark : marks) {
+                if (!mark.ControlName.empty() && mark.OrigLeft == pasted.OrigLeft &&
+                    mark.OrigTop == pasted.OrigTop) {
+                    if (vbrt::UCase(mark.ControlName) != vbrt::UCase(pasted.ControlName)) {
+                        renamed.push_back({mark.ControlName, pasted.ControlName});
+                    }
+                    mark.ControlName.clear();
+                    break;
+                }
+            }
+        }
+        std::string targetText;
+        try {
+            targetText = fs::ReadFileBytes(target);
+        } catch (const vbrt::VbError&) {
+        }
         EmptyMarks();
+        s.gCopiedCode.clear();
+        const std::string merged = CodeForPaste(code, renamed, targetText);
+        fs::ReplaceFileSafely(work, merged);
         if (auto form = ActiveDesignForm()) {
-            form->InsertFile(ProgramFile("tmp_code.cod"));
+            form->InsertFile(work);
         }
         commands::ActivateEnvironment();
         Send(core::Settings().gKeyFileSave);
@@ -353,9 +407,12 @@ void frmCloneGen::DeleteControls() {
                             kExclamation, "Controls Not Deleted");
             return;
         }
-        if (!BackUpFormFile(file, true, "Delete Code Failure")) {
+        if (core::RefuseReadOnly(file, "Controls Not Deleted") ||
+            !BackUpFormFile(file, true, "Delete Code Failure")) {
             return;
         }
+        // The work file now holds the form's text, no copied code.
+        s.gCopiedCode.clear();
         std::string text;
         try {
             text = fs::ReadFileBytes(file);
@@ -373,17 +430,21 @@ void frmCloneGen::DeleteControls() {
             DoEvents();
         }
         core::RunTool("tbCloseWindows", core::kLeftButton); // the tool bar's CloseWindows
-        for (const std::string* k : {&keys.gKeyViewProject, &keys.gKeyFileRemove}) {
-            commands::ActivateEnvironment();
-            Send(*k);
-            DoEvents();
+        commands::ActivateEnvironment();
+        Send(keys.gKeyViewProject);
+        DoEvents();
+        if (!core::RemoveFromProject(file)) {
+            ReportNotRemoved(file, "the code of the deleted controls stays in it.",
+                             "Controls Not Deleted");
+            return;
         }
         m.gActiveFormFile = file;
-        if (DeleteControlsProc(file)) {
-            try {
-                AddToActiveProject(file);
-            } catch (const vbrt::VbError&) {
-            }
+        const bool rewritten = DeleteControlsProc(file);
+        if (!core::AddToProject(file)) {
+            ReportNotAdded(file, "Delete Controls Failure");
+            return;
+        }
+        if (rewritten) {
             platform::events::SetMousePointer(0);
             core::ShowNotice("Controls && Code Deleted",
                              "Your old .FRM/.FRX Files are backed up as name.BK$/BX$");
@@ -442,19 +503,24 @@ void frmCloneGen::PasteMenuProc() {
                             "Paste Menu Error");
             return;
         }
-        commands::ActivateEnvironment();
-        DoEvents();
-        Send(core::Settings().gKeyFileRemove);
-        DoEvents();
-        m.gActiveFormFile = target;
-        if (!PasteMenuIntoFile(target, s.gMenuSourceFile)) {
+        // Every refusal comes before the form leaves the project.
+        std::string text;
+        if (!BuildMenuPaste(target, s.gMenuSourceFile, text)) {
             return;
         }
-        try {
-            AddToActiveProject(target);
-        } catch (const vbrt::VbError&) {
+        if (!core::RemoveFromProject(target)) {
+            ReportNotRemoved(target, "no menu was copied.", "Paste Menu Error");
+            return;
         }
-        core::ShowNotice("Menu Copied", "Menu and code have been copied.");
+        m.gActiveFormFile = target;
+        const bool written = WriteMenuPaste(target, text);
+        if (!core::AddToProject(target)) {
+            ReportNotAdded(target, "Paste Menu Error");
+            return;
+        }
+        if (written) {
+            core::ShowNotice("Menu Copied", "Menu and code have been copied.");
+        }
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox(e.description(), kCritical, "Paste Menu Error");
     }
@@ -468,7 +534,8 @@ void frmCloneGen::CloneForm() {
     }
     core::modMain().gVBCaption = core::FindVBMainWindow();
     PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone",
-                    *core::HotButtons()->CommonDialog1, AddToActiveProject);
+                    *core::HotButtons()->CommonDialog1, AddToActiveProject,
+                    core::modMain().gProjectFile);
 }
 
 void frmCloneGen::CloneProc() {

@@ -92,11 +92,11 @@ TEST_F(CloneGenWindow, NewProcedureFromTemplate) {
     EXPECT_EQ(w.Text2->Text().substr(0, 19), "Sub NewProcName()\r\n");
     w.Text1->SetText("Calc");
     w.Text1->onLostFocus();
-    EXPECT_EQ(w.Text2->Text().substr(0, 15), "Sub NewCalc()\r\n");
+    EXPECT_EQ(w.Text2->Text().substr(0, 12), "Sub Calc()\r\n");
     td::Click(td::Find(&w, "rbFunction"));
     td::Click(td::Find(&w, "rbPublic"));
     td::Click(td::Find(&w, "rbPrivate"));
-    EXPECT_EQ(w.Text2->Text(), "Private Function NewCalc()\r\n'Author: Ann\r\n"
+    EXPECT_EQ(w.Text2->Text(), "Private Function Calc()\r\n'Author: Ann\r\n"
                                "'Date Created: 3/7/1997\r\nEnd Function\r\n");
 }
 

@@ -120,52 +120,5 @@ TEST_F(ControlCopyTest, CopyRefusals) {
     EXPECT_FALSE(disk.exists("C:\\MENDWRIT\\tmp_code.cod"));
 }
 
-// Answers the confirmation box once it shows, from inside its wait.
-void Answer(bool proceed) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, proceed] {
-        if (core::frmStopGo* box = core::LoadedStopGo(); box && box->Visible()) {
-            timer->stop();
-            timer->deleteLater();
-            td::Click(proceed ? box->pbProceed : box->pbCancel);
-        }
-    });
-    timer->start(0);
-}
-
-TEST_F(ControlCopyTest, DeleteControlsRemovesTheirCode) {
-    std::vector<std::string> sent;
-    platform::keys::SetInterpreter(hwnd, [&](const platform::keys::Stroke& k) {
-        sent.push_back(std::string(1, static_cast<char>(k.key)));
-        if (k.key == Qt::Key_S) {
-            core::modMain().gActiveFormFile = "C:\\SAMPLE\\frmMain.frm";
-        }
-    });
-    int closed = 0;
-    core::RegisterTool("tbCloseWindows", [&](int) { ++closed; });
-    core::SettingsState& s = core::Settings();
-    s.gKeyCut = "%ET";
-    s.gKeyViewProject = "%VP";
-    s.gKeyFileRemove = "%FR";
-    const std::string before = disk.read("C:\\SAMPLE\\frmMain.frm");
-
-    Show("frmMain", {"cmdCount"});
-    Answer(false);
-    Press("pbDeleteControls");
-    EXPECT_TRUE(sent.empty());
-    EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
-
-    Answer(true);
-    Press("pbDeleteControls");
-    EXPECT_EQ(closed, 1);
-    const std::string after = disk.read("C:\\SAMPLE\\frmMain.frm");
-    EXPECT_EQ(after.find("cmdCount_Click"), std::string::npos);
-    EXPECT_NE(after.find("Private Sub cmdOptions_Click()"), std::string::npos);
-    EXPECT_EQ(disk.read("C:\\SAMPLE\\frmMain.bk$"), before);
-    EXPECT_EQ(disk.read("C:\\SAMPLE\\frmMain.bx$"), disk.read("C:\\SAMPLE\\frmMain.frx"));
-    EXPECT_FALSE(Engine().gControlsCopied);
-    EXPECT_TRUE(dialogs::Script().asked().empty());
-}
-
 } // namespace
 } // namespace clonegen

@@ -1,6 +1,8 @@
 #include "clonegen/formengine.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
+#include "vbrt/modulestate.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +42,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 } // namespace
 
 EngineState& Engine() {
-    static EngineState state;
-    return state;
+    return vbrt::ModuleState<EngineState>();
 }
 
 FormText::FormText(std::string text) : text_(std::move(text)) {}
@@ -77,28 +78,124 @@ bool IsMenuWalkEnd(std::string_view line) {
 }
 
 std::string ProcHeaderName(std::string_view line) {
-    static const std::array<std::pair<std::string_view, int>, 10> forms{{
-        {"Static Private Function ", 2},
-        {"Static Public Function ", 2},
-        {"Static Private Sub ", 2},
-        {"Static Public Sub ", 2},
-        {"Private Function ", 1},
-        {"Private Sub ", 1},
-        {"Public Function ", 1},
-        {"Public Sub ", 1},
-        {"Function ", 0},
-        {"Sub ", 0},
-    }};
-    std::string rest = Trimmed(line);
-    for (const auto& [form, words] : forms) {
-        if (StartsWith(rest, form)) {
-            for (int i = 0; i <= words; ++i) {
-                core::GetNextToken(rest, "");
-            }
-            return core::GetNextToken(rest, "_");
-        }
+    const std::optional<core::ProcHeader> head =
+        core::ReadProcHeader(core::ReadBasicLine(line).code);
+    return head ? std::string(head->name) : std::string();
+}
+
+bool IsProcEndLine(std::string_view line) {
+    return core::IsAnyProcEnd(core::ReadBasicLine(line).code);
+}
+
+bool IsEventName(std::string_view name) {
+    // The events of the forms, intrinsic controls and common custom controls of the era.
+    static const std::string_view events[]{
+        "Activate",
+        "AfterColUpdate",
+        "AfterDelete",
+        "AfterInsert",
+        "AfterLabelEdit",
+        "AfterUpdate",
+        "BeforeColUpdate",
+        "BeforeDelete",
+        "BeforeInsert",
+        "BeforeLabelEdit",
+        "BeforeUpdate",
+        "ButtonClick",
+        "Change",
+        "Click",
+        "Collapse",
+        "ColumnClick",
+        "Compare",
+        "DblClick",
+        "Deactivate",
+        "DownClick",
+        "DragDrop",
+        "DragOver",
+        "DropDown",
+        "EnterCell",
+        "Error",
+        "Expand",
+        "GotFocus",
+        "Initialize",
+        "ItemClick",
+        "KeyDown",
+        "KeyPress",
+        "KeyUp",
+        "LeaveCell",
+        "LinkClose",
+        "LinkError",
+        "LinkExecute",
+        "LinkNotify",
+        "LinkOpen",
+        "Load",
+        "LostFocus",
+        "MouseDown",
+        "MouseMove",
+        "MouseUp",
+        "NodeClick",
+        "ObjectMove",
+        "OLECompleteDrag",
+        "OLEDragDrop",
+        "OLEDragOver",
+        "OLEGiveFeedback",
+        "OLESetData",
+        "OLEStartDrag",
+        "OnComm",
+        "Paint",
+        "PanelClick",
+        "PanelDblClick",
+        "PathChange",
+        "PatternChange",
+        "QueryUnload",
+        "ReadProperties",
+        "Reposition",
+        "Resize",
+        "RowColChange",
+        "RowLoaded",
+        "Scroll",
+        "SelChange",
+        "StateChanged",
+        "Terminate",
+        "Timer",
+        "Unload",
+        "UpClick",
+        "Updated",
+        "Validate",
+        "WriteProperties",
+        "BeginDrag",
+        "Done",
+        "Ended",
+        "Notify",
+        "PositionChanged",
+        "SpinDown",
+        "SpinUp",
+        "Unbound",
+        "UnboundAddData",
+        "UnboundDeleteRow",
+        "UnboundReadData",
+        "UnboundWriteData",
+        "ColResize",
+        "RowResize",
+        "HeadClick",
+        "Fetch",
+        "FirstClick",
+        "SplitChange",
+        "NewRow",
+        "Connect",
+        "Disconnect",
+        "DataArrival",
+    };
+    return std::any_of(std::begin(events), std::end(events),
+                       [&](std::string_view e) { return Upper(e) == Upper(name); });
+}
+
+std::string EventControl(std::string_view procName) {
+    const std::size_t cut = procName.rfind('_');
+    if (cut == std::string_view::npos || cut == 0 || !IsEventName(procName.substr(cut + 1))) {
+        return {};
     }
-    return {};
+    return std::string(procName.substr(0, cut));
 }
 
 void EmptyMarks() {
@@ -115,27 +212,10 @@ void AddControlNameToMarks() {
 }
 
 bool IsMarkedControlProc(std::string_view procName) {
-    const std::string name = Upper(procName);
-    return std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
-                       [&](const ControlObject& c) {
-                           return !c.ControlName.empty() &&
-                                  name.find(Upper(c.ControlName)) != std::string::npos;
-                       });
-}
-
-bool IsMarkedControlEventProc(std::string_view procName) {
-    const std::string name = Upper(procName);
-    return std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
-                       [&](const ControlObject& c) {
-                           if (c.ControlName.empty()) {
-                               return false;
-                           }
-                           const std::string prefix = Upper(c.ControlName) + "_";
-                           if (!StartsWith(name, prefix) || name.size() == prefix.size()) {
-                               return false;
-                           }
-                           return name.find('_', prefix.size()) == std::string::npos;
-                       });
+    const std::string control = Upper(EventControl(procName));
+    return !control.empty() &&
+           std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
+                       [&](const ControlObject& c) { return Upper(c.ControlName) == control; });
 }
 
 void NestedWalk::GetImpliedControlNames() {
@@ -263,8 +343,7 @@ void AppendProcedureText(FormText& file) {
     while (!file.AtEnd()) {
         const std::string line = file.ReadLine();
         s.gProcText += RTrimmed(line) + "\r\n";
-        const std::string t = Trimmed(line);
-        if (StartsWith(t, "End Function") || StartsWith(t, "End Sub")) {
+        if (IsProcEndLine(line)) {
             return;
         }
     }
@@ -272,8 +351,7 @@ void AppendProcedureText(FormText& file) {
 
 void SkipProcedure(FormText& file) {
     while (!file.AtEnd()) {
-        const std::string t = Trimmed(file.ReadLine());
-        if (StartsWith(t, "End Sub") || StartsWith(t, "End Function")) {
+        if (IsProcEndLine(file.ReadLine())) {
             return;
         }
     }

@@ -27,6 +27,9 @@ struct EngineState {
     int gBlockDepth = 0;
     bool gFormBlockDone = false;
     std::string gMenuSourceFile;
+    // The work file's text as the last successful Copy Controls wrote it; "" when no copy
+    // waits to be pasted.
+    std::string gCopiedCode;
 };
 
 EngineState& Engine();
@@ -50,15 +53,22 @@ bool IsEndLine(std::string_view line);
 bool IsMenuWalkBegin(std::string_view line);
 bool IsMenuWalkEnd(std::string_view line);
 
-// The procedure name when the line is a recognised procedure header, "" otherwise.
+// The procedure name when the line is a procedure header, "" otherwise.
 std::string ProcHeaderName(std::string_view line);
+// Whether the line ends a procedure (End Sub, End Function, End Property).
+bool IsProcEndLine(std::string_view line);
+
+// Whether the name is that of an event of a form, a control or a menu item.
+bool IsEventName(std::string_view name);
+// The control part of an event procedure's name (before its last "_", the part after it an
+// event name); "" for any other name.
+std::string EventControl(std::string_view procName);
 
 void EmptyMarks();
 void AddControlNameToMarks();
+// Whether the procedure is an event procedure of a marked control: the control's name in any
+// letter case (any element of an array), "_" and an event name.
 bool IsMarkedControlProc(std::string_view procName);
-// Stricter rule for deleting code: an event procedure of a marked control (its name, "_" and
-// an event name without "_"), letter case ignored.
-bool IsMarkedControlEventProc(std::string_view procName);
 
 // The walks of the nested controls, with the window's own depth counter.
 class NestedWalk {

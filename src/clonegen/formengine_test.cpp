@@ -104,12 +104,16 @@ TEST(FormEngine, ProcHeaders) {
         {"Public Function Calc() As Long", "Calc"},
         {"Sub Main()", "Main"},
         {"Function F", "F"},
-        {"Private Static Sub Option1_Click()", ""},
-        {"Static Sub S()", ""},
-        {"Property Get P()", ""},
+        {"Private Static Sub Option1_Click()", "Option1_Click"},
+        {"Static Sub S()", "S"},
+        {"Friend Sub Notify_Change()", "Notify_Change"},
+        {"private sub lower()", "lower"},
+        {"Property Get P()", "P"},
         {"Private Declare Sub Beep Lib \"k\" ()", ""},
-        {"private sub lower()", ""},
+        {"'Private Sub cmdOld_Click()", ""},
+        {"Rem Sub Old_Click()", ""},
         {"Dim Sub1", ""},
+        {"Call Sub1_Click", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ProcHeaderName(c.line), c.name) << c.line;
@@ -117,20 +121,19 @@ TEST(FormEngine, ProcHeaders) {
 }
 
 TEST(FormEngine, MarkedProcRules) {
-    Mark({"Command1", ""});
+    Mark({"Command1", "", "Panel_1"});
     struct Case {
         const char* name;
-        bool loose, event;
+        bool marked;
     };
     const Case cases[] = {
-        {"Command1_Click", true, true},   {"command1_click", true, true},
-        {"Command10_Click", true, false}, {"DoCommand1", true, false},
-        {"Command1_", true, false},       {"Command1_a_Click", true, false},
-        {"Other_Click", false, false},
+        {"Command1_Click", true}, {"command1_click", true},   {"COMMAND1_MouseMove", true},
+        {"Panel_1_Click", true},  {"Command10_Click", false}, {"DoCommand1", false},
+        {"Command1_", false},     {"Command1_Helper", false}, {"Command1_a_Click", false},
+        {"Other_Click", false},   {"_Click", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsMarkedControlProc(c.name), c.loose) << c.name;
-        EXPECT_EQ(IsMarkedControlEventProc(c.name), c.event) << c.name;
+        EXPECT_EQ(IsMarkedControlProc(c.name), c.marked) << c.name;
     }
     EmptyMarks();
     EXPECT_FALSE(IsMarkedControlProc("Command1_Click"));
@@ -168,10 +171,10 @@ TEST(FormEngine, CollectsProceduresOfMarks) {
     Mark({"Text1", "Frame1", "Option1"});
     FormText file(kForm);
     CollectMarkedControlProcs(file);
-    // Text10 is claimed by Text1; the Private Static header is not recognised.
+    // Text10's code is not Text1's; a Private Static header is a header.
     EXPECT_EQ(Engine().gProcText, "Private Sub Text1_Change()\r\n    x = 1\r\nEnd Sub\r\n"
-                                  "Private Sub Text10_Click()\r\nEnd Sub\r\n"
-                                  "Static Private Sub Frame1_Click()\r\nEnd Sub\r\n");
+                                  "Static Private Sub Frame1_Click()\r\nEnd Sub\r\n"
+                                  "Private Static Sub Option1_Click()\r\nEnd Sub\r\n");
 }
 
 TEST(FormEngine, ProcedureWithoutEndKeepsWhatWasRead) {

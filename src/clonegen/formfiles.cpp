@@ -2,6 +2,7 @@
 
 #include "clonegen/formengine.h"
 #include "clonegen/textkernels.h"
+#include "core/formremoval.h"
 #include "core/pleasewait.h"
 #include "platform/events.h"
 #include "platform/fs.h"
@@ -31,37 +32,109 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// The companion of a form file: the same path with the extension FRX, the file name in
-// capitals.
-std::string CompanionTarget(const std::string& path) {
+std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('\\');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, start) + Upper(BaseName(path)) + ".FRX";
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Asks before a file that exists is replaced; its old text then goes to its backup.
+bool MayReplace(const std::string& path, const std::string& backup) {
+    if (!fs::FileExists(path)) {
+        return true;
+    }
+    if (core::RefuseReadOnly(path, "Clone Form")) {
+        return false;
+    }
+    return dialogs::MsgBox(path + " already exists.\nReplace it?  Its old text is kept as " +
+                               backup + ".",
+                           dialogs::vbYesNo + dialogs::vbQuestion, "Clone Form") == dialogs::vbYes;
+}
+
+// Writes the file, keeping what it held as its backup; its old bytes go to old.
+void WriteKeepingBackup(const std::string& path, const std::string& backup,
+                        const std::string& bytes, bool& existed, std::string& old) {
+    existed = fs::FileExists(path);
+    if (existed) {
+        old = fs::ReadFileBytes(path);
+        fs::ReplaceFileSafely(backup, old);
+    }
+    fs::ReplaceFileSafely(path, bytes);
+}
+
+// The name a form file gives its form: its name attribute, else its Begin line.
+std::string FormNameOf(const std::string& path) {
+    FormText form(fs::ReadFileBytes(path));
+    while (!form.AtEnd()) {
+        std::string line = Trimmed(form.ReadLine());
+        if (StartsWith(Upper(line), "ATTRIBUTE VB_NAME")) {
+            const std::size_t q = line.find('"');
+            return q == std::string::npos ? std::string()
+                                          : line.substr(q + 1, line.find('"', q + 1) - q - 1);
+        }
+    }
+    return {};
 }
 
 } // namespace
 
+std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
+    std::vector<std::string> names;
+    std::string text;
+    try {
+        text = fs::ReadFileBytes(projectFile);
+    } catch (const vbrt::VbError&) {
+        return names;
+    }
+    FormText file(text);
+    while (!file.AtEnd()) {
+        const std::string line = Trimmed(file.ReadLine());
+        const std::size_t eq = line.find('=');
+        const std::string key = Upper(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
+        const std::string value = Trimmed(eq == std::string::npos ? line : line.substr(eq + 1));
+        const std::size_t semi = value.find(';');
+        if ((key == "MODULE" || key == "CLASS") && semi != std::string::npos) {
+            names.push_back(Trimmed(value.substr(0, semi)));
+            continue;
+        }
+        const std::string upper = Upper(value);
+        const bool formFile = upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0;
+        if (key == "FORM" || (eq == std::string::npos && formFile)) {
+            try {
+                names.push_back(FormNameOf(Folder(projectFile) + value));
+            } catch (const vbrt::VbError&) {
+            }
+        }
+    }
+    return names;
+}
+
 void PickFileToClone(const std::string& filter, const std::string& title,
-                     dialogs::CommonDialog& dialog, const AddToProject& add) {
-    bool cancelled = false;
+                     dialogs::CommonDialog& dialog, const AddToProject& add,
+                     const std::string& projectFile) {
+    bool picked = false;
     try {
         dialog.DialogTitle = title;
         dialog.FileName = "";
         dialog.Filter = filter;
-        dialog.Action(dialogs::CommonDialog::kOpen);
-    } catch (const vbrt::VbError& e) {
-        cancelled = e.number() == dialogs::cdlCancel;
+        picked = dialog.Action(dialogs::CommonDialog::kOpen);
+    } catch (const vbrt::VbError&) {
     }
-    if (!cancelled) {
-        const std::string picked = dialog.FileName; // the dialog is used again
-        CloneFileAs(picked, dialog, add);
+    // A cancelled dialog asks for nothing more.
+    if (picked && !dialog.FileName.empty()) {
+        const std::string source = dialog.FileName; // the dialog is used again
+        CloneFileAs(source, dialog, add, projectFile);
     }
     if (Engine().gControlsCopied) {
         EmptyMarks();
     }
 }
 
-void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const AddToProject& add) {
+void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const AddToProject& add,
+                 const std::string& projectFile) {
     std::string source;
     try {
         source = fs::ReadFileBytes(sFile);
@@ -69,7 +142,6 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         dialogs::MsgBox("Can't open file: " + sFile, kCritical, "Open Error");
         return;
     }
-    const std::string oldBase = BaseName(sFile);
     platform::events::SetMousePointer(0);
 
     std::string newPath;
@@ -77,9 +149,14 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         dialog.FileName = "NewFile.FRM";
         dialog.DialogTitle = "Select or Enter Name for New Object";
         dialog.Filter = "*.FRM";
-        dialog.Action(dialogs::CommonDialog::kSave);
+        if (!dialog.Action(dialogs::CommonDialog::kSave)) {
+            return;
+        }
         newPath = dialog.FileName;
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        if (e.number() == dialogs::cdlCancel) {
+            return;
+        }
         newPath = dialog.FileName;
     }
     if (newPath.empty() || newPath.find("NewFile") != std::string::npos) {
@@ -87,8 +164,7 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         "Input Error");
         return;
     }
-    const std::string newBase = BaseName(newPath);
-    if (Upper(Trimmed(newPath)) == Upper(Trimmed(sFile))) {
+    if (core::SamePath(newPath, sFile)) {
         dialogs::MsgBox("Cloned Form Name can't be the same as the original!", kCritical,
                         "File Name Error");
         return;
@@ -99,32 +175,92 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         dialogs::MsgBox("You must choose a name for Cloned Object!", kExclamation, "Input Error");
         return;
     }
+    if (!IsValidFormName(internalName)) {
+        dialogs::MsgBox(internalName + " is not a valid name: a name begins with a letter and "
+                                       "holds only letters, digits and \"_\".",
+                        kExclamation, "Input Error");
+        return;
+    }
+    for (const std::string& used : ProjectComponentNames(projectFile)) {
+        if (Upper(used) == Upper(internalName)) {
+            dialogs::MsgBox(internalName +
+                                " is already the name of a component of your project; choose "
+                                "another name.",
+                            kExclamation, "Input Error");
+            return;
+        }
+    }
     std::string caption = dialogs::InputBox("Please enter the Caption for your new form.",
                                             "New Form Caption", "New Form Caption");
     if (caption.empty()) {
         caption = "Cloned from " + OldCaption(source);
     }
-    const ClonedForm clone = CloneFormText(source, caption, internalName, oldBase, newBase);
-    bool written = false;
+
+    // The companion: the one the source names, copied under the clone's file name.
+    const std::string reference = CompanionReference(source);
+    const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
+    const std::string companionTarget = Folder(newPath) + Upper(FileTitle(newPath)) + ".FRX";
+    const ClonedForm clone = CloneFormText(source, caption, internalName,
+                                           reference.empty() ? "" : FileTitle(newPath) + ".FRX");
+    std::string companion;
+    if (clone.hasCompanion) {
+        try {
+            companion = fs::ReadFileBytes(companionSource);
+        } catch (const vbrt::VbError& e) {
+            dialogs::MsgBox("Can't read " + companionSource + ", the binary file of " + sFile +
+                                "\n" + e.description() + "\nThe form has not been cloned.",
+                            kCritical, "Clone Error");
+            return;
+        }
+    }
+    const std::string formBackup = WithExtension(newPath, ".bk$");
+    const std::string companionBackup = WithExtension(newPath, ".bx$");
+    if (!MayReplace(newPath, formBackup) ||
+        (clone.hasCompanion && !MayReplace(companionTarget, companionBackup))) {
+        return;
+    }
+
+    bool companionExisted = false;
+    std::string companionOld;
+    bool companionWritten = false;
     try {
-        fs::ReplaceFileSafely(newPath, clone.text);
-        written = true;
+        if (clone.hasCompanion) {
+            WriteKeepingBackup(companionTarget, companionBackup, companion, companionExisted,
+                               companionOld);
+            companionWritten = true;
+        }
+        bool formExisted = false;
+        std::string formOld;
+        WriteKeepingBackup(newPath, formBackup, clone.text, formExisted, formOld);
+    } catch (const vbrt::VbError& e) {
+        // The companion goes back to what it was.
+        if (companionWritten) {
+            try {
+                if (companionExisted) {
+                    fs::ReplaceFileSafely(companionTarget, companionOld);
+                } else {
+                    fs::Kill(companionTarget);
+                }
+            } catch (const vbrt::VbError&) {
+            }
+        }
+        dialogs::MsgBox("Can't write " + newPath + "\n" + e.description() +
+                            "\nThe form has not been cloned.",
+                        kCritical, "Clone Error");
+        return;
+    }
+    bool added = false;
+    try {
+        if (add) {
+            add(newPath);
+            added = true;
+        }
     } catch (const vbrt::VbError&) {
     }
-    if (written && clone.hasCompanion) {
-        try {
-            fs::FileCopy(WithExtension(sFile, ".FRX"), CompanionTarget(newPath));
-        } catch (const vbrt::VbError&) {
-        }
-    }
-    if (written && add) {
-        try {
-            add(newPath);
-        } catch (const vbrt::VbError&) {
-        }
-    }
-    if (!written) {
-        dialogs::MsgBox("Can't write file: " + newPath, kCritical, "Clone Error");
+    if (!added) {
+        dialogs::MsgBox(sFile + " has been cloned as " + newPath +
+                            ",\nbut the clone can't be added to your project.",
+                        kCritical, "Clone Error");
         return;
     }
     dialogs::MsgBox(sFile + " has been cloned as " + newPath + "\nand added to your project.",
@@ -149,7 +285,7 @@ bool BackUpFormFile(const std::string& formFile, bool withCompanion, const std::
     }
 }
 
-bool DeleteControlsProc(const std::string& formFile) {
+bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* dropped) {
     EngineState& s = Engine();
     s.gProcText = "";
     std::string text;
@@ -161,7 +297,7 @@ bool DeleteControlsProc(const std::string& formFile) {
         return false;
     }
     try {
-        fs::ReplaceFileSafely(formFile, RemoveMarkedProcs(text));
+        fs::ReplaceFileSafely(formFile, RemoveMarkedProcs(text, dropped));
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("DeleteControlsProc Error\n" + e.description(), kCritical,
                         "DeleteControls Failure");
@@ -170,11 +306,8 @@ bool DeleteControlsProc(const std::string& formFile) {
     return true;
 }
 
-bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
+bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out) {
     EngineState& s = Engine();
-    if (!BackUpFormFile(target, false, "Paste Menu Error")) {
-        return false;
-    }
     std::string sourceText;
     try {
         sourceText = fs::ReadFileBytes(source);
@@ -187,7 +320,7 @@ bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
     s.gBlockDepth = 0;
     s.gProcText = "";
     s.gMenuBlockText = "";
-    if (Upper(Trimmed(target)) == Upper(Trimmed(source))) {
+    if (core::SamePath(target, source)) {
         dialogs::MsgBox("Output Form Name can't be the same as the original!", kCritical,
                         "File Name Error");
         return false;
@@ -195,6 +328,12 @@ bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
     FormText file(sourceText);
     CollectControlBlocks(file, 'B', 'M');
     CollectMarkedControlProcs(file);
+    if (Trimmed(s.gMenuBlockText).empty()) {
+        dialogs::MsgBox("No menu was copied from " + source + ", so " + target +
+                            " has not been changed.",
+                        kExclamation, "Paste Menu Error");
+        return false;
+    }
 
     std::string targetText;
     try {
@@ -203,7 +342,6 @@ bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
         dialogs::MsgBox("Can't open " + target, kCritical, "Paste Menu Error");
         return false;
     }
-    std::string out;
     switch (SpliceMenu(targetText, s.gMenuBlockText, s.gProcText, out)) {
     case SpliceResult::HasMenu:
         core::ShowNotice("Error Copying Menu",
@@ -217,14 +355,26 @@ bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
     case SpliceResult::Done:
         break;
     }
+    return !core::RefuseReadOnly(target, "Paste Menu Error");
+}
+
+bool WriteMenuPaste(const std::string& target, const std::string& text) {
+    if (!BackUpFormFile(target, false, "Paste Menu Error")) {
+        return false;
+    }
     try {
-        fs::ReplaceFileSafely(target, out);
+        fs::ReplaceFileSafely(target, text);
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("Can't write " + target + "\n" + e.description(), kCritical,
                         "Paste Menu Error");
         return false;
     }
     return true;
+}
+
+bool PasteMenuIntoFile(const std::string& target, const std::string& source) {
+    std::string out;
+    return BuildMenuPaste(target, source, out) && WriteMenuPaste(target, out);
 }
 
 } // namespace clonegen

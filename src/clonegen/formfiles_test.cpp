@@ -4,9 +4,13 @@
 #include "core/pleasewait.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/error.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,8 @@ const char* const kForm1 = "VERSION 4.00\r\n"
                            "End\r\n"
                            "Attribute VB_Name = \"Form1\"\r\n";
 
+const char* const kProject = "C:\\P\\P.vbp";
+
 class FormFiles : public testsupport::TempRootTest {
 protected:
     ~FormFiles() override {
@@ -32,6 +38,7 @@ protected:
         }
     }
     FormFiles() {
+        dialogs::Script().clear();
         disk.write("C:\\P\\FORM1.FRM", kForm1);
         disk.write("C:\\P\\FORM1.FRX", "binary\x01");
     }
@@ -54,7 +61,7 @@ TEST_F(FormFiles, CloneWithCompanion) {
         .input("frmClone")
         .input("")
         .answer(dialogs::vbOK);
-    PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone", dialog, add);
+    PickFileToClone("Forms (*.frm)|*.frm", "Select File To Clone", dialog, add, kProject);
     EXPECT_EQ(disk.read("C:\\P\\Clone.frm"),
               "VERSION 4.00\r\n"
               "Begin VB.Form frmClone\r\n"
@@ -89,20 +96,31 @@ TEST_F(FormFiles, CloneRefusals) {
             dialogs::Script().input(c.internal);
         }
         dialogs::Script().answer(dialogs::vbOK);
-        PickFileToClone("f", "t", dialog, add);
+        PickFileToClone("f", "t", dialog, add, kProject);
         EXPECT_EQ(titles().back(), c.title) << c.save;
         EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
     }
     EXPECT_FALSE(disk.exists("C:\\P\\Other.frm"));
     EXPECT_TRUE(added.empty());
+    // A cancelled dialog asks nothing more.
+    for (int dialogs : {1, 2}) {
+        platform::dialogs::Script().clear();
+        if (dialogs == 2) {
+            platform::dialogs::Script().file("C:\\P\\FORM1.FRM");
+        }
+        platform::dialogs::Script().cancel();
+        PickFileToClone("f", "t", dialog, add, kProject);
+        EXPECT_EQ(platform::dialogs::Script().asked().size(), static_cast<size_t>(dialogs));
+    }
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
-    CloneFileAs("C:\\P\\MISSING.FRM", dialog, add);
+    CloneFileAs("C:\\P\\MISSING.FRM", dialog, add, kProject);
     EXPECT_EQ(dialogs::Script().asked().at(0).text, "Can't open file: C:\\P\\MISSING.FRM");
 }
 
+// Frame1 has been cut from the description; its code stays until Delete Controls.
 const char* const kWithCode = "Begin VB.Form F\r\n"
-                              "   Begin VB.Frame Frame1\r\n"
+                              "   Begin VB.Frame Frame10\r\n"
                               "   End\r\n"
                               "End\r\n"
                               "Sub Frame1_Click()\r\nEnd Sub\r\n"
@@ -114,8 +132,9 @@ TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
     Engine().gCloneMarkedControls = {{"Frame1", 0, 0}};
     ASSERT_TRUE(BackUpFormFile("C:\\P\\F.FRM", true, "t"));
     ASSERT_TRUE(DeleteControlsProc("C:\\P\\F.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\F.FRM"), "Begin VB.Form F\r\n   Begin VB.Frame Frame1\r\n   End\r\n"
-                                         "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\F.FRM"),
+              "Begin VB.Form F\r\n   Begin VB.Frame Frame10\r\n   End\r\n"
+              "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
     EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "x");
     EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
@@ -156,14 +175,13 @@ TEST_F(FormFiles, PasteMenu) {
     disk.write("C:\\P\\JUNK.FRM", std::string("\0\x01\xff", 3));
     Engine().gCopyMenu = true;
     ASSERT_TRUE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\T.FRM"),
-              "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\n\r\nEnd\r\n"
-              "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
+                                         "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
     EXPECT_FALSE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
     ASSERT_TRUE(core::LoadedPleaseWait());
     EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Error Copying Menu");
-    EXPECT_TRUE(dialogs::Script().asked().empty());
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
     struct Case {
         const char* target;
         const char* source;
@@ -173,7 +191,12 @@ TEST_F(FormFiles, PasteMenu) {
         {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
         {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
         {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
+        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error"}, // no menu to copy
+        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
     };
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\LOCKED.FRM", kWithCode);
+    ASSERT_EQ(chmod(disk.native("C:\\P\\LOCKED.FRM").c_str(), 0444), 0);
     for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
@@ -181,6 +204,43 @@ TEST_F(FormFiles, PasteMenu) {
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
         EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.target;
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
+    }
+}
+
+// Each write of a clone fails in turn: nothing is added to the project, the files that were
+// there keep their text and no half clone is left behind.
+TEST_F(FormFiles, CloneFailuresLoseNothing) {
+    disk.write("C:\\P\\Clone.frm", "old clone");
+    struct Case {
+        fs::Op op;
+        int nth; // the companion, the replaced file's backup, the clone
+        bool addFails;
+    };
+    for (const Case c : {Case{fs::Op::Write, 1, false}, Case{fs::Op::Rename, 1, false},
+                         Case{fs::Op::Write, 2, false}, Case{fs::Op::Write, 3, false},
+                         Case{fs::Op::Rename, 3, false}, Case{fs::Op::Write, 9, true}}) {
+        dialogs::Script().clear();
+        dialogs::Script()
+            .file("C:\\P\\FORM1.FRM")
+            .file("C:\\P\\Clone.frm")
+            .input("frmClone")
+            .input("")
+            .answer(dialogs::vbYes)
+            .answer(dialogs::vbOK);
+        added.clear();
+        AddToProject failing = [](const std::string& p) { vbrt::Raise(75, p); };
+        fs::FailNth(c.op, c.nth);
+        PickFileToClone("f", "t", dialog, c.addFails ? failing : add, kProject);
+        fs::ClearFaults();
+        EXPECT_EQ(titles().back(), "Clone Error") << c.nth;
+        EXPECT_TRUE(added.empty());
+        if (!c.addFails) {
+            EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.nth;
+            EXPECT_FALSE(disk.exists("C:\\P\\CLONE.FRX")) << c.nth;
+        }
+        EXPECT_EQ(disk.read("C:\\P\\FORM1.FRM"), kForm1);
+        disk.write("C:\\P\\Clone.frm", "old clone");
+        std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
 }
 

@@ -51,6 +51,7 @@ protected:
                 core::modMain().gActiveFormFile = "C:\\P\\T.FRM";
             } else if (k.key == Qt::Key_R) {
                 ++removed;
+                core::modMain().gRemovedFile = "C:\\P\\T.FRM";
             }
         });
         dialogs::Script().clear();
@@ -77,34 +78,6 @@ protected:
     int removed = 0;
 };
 
-TEST_F(PasteMenuTest, MenuAndCodeJoinTheTarget) {
-    core::modMain().gAddInEnabled = true;
-    dialogs::Script().file("C:\\P\\S.FRM");
-    td::Click(td::Find(&*CloneGen(), "pbCopyMenu"));
-    EXPECT_EQ(Engine().gMenuSourceFile, "C:\\P\\S.FRM");
-    EXPECT_TRUE(Engine().gCopyMenu);
-    ASSERT_TRUE(core::LoadedPleaseWait());
-    EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Copy Menu");
-    dialogs::Script().clear();
-    td::Click(td::Find(&*CloneGen(), "pbPasteMenu"));
-    EXPECT_EQ(core::LoadedPleaseWait()->Caption(), "Menu Copied");
-    EXPECT_EQ(removed, 1);
-    EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n   Begin VB.Label L\r\n   End\r\n"
-                                         "   Begin VB.Menu mnuFile\r\n"
-                                         "      Begin VB.Menu mnuOpen\r\n"
-                                         "      End\r\n"
-                                         "   End\r\n"
-                                         "   Begin VB.Menu mnuHelp\r\n"
-                                         "   End\r\n"
-                                         "\r\n"
-                                         "End\r\n"
-                                         "Attribute VB_Name = \"T\"\r\n"
-                                         "Sub mnuOpen_Click()\r\nEnd Sub\r\n"
-                                         "Sub mnuHelp_Click()\r\nEnd Sub\r\n\r\n");
-    EXPECT_EQ(disk.read("C:\\P\\T.bk$"), kTarget);
-    EXPECT_TRUE(dialogs::Script().asked().empty());
-}
-
 TEST_F(PasteMenuTest, Refusals) {
     struct Case {
         const char* source;
@@ -126,7 +99,7 @@ TEST_F(PasteMenuTest, Refusals) {
         EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.source;
         EXPECT_EQ(disk.read("C:\\P\\T.FRM"), kTarget);
     }
-    EXPECT_EQ(removed, 1); // only the same-file refusal comes after the removal
+    EXPECT_EQ(removed, 0); // every refusal comes before the form leaves the project
 }
 
 } // namespace

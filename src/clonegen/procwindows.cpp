@@ -180,16 +180,18 @@ frmNewProcedure::frmNewProcedure() : Form("frmNewProcedure") {
             keyAscii = 0;
         }
     };
+    // The name typed replaces the name in the template, the placeholder at first.
     Text1->onLostFocus = [this] {
         const std::string name = vbrt::Trim(Text1->Text());
         if (!name.empty()) {
-            Text2->SetText(core::ReplaceAll(Text2->Text(), "ProcName", name));
+            Text2->SetText(ReplaceName(Text2->Text(), procName_, name));
+            procName_ = name;
         }
     };
     rbFunction->onClick = [this] {
-        Text2->SetText(core::ReplaceAll(Text2->Text(), "Sub", "Function"));
+        Text2->SetText(ChangeProcKind(Text2->Text(), "Sub", "Function"));
     };
-    rbSub->onClick = [this] { Text2->SetText(core::ReplaceAll(Text2->Text(), "Function", "Sub")); };
+    rbSub->onClick = [this] { Text2->SetText(ChangeProcKind(Text2->Text(), "Function", "Sub")); };
     rbPrivate->onClick = [this] {
         Text2->SetText(ApplyScope(Text2->Text(), "Private ", "Public "));
     };

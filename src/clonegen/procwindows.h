@@ -67,6 +67,8 @@ protected:
 private:
     void PasteToActiveForm();
     void PasteToModuleCursor();
+
+    std::string procName_ = "ProcName";
 };
 
 platform::forms::FormRef<frmNewProcedure>& NewProcedure();

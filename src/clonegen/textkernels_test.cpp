@@ -38,7 +38,8 @@ const char* const kForm1 = "VERSION 4.00\r\n"
 
 TEST(CloneKernels, CloneFormText) {
     EXPECT_EQ(OldCaption(kForm1), "           Form One");
-    const ClonedForm c = CloneFormText(kForm1, "New", "frmClone", "FORM1", "Clone");
+    EXPECT_EQ(CompanionReference(kForm1), "Form1.frx");
+    const ClonedForm c = CloneFormText(kForm1, "New", "frmClone", "Clone.FRX");
     EXPECT_TRUE(c.hasCompanion);
     EXPECT_EQ(c.text, "VERSION 4.00\r\n"
                       "Begin VB.Form frmClone\r\n"
@@ -50,7 +51,55 @@ TEST(CloneKernels, CloneFormText) {
                       "   End\r\n"
                       "End\r\n"
                       "Attribute VB_Name = \"frmClone\"\r\n");
-    EXPECT_FALSE(CloneFormText("Begin VB.Form F\r\nEnd\r\n", "c", "n", "F", "G").hasCompanion);
+    EXPECT_FALSE(CloneFormText("Begin VB.Form F\r\nEnd\r\n", "c", "n", "G.FRX").hasCompanion);
+}
+
+// Only the form's own lines change: never a control's caption or link topic, never code.
+TEST(CloneKernels, CloneFormTouchesOnlyTheFormsLines) {
+    const char* const mdi = "VERSION 4.00\n"
+                            "Begin VB.MDIForm mdiMain \n"
+                            "   BackColor       =   &H8000000C&\n"
+                            "   Begin VB.PictureBox picBar \n"
+                            "      Caption         =   \"Bar\"\n"
+                            "      LinkTopic       =   \"Bar\"\n"
+                            "      Picture         =   \"OLDMAIN.FRX\":0000\n"
+                            "   End\n"
+                            "   LinkTopic       =   \"MDIForm1\"\n"
+                            "   Icon            =   \"OLDMAIN.FRX\":0452\n"
+                            "End\n"
+                            "Attribute VB_Name = \"mdiMain\"\n"
+                            "Private Sub MDIForm_Load()\n"
+                            "    Caption = \"Main\"  ' LinkTopic = \"x\"\n"
+                            "    s = \"Form1.frx\"\n"
+                            "End Sub\n";
+    EXPECT_EQ(OldCaption(mdi), "");
+    EXPECT_EQ(CompanionReference(mdi), "OLDMAIN.FRX");
+    const ClonedForm c = CloneFormText(mdi, "Say \"Hi\"", "mdiCopy", "Copy.FRX");
+    EXPECT_EQ(c.text, "VERSION 4.00\r\n"
+                      "Begin VB.MDIForm mdiCopy\r\n"
+                      "   Caption     =  \"Say \"\"Hi\"\"\"\r\n"
+                      "   BackColor       =   &H8000000C&\r\n"
+                      "   Begin VB.PictureBox picBar \r\n"
+                      "      Caption         =   \"Bar\"\r\n"
+                      "      LinkTopic       =   \"Bar\"\r\n"
+                      "      Picture         =   \"Copy.FRX\":0000\r\n"
+                      "   End\r\n"
+                      "   LinkTopic   =  \"mdiCopy\"\r\n"
+                      "   Icon            =   \"Copy.FRX\":0452\r\n"
+                      "End\r\n"
+                      "Attribute VB_Name = \"mdiCopy\"\r\n"
+                      "Private Sub MDIForm_Load()\r\n"
+                      "    Caption = \"Main\"  ' LinkTopic = \"x\"\r\n"
+                      "    s = \"Form1.frx\"\r\n"
+                      "End Sub\r\n");
+    struct Case {
+        const char* name;
+        bool valid;
+    };
+    for (const Case& n : {Case{"frmClone", true}, Case{"frm_2", true}, Case{"2frm", false},
+                          Case{"frm Clone", false}, Case{"frm\"x", false}, Case{"", false}}) {
+        EXPECT_EQ(IsValidFormName(n.name), n.valid) << n.name;
+    }
 }
 
 const char* const kTarget = "Begin VB.Form F\r\n"
@@ -73,12 +122,12 @@ TEST(CloneKernels, SpliceMenu) {
                    "      BeginProperty Font\r\n"
                    "      EndProperty\r\n"
                    "   End\r\n"
-                   "   Begin VB.Menu m\r\n   End\r\n\r\n"
+                   "   Begin VB.Menu m\r\n   End\r\n"
                    "End\r\n"
                    "Attribute VB_Name = \"F\"\r\n"
                    "Sub T_Click()\r\n"
                    "End Sub\r\n"
-                   "Sub m_Click()\r\nEnd Sub\r\n\r\n");
+                   "Sub m_Click()\r\nEnd Sub\r\n");
     ASSERT_EQ(SpliceMenu(kTarget, "  ", "", out), SpliceResult::Done);
     EXPECT_EQ(out, kTarget);
     EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),
@@ -90,41 +139,88 @@ TEST(CloneKernels, SpliceMenu) {
 }
 
 TEST(CloneKernels, RemoveMarkedProcsKeepsOtherControls) {
-    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}};
-    const char* form = "Begin VB.Form F\r\nEnd\r\n"
+    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}, {"Text1", 0, 0}};
+    // Text1 is an array of which one element stays.
+    const char* form = "Begin VB.Form F\r\n"
+                       "   Begin VB.TextBox Text1 \r\n"
+                       "      Index           =   1\r\n"
+                       "   End\r\n"
+                       "End\r\n"
                        "Private Sub Command1_Click(Index As Integer)\r\n  a\r\nEnd Sub\r\n"
                        "Private Sub Command10_Click()\r\nEnd Sub\r\n"
                        "Sub DoCommand1()\r\nEnd Sub\r\n"
-                       "Sub label1_DblClick()\r\n  b\r\nEnd Sub\r\n";
-    EXPECT_EQ(RemoveMarkedProcs(form), "Begin VB.Form F\r\nEnd\r\n"
-                                       "Private Sub Command10_Click()\r\nEnd Sub\r\n"
-                                       "Sub DoCommand1()\r\nEnd Sub\r\n");
+                       "Sub Command1_Helper()\r\nEnd Sub\r\n"
+                       "Sub label1_DblClick()\r\n  b\r\n"
+                       "Sub Text1_Change(Index As Integer)\r\nEnd Sub\r\n";
+    std::vector<std::string> dropped;
+    EXPECT_EQ(RemoveMarkedProcs(form, &dropped),
+              "Begin VB.Form F\r\n"
+              "   Begin VB.TextBox Text1 \r\n"
+              "      Index           =   1\r\n"
+              "   End\r\n"
+              "End\r\n"
+              "Private Sub Command10_Click()\r\nEnd Sub\r\n"
+              "Sub DoCommand1()\r\nEnd Sub\r\n"
+              "Sub Command1_Helper()\r\nEnd Sub\r\n"
+              "Sub Text1_Change(Index As Integer)\r\nEnd Sub\r\n");
+    EXPECT_EQ(dropped, (std::vector<std::string>{"Command1_Click", "label1_DblClick"}));
+}
+
+TEST(CloneKernels, CodeForPaste) {
+    const char* code = "Private Sub Text1_Change()\r\n    Text1.Tag = \"\"\r\nEnd Sub\r\n"
+                       "Private Sub Command1_Click(Index As Integer)\r\nEnd Sub\r\n"
+                       "\r\n";
+    const char* target = "Begin VB.Form T\r\nEnd\r\n"
+                         "Private Sub Command1_Click(Index As Integer)\r\n  Beep\r\nEnd Sub\r\n";
+    EXPECT_EQ(CodeForPaste(code, {{"Text1", "Text2"}}, target),
+              "Private Sub Text2_Change()\r\n    Text1.Tag = \"\"\r\nEnd Sub\r\n"
+              "\r\n");
+    EXPECT_EQ(CodeForPaste(code, {}, "Begin VB.Form T\r\nEnd\r\n"), code);
 }
 
 TEST(CloneKernels, ProcClone) {
     struct Case {
         const char* text;
-        const char* newLine1;
+        const char* edited; // the header as the user left it
         const char* result;
     };
     const Case cases[] = {
         {"Private Sub Text1_KeyPress(KeyAscii As Integer)\r\n  Text1_KeyPress = 1\r\nEnd Sub\r\n",
-         "Private Sub Text2_KeyPress(KeyAscii As Integer)",
+         "Private Sub Text2_KeyPress(KeyAscii As Integer)\r\n  Text1_KeyPress = 1\r\nEnd Sub\r\n",
          "Private Sub Text2_KeyPress(KeyAscii As Integer)\r\n  Text2_KeyPress = 1\r\nEnd Sub\r\n"},
-        {"Sub Go()\r\n  Exit Sub\r\n  ' Sub x\r\nEnd Sub", "Function Go() As Long",
-         "Function Go() As Long\r\n  Exit Function\r\n  ' Function x\r\nEnd Function\r\n"},
-        {"Function SubTotal(a)\r\n  SubTotal = a\r\nEnd Function\r\n", "Function SubTotal(a)",
-         "Function SubTotal(a)\r\n  FunctionTotal = a\r\nEnd Function\r\n"},
-        {"Sub A()\r\n  A = 1\r\n", "()", "()\r\n  A = 1\r\n"},
+        {"Sub Go()\r\n  If x Then Exit Sub\r\n  ' Sub x\r\nEnd Sub",
+         "Function Go() As Long\r\n  If x Then Exit Sub\r\n  ' Sub x\r\nEnd Sub",
+         "Function Go() As Long\r\n  If x Then Exit Function\r\n  ' Sub x\r\nEnd Function\r\n"},
+        // Unedited: the same body, whatever words hold "Sub".
+        {"Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n",
+         "Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n",
+         "Function SubTotal(a)\r\n  SubTotal = a\r\n  s = \"Sub\"\r\nEnd Function\r\n"},
+        // Comments above the header; a string and a comment holding the name stay.
+        {"' Doubles it\r\nFunction Total(a) As Long\r\n  Total = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = Total\r\nEnd Function\r\n",
+         "' Doubles it\r\nPublic Function GrandTotal(a) As Long\r\n  Total = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = Total\r\nEnd Function\r\n",
+         "' Doubles it\r\nPublic Function GrandTotal(a) As Long\r\n  GrandTotal = a * 2 ' Total\r\n"
+         "  s = \"Total\": SubTotal = GrandTotal\r\nEnd Function\r\n"},
+        {"Sub A()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n"},
     };
     for (const Case& c : cases) {
-        const ProcHead head = ParseProcHead(c.text);
-        std::string edited = c.text;
-        edited.replace(0, edited.find("\r\n"), c.newLine1);
-        EXPECT_EQ(ApplyNameChange(edited, head), c.result) << c.text;
+        EXPECT_EQ(ApplyNameChange(c.edited, ParseProcHead(c.text)), c.result) << c.text;
     }
-    EXPECT_EQ(ParseProcHead("Function SubTotal(a)").kind, "Sub");
-    EXPECT_THROW(ParseProcHead("x = 1"), vbrt::VbError);
+    EXPECT_EQ(ParseProcHead("Function SubTotal(a)").kind, "Function");
+    EXPECT_EQ(ParseProcHead("'Sub Old()\r\nStatic Sub Count()").name, "Count");
+    EXPECT_THROW(ParseProcHead("x = 1 ' Sub y()"), vbrt::VbError);
+}
+
+TEST(CloneKernels, KindAndNameOfANewProcedure) {
+    const char* sub = "Private Sub SubmitOrder()\r\n    If x Then Exit Sub ' Sub\r\nEnd Sub\r\n";
+    EXPECT_EQ(ChangeProcKind(sub, "Sub", "Function"),
+              "Private Function SubmitOrder()\r\n    If x Then Exit Function ' Sub\r\n"
+              "End Function\r\n");
+    EXPECT_EQ(ChangeProcKind(ChangeProcKind(sub, "Sub", "Function"), "Function", "Sub"), sub);
+    EXPECT_EQ(
+        ReplaceName("Sub NewProcName()\r\n'NewProcName: NewProcNames\r\n", "NewProcName", "Calc"),
+        "Sub Calc()\r\n'Calc: NewProcNames\r\n");
 }
 
 TEST(CloneKernels, NewProcTemplate) {
@@ -161,14 +257,32 @@ TEST(CloneKernels, DocHeader) {
                                "  F = 1\r\n"
                                "End Function\r\n";
     EXPECT_EQ(BuildDocHeader(source, kDocTemplate, Keys(), values),
+              "\r\n"
               "Function F(x As Integer, ByVal s As String) As Long\r\n"
               "'F\r\n"
               "'Author: Ann   |\r\n"
               "'Purpose: \r\n'*   before\r\n'*   first note\r\n'*   second\r\n"
               "'Parameters: \r\n'*   x As Integer\r\n'*   ByVal s As String\r\n"
               "'Returns: Long\r\n"
+              "\r\n"
               "  F = 1\r\n"
               "End Function\r\n");
+    // The header by the language's rules; parameters whole, with brackets, passing words,
+    // defaults and types; the function's own type returned.
+    EXPECT_EQ(BuildDocHeader("' Sub Sum is obsolete\r\n"
+                             "Private Function Sum(arr() As Integer, ByVal n As Long, _\r\n"
+                             "    Optional s As String = \"a, b\", ParamArray v()) As Double\r\n"
+                             "  Sum = n\r\n",
+                             kDocTemplate, Keys(), values),
+              "Private Function Sum(arr() As Integer, ByVal n As Long, _\r\n"
+              "    Optional s As String = \"a, b\", ParamArray v()) As Double\r\n"
+              "'Sum\r\n"
+              "'Author: Ann   |\r\n"
+              "'Purpose: \r\n'*   Sub Sum is obsolete\r\n"
+              "'Parameters: \r\n'*   arr() As Integer\r\n'*   ByVal n As Long\r\n"
+              "'*   Optional s As String = \"a, b\"\r\n'*   ParamArray v()\r\n"
+              "'Returns: Double\r\n"
+              "  Sum = n\r\n");
     EXPECT_EQ(BuildDocHeader("Sub G()\r\nEnd Sub\r\n", kDocTemplate, Keys(), values),
               "Sub G()\r\n'G\r\n'Author: Ann   |\r\n'Purpose:\r\n'Parameters: \r\n'*   \r\n"
               "'Returns:\r\nEnd Sub\r\n");
@@ -187,7 +301,7 @@ TEST(CloneKernels, DocHeaderKeepsCommentsWithoutAPlace) {
     EXPECT_EQ(BuildDocHeader("' note\r\nSub G()\r\n' inner\r\nx\r\n", "'ProcName\r\n", keys, {}),
               "' note\r\nSub G()\r\n'G\r\n' inner\r\nx\r\n");
     EXPECT_EQ(BuildDocHeader("' only\r\n\r\nx = 1\r\n", kDocTemplate, Keys(), {}),
-              "' only\r\nx = 1\r\n");
+              "' only\r\n\r\nx = 1\r\n");
 }
 
 } // namespace

@@ -113,9 +113,20 @@ TEST_F(CodeTextTest, IndentTheSelectedProcedure) {
                                  "   Loop\r\n"
                                  "   Close #f\r\n"
                                  "   ReadTextFile = s\r\n"
-                                 "End Function\r\n";
-    EXPECT_NE(Shown().find(indented), std::string::npos) << Shown();
+                                 "End Function";
+    EXPECT_NE(Shown().find(indented + "\r\n"), std::string::npos) << Shown();
     EXPECT_EQ(clipboard::GetText(), indented);
+}
+
+TEST_F(CodeTextTest, IndentLeavesAPartlySelectedLastLineAsItStands) {
+    Select("ReadTextFile", "Function ReadTextFile", "Do While");
+    Press("tbIndent", core::kLeftButton);
+    EXPECT_NE(Shown().find("   Open FileName For Input As #f\r\n"
+                           "    Do While Not EOF(f)\r\n"
+                           "        Line Input #f, l\r\n"),
+              std::string::npos)
+        << Shown();
+    EXPECT_TRUE(clipboard::GetText().ends_with("#f\r\n    Do While")) << clipboard::GetText();
 }
 
 TEST_F(CodeTextTest, ConcatenateAppendsTheSelectionToTheClipboard) {

@@ -1,8 +1,8 @@
 #include "commands/indent.h"
 
-#include "core/stringlib.h"
-#include "vbrt/strings.h"
+#include "core/basicline.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace commands {
@@ -25,163 +25,203 @@ std::string_view TrimWhite(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-bool IsTokenChar(char ch) {
-    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
-}
+using core::BlockKind;
 
-// A block If: tokens taken as GetNextToken takes them, up to and including "Then"; what is
-// left is nothing or a comment. An If without Then on its line counts too. The scan runs over
-// the line once, so a long line costs no more than its length.
-bool IsBlockIf(std::string_view line) {
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && !IsTokenChar(line[i])) {
-            ++i;
-        }
-        const size_t start = i;
-        while (i < line.size() && IsTokenChar(line[i])) {
-            ++i;
-        }
-        if (line.substr(start, i - start) == "Then") {
-            if (i < line.size()) {
-                ++i; // the one separator after the token
-            }
-            break;
-        }
+// The keyword of each block statement as Indent's rules write it (letter case significant).
+std::string_view WrittenKeyword(BlockKind kind) {
+    switch (kind) {
+    case BlockKind::IfBlock:
+    case BlockKind::IfLine:
+        return "If";
+    case BlockKind::DirectiveIf:
+        return "#If";
+    case BlockKind::ElseIf:
+    case BlockKind::Else:
+        return "Else";
+    case BlockKind::DirectiveElse:
+        return "#Else";
+    case BlockKind::EndIf:
+        return "End If";
+    case BlockKind::DirectiveEndIf:
+        return "#End If";
+    case BlockKind::SelectCase:
+        return "Select Case";
+    case BlockKind::Case:
+        return "Case";
+    case BlockKind::EndSelect:
+        return "End Select";
+    case BlockKind::For:
+        return "For";
+    case BlockKind::Next:
+        return "Next";
+    case BlockKind::Do:
+        return "Do";
+    case BlockKind::Loop:
+        return "Loop";
+    case BlockKind::While:
+        return "While";
+    case BlockKind::Wend:
+        return "Wend";
+    case BlockKind::With:
+        return "With";
+    case BlockKind::EndWith:
+        return "End With";
+    default:
+        return {};
     }
-    const std::string left = vbrt::Trim(line.substr(i));
-    return left.empty() || left.front() == '\'';
 }
 
-// A label: "Name:" alone (a "Case" line too when caseLabels), or a colon before both a double
-// quote and an apostrophe.
-bool IsLabel(std::string_view line, bool caseLabels) {
-    const size_t p = line.find(':');
-    if (p == std::string_view::npos) {
-        return false;
+BlockKind KindOf(std::string_view code) {
+    const core::BlockStatement b = core::ReadBlockStatement(code);
+    if (b.closedOnLine) {
+        return BlockKind::None; // a loop or With closed on its own line
     }
-    const size_t q = line.find('"');
-    const size_t a = line.find('\'');
-    const bool noQuote = q == std::string_view::npos;
-    const bool noApostrophe = a == std::string_view::npos;
-    if (noQuote && noApostrophe) {
-        return vbrt::Trim(line.substr(p + 1)).empty() &&
-               (caseLabels || line.find("Case") == std::string_view::npos);
+    const std::string_view written = WrittenKeyword(b.kind);
+    if (!written.empty() && !code.starts_with(written)) {
+        return BlockKind::None;
     }
-    return !noQuote && !noApostrophe && p < q && p < a;
-}
-
-bool StartsWithAny(std::string_view s, std::initializer_list<std::string_view> prefixes) {
-    for (std::string_view p : prefixes) {
-        if (s.starts_with(p)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Contains(std::string_view s, std::string_view part) {
-    return s.find(part) != std::string_view::npos;
-}
-
-// The first five characters, trimmed, are the word.
-bool FirstFiveAre(std::string_view s, std::string_view word) {
-    return vbrt::Trim(s.substr(0, 5)) == word;
+    return b.kind;
 }
 
 } // namespace
 
 std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
     const std::int64_t t = tabSize;
-    const std::string_view start = text.substr(core::CountLeadingBlanks(text));
-    const bool procedure = start.substr(0, 4) == "Sub " || start.substr(0, 4) == "Func";
+    const core::BasicText bt = core::ReadBasicText(text);
 
+    bool procedure = false;
+    for (const core::BasicStatement& s : bt.statements) {
+        if (!s.code.empty()) {
+            procedure = core::ReadProcHeader(s.code).has_value();
+            break;
+        }
+    }
     std::int64_t c = procedure ? 0 : t; // indent of the current line
     std::int64_t n = t;                 // indent of the lines that follow
     bool firstCase = true;
 
     std::string out;
     out.reserve(text.size() + text.size() / 4 + 2);
-    auto write = [&](std::string_view line) {
-        if (c > 0) {
-            out.append(static_cast<size_t>(c), ' ');
+    auto blanks = [&out](std::int64_t count) {
+        if (count > 0) {
+            out.append(static_cast<size_t>(count), ' ');
         }
-        out.append(line).append("\r\n");
     };
 
-    const size_t count = core::LineCount(text, 0);
-    for (size_t i = 1; i <= count; ++i) {
-        const std::string raw = core::GetLine(text, 0, i);
-        const std::string_view l = TrimWhite(raw);
-        if (l.empty()) {
+    for (const core::BasicStatement& s : bt.statements) {
+        const core::BasicLine& head = s.head;
+        const bool last = s.lastLine + 1 == bt.lines.size();
+        if (last && bt.lines[s.lastLine].end.empty()) {
+            // The selection ends inside this line: it stays as it stands.
+            for (size_t i = s.firstLine; i <= s.lastLine; ++i) {
+                out.append(bt.lines[i].text).append(bt.lines[i].end);
+            }
+            break;
+        }
+        const std::string_view body = TrimWhite(head.body);
+        if (head.IsBlank()) {
             out.append("\r\n");
             continue;
         }
-        if (raw.front() == '\'') {
-            write(l);
+        if (head.code.empty()) {
+            // A label alone goes to column 0; a comment stands at the indent. Neither changes it.
+            if (!head.label.empty()) {
+                out.append(head.labelText);
+                if (!body.empty()) {
+                    out.append(" ").append(body);
+                }
+            } else {
+                blanks(c);
+                out.append(body);
+            }
+            out.append("\r\n");
             continue;
         }
-        if (IsLabel(l, caseLabels)) {
+
+        const std::string_view code = s.code;
+        if (caseLabels && head.label.empty() && code.starts_with("Case ") && code.ends_with(':') &&
+            head.comment.empty()) {
+            // The editor takes a Case line ending in its colon for a label.
             n = c;
             c = 0;
-        }
-        if (StartsWithAny(l, {"If ", "#If"})) {
-            if (IsBlockIf(l)) {
-                n = c + t;
-            }
-        } else if (l.starts_with("While")) {
-            if (!Contains(l, "Wend")) {
-                n = c + t;
-            }
-        } else if (l.starts_with("For ")) {
-            if (!Contains(l, "Next")) {
-                n = c + t;
-            }
-        } else if (l.starts_with("With ")) {
-            n = c + t;
-        } else if (l.starts_with("Do While")) {
-            if (!Contains(l, "Loop")) {
-                n = c + t;
-            }
-        } else if (l.starts_with("Do")) {
-            std::string first(l);
-            if (core::GetNextToken(first, "") == "Do" && !Contains(l, "Loop")) {
-                n = c + t;
-            }
-        } else if (l.starts_with("Select Case")) {
-            firstCase = true;
-            n = c + t;
-        } else if (l.starts_with("Case ")) {
             if (firstCase) {
                 firstCase = false;
             } else {
                 c -= t;
             }
             n = c + t;
-        } else if (StartsWithAny(l, {"Sub ", "Function ", "Private Sub", "Public Sub",
-                                     "Private Function", "Public Function"})) {
+            blanks(c);
+            out.append(body).append("\r\n");
+            c = n;
+            continue;
+        }
+
+        switch (KindOf(code)) {
+        case BlockKind::IfBlock:
+        case BlockKind::DirectiveIf:
+        case BlockKind::For:
+        case BlockKind::Do:
+        case BlockKind::While:
+        case BlockKind::With:
+            n = c + t;
+            break;
+        case BlockKind::SelectCase:
+            firstCase = true;
+            n = c + t;
+            break;
+        case BlockKind::Case:
+            if (firstCase) {
+                firstCase = false;
+            } else {
+                c -= t;
+            }
+            n = c + t;
+            break;
+        case BlockKind::ProcHeader:
             c = 0;
             n = t;
-        } else if (StartsWithAny(l, {"Else", "#Else"})) {
+            break;
+        case BlockKind::ElseIf:
+        case BlockKind::Else:
+        case BlockKind::DirectiveElse:
             n = c;
             c -= t;
-        } else if (StartsWithAny(l, {"End Sub", "End Fun", "End With", "End If", "#End If"})) {
+            break;
+        case BlockKind::ProcEnd:
+        case BlockKind::EndIf:
+        case BlockKind::DirectiveEndIf:
+        case BlockKind::EndWith:
+        case BlockKind::Wend:
+        case BlockKind::Loop:
+        case BlockKind::Next:
             c -= t;
             n = c;
-        } else if (l.starts_with("End Select")) {
+            break;
+        case BlockKind::EndSelect:
             c -= 2 * t;
             n = c;
-        } else if (FirstFiveAre(l, "Wend") || l == "Loop" ||
-                   StartsWithAny(l, {"Loop While", "Loop Until"}) || FirstFiveAre(l, "Next")) {
-            c -= t;
-            n = c;
-        } else if (StartsWithAny(l, {"Static Sub", "Static Function ", "Static Private Sub",
-                                     "Static Public Sub", "Static Private Function",
-                                     "Static Public Function"})) {
-            c = 0;
-            n = t;
+            break;
+        default:
+            break;
         }
-        write(l);
+
+        if (!head.label.empty()) {
+            // The label at the margin, the statement at its own indent (one blank at least).
+            out.append(head.labelText);
+            blanks(std::max<std::int64_t>(c - static_cast<std::int64_t>(head.labelText.size()), 1));
+        } else {
+            blanks(c);
+        }
+        out.append(body).append("\r\n");
+        // The lines that continue the statement stand one step further in.
+        for (size_t i = s.firstLine + 1; i <= s.lastLine; ++i) {
+            if (i + 1 == bt.lines.size() && bt.lines[i].end.empty()) {
+                out.append(bt.lines[i].text);
+                break;
+            }
+            blanks(c + t);
+            out.append(TrimWhite(bt.lines[i].text)).append("\r\n");
+        }
         c = n;
     }
     return out;

@@ -70,15 +70,30 @@ TEST(IndentCode, IndentsByBlockStructure) {
           "Static Public Sub G()", "y", "End Sub"},
          {"   x = 1", "End Sub", "", "Private Function F()", "   F = 1", "End Function",
           "Static Public Sub G()", "   y", "End Sub"}},
-        {"headers matching no rule are ordinary lines",
-         {"Private Static Sub S()", "Property Get P()", "Type T", "End Type"},
-         {"   Private Static Sub S()", "   Property Get P()", "   Type T", "   End Type"}},
+        {"every header form starts at column 0; Type blocks are ordinary lines",
+         {"x", "Private Static Sub S()", "y", "End Sub", "Public Property Get P() As String",
+          "If a Then", "P = mP", "End If", "End Property", "Friend Property Let P(v As String)",
+          "End Property", "Type T", "End Type"},
+         {"   x", "Private Static Sub S()", "   y", "End Sub", "Public Property Get P() As String",
+          "   If a Then", "      P = mP", "   End If", "End Property",
+          "Friend Property Let P(v As String)", "End Property", "Type T", "End Type"}},
+        {"a label before a statement: label at the margin, statement by its own rule",
+         {"For nx = 1 To 3", "For ny = 1 To 3", "x = 1", "l5: Next ny", "Next nx", "y = 2",
+          "90: If Err = 11 Then", "Resume Next", "End If"},
+         {"   For nx = 1 To 3", "      For ny = 1 To 3", "         x = 1", "l5:   Next ny",
+          "   Next nx", "   y = 2", "90: If Err = 11 Then", "      Resume Next", "   End If"}},
+        {"a comment after a closer or in a string changes nothing",
+         {"Do", "x = \"End If\"", "' End If", "Loop ' until done", "y"},
+         {"   Do", "      x = \"End If\"", "      ' End If", "   Loop ' until done", "   y"}},
+        {"continued lines stand one step in",
+         {"If a And _", "  b Then", "MsgBox \"x\", _", "vbOK", "End If"},
+         {"   If a And _", "      b Then", "      MsgBox \"x\", _", "         vbOK", "   End If"}},
         {"a label goes to column 0, the next line back to where it was",
          {"If a Then", "Retry:", "x = 1", "End If"},
          {"   If a Then", "Retry:", "      x = 1", "   End If"}},
         {"label rules",
-         {"Foo: x = \"a\" ' b", "x = 1: y = 2", "ShowCase:", "Bar: ' no quote"},
-         {"Foo: x = \"a\" ' b", "   x = 1: y = 2", "   ShowCase:", "   Bar: ' no quote"}},
+         {"Foo: x = \"a\" ' b", "x = 1: y = 2", "ShowCase:", "Bar: ' no quote", "Case 1:"},
+         {"Foo: x = \"a\" ' b", "   x = 1: y = 2", "ShowCase:", "Bar: ' no quote", "   Case 1:"}},
         {"a comment in the first column stays at the indent and changes nothing",
          {"If a Then", "'  note  ", "x", "   ' indented note", "End If"},
          {"   If a Then", "      '  note", "      x", "      ' indented note", "   End If"}},
@@ -105,9 +120,11 @@ TEST(IndentCode, ProcedureStartAndTabSize) {
     EXPECT_EQ(IndentCode("Subtotal = 1\r\nx\r\n", 4), "    Subtotal = 1\r\n    x\r\n");
 }
 
-TEST(IndentCode, EndsInCrLf) {
-    EXPECT_EQ(IndentCode("If a Then\r\nx", 3), "   If a Then\r\n      x\r\n");
-    EXPECT_EQ(IndentCode("x", 3), "   x\r\n");
+TEST(IndentCode, APartlySelectedLastLineStaysAsItStands) {
+    EXPECT_EQ(IndentCode("If a Then\r\nx", 3), "   If a Then\r\nx");
+    EXPECT_EQ(IndentCode("Do\r\n   If j = 2 Then", 3), "   Do\r\n   If j = 2 Then");
+    EXPECT_EQ(IndentCode("  x", 3), "  x");
+    EXPECT_EQ(IndentCode("Sub A()\nx\n", 3), "Sub A()\r\n   x\r\n");
 }
 
 TEST(IndentCode, HasNoLengthLimit) {
@@ -118,7 +135,7 @@ TEST(IndentCode, HasNoLengthLimit) {
         expected += "   If a Then\r\n      x = 1\r\n   End If\r\n";
     }
     text += "End Sub";
-    expected += "End Sub\r\n";
+    expected += "End Sub";
     ASSERT_GT(text.size(), 65536u);
     EXPECT_EQ(IndentCode(text, 3), expected);
 }

@@ -29,8 +29,11 @@ TEST(UncommentText, TakesOffMarksAndMarkerLines) {
         {"change markers of any case go",
          "'* Block Added by Ann on 03/07/1997\r\nx\r\n'* END OF BLOCK ADDED by Ann on "
          "03/07/1997\r\n'* block changed by Bo on 01/02/1997\r\n'* Block Deleted by Bo\r\n"
-         "'  End of Block Deleted by Bo\r\n",
+         "'*  End of Block Deleted by Bo\r\n",
          "x\r\n"},
+        {"a comment without the star is no marker",
+         "' End of block reading\n10 '* Block Added by\n",
+         "End of block reading\n10 '* Block Added by\n"},
         {"a phrase elsewhere in a line is kept",
          "'* MsgBox \"End of Block reached\"\r\nx = \"Block Added by\"\r\n",
          "MsgBox \"End of Block reached\"\r\nx = \"Block Added by\"\r\n"},

@@ -1,6 +1,7 @@
 #include "commands/windowlist.h"
 
 #include "core/hotbuttons.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 
 namespace commands {
@@ -8,8 +9,7 @@ namespace commands {
 namespace windows = platform::windows;
 
 WindowCommandsState& WindowCommands() {
-    static WindowCommandsState state;
-    return state;
+    return vbrt::ModuleState<WindowCommandsState>();
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // the Comment command and the Added, Changed and Deleted change markers. Every line of both
 // begins, after its indentation, with "'*".
 
+#include "core/basicline.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -91,10 +93,50 @@ inline constexpr std::string_view kPhraseEndOfBlockDeleted = "End of Block Delet
 inline constexpr std::string_view kPhraseCommentedOn = "* Commented on";
 inline constexpr std::string_view kPhraseCommentEnd = "* End of Block";
 
-// A line that, once its comment mark is taken off, begins with one of these (after its
-// blanks, in any letter case) is a marker line.
+// A comment line whose text after "'*" begins with one of these (after blanks, in any letter
+// case) is a marker line.
 inline constexpr std::array<std::string_view, 6> kMarkerLineStarts = {
     kPhraseBlockChangedBy, kPhraseBlockAddedBy, kPhraseBlockDeletedBy,
     kPhraseEndOfBlock,     kPhraseCommentedOn,  kPhraseCommentEnd};
+
+// A marker line: a comment line without a label whose text after its mark is "*" and then
+// the phrase, blanks allowed around the "*", letter case ignored. A code line never is one.
+inline bool IsMarkerLine(const BasicLine& line, std::string_view phrase) {
+    if (!line.IsComment() || !line.label.empty()) {
+        return false;
+    }
+    std::string_view t = line.CommentText();
+    auto skipBlanks = [&t] {
+        while (!t.empty() && t.front() == ' ') {
+            t.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (t.empty() || t.front() != '*') {
+        return false;
+    }
+    t.remove_prefix(1);
+    skipBlanks();
+    if (t.size() < phrase.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < phrase.size(); ++i) {
+        auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+        if (up(t[i]) != up(phrase[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A marker line of any of kMarkerLineStarts.
+inline bool IsAnyMarkerLine(const BasicLine& line) {
+    for (std::string_view phrase : kMarkerLineStarts) {
+        if (IsMarkerLine(line, phrase)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace core

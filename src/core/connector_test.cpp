@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace {
@@ -351,6 +353,23 @@ TEST_F(ConnectorTest, DisconnectStoresTheBarsPlace) {
             EXPECT_EQ(bar.state, core::ToolBarHost::kMinimized);
         }
     }
+}
+
+TEST_F(ConnectorTest, DisconnectLeavesAReadOnlySettingsFileAsItWas) {
+    WriteSettings("Left=1500\r\nTop=700\r\nTabSize=3\r\n");
+    auto connector = Connect();
+    bar.left = 3000;
+    bar.top = 900;
+    const std::string before = disk.read("C:\\WINDOWS\\mendwrit.ini");
+    ::chmod(disk.native("C:\\WINDOWS\\mendwrit.ini").c_str(), 0444);
+    dialogs::Script().clear();
+    dialogs::Script().answer(dialogs::vbOK);
+    Disconnect(*connector);
+    ::chmod(disk.native("C:\\WINDOWS\\mendwrit.ini").c_str(), 0644);
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text, "cant open MendWrit.inb");
+    EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), before);
+    EXPECT_FALSE(bar.loaded);
 }
 
 TEST_F(ConnectorTest, DisconnectWithTheBarHiddenStoresNothing) {

@@ -29,7 +29,9 @@ void FileControlSpy::AfterAddFile(std::string&) {}
 void FileControlSpy::AfterChangeFileName(int16_t&, std::string&, std::string&) {}
 void FileControlSpy::AfterClick() {}
 void FileControlSpy::AfterCloseFile(std::vector<std::string>&) {}
-void FileControlSpy::AfterRemoveFile(std::string&) {}
+void FileControlSpy::AfterRemoveFile(std::string& FileName) {
+    modMain().gRemovedFile = FileName;
+}
 void FileControlSpy::BeforeLoadFile(std::vector<std::string>&) {}
 void FileControlSpy::DoGetAddFileName(std::vector<std::string>&, bool&) {}
 

@@ -9,7 +9,8 @@
 namespace core {
 
 // The receiver of the environment's file events: it records the last file written (not a
-// form's binary companion, not a failed write) and the project being opened.
+// form's binary companion, not a failed write), the last file removed from the project and
+// the project being opened.
 class FileControlSpy : public ide::FileEvents {
 public:
     void AfterWriteFile(std::string& FileName, int16_t& Success) override;

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace dialogs = platform::dialogs;
@@ -179,6 +181,29 @@ TEST_F(IntVersionTest, AFailedWriteNamesTheFileAndKeepsTheWindowOpen) {
     EXPECT_THAT(dialogs::Script().asked()[0].text, HasSubstr(kFile));
     EXPECT_TRUE(core::IntVersion().IsLoaded());
     EXPECT_EQ(Value("Configuration", "TabSize"), "3");
+}
+
+// A settings file without write bits is read-only, also when the program runs as root.
+TEST_F(IntVersionTest, AReadOnlySettingsFileIsReportedAndLeftAsItWas) {
+    for (const char* button : {"pbOk", "pbSetTabSize", "pbSetUser"}) {
+        SCOPED_TRACE(button);
+        core::frmIntVersion& setup = Open();
+        Retype("txtTabSize", "6");
+        Retype("txtUserName", "Ann Lee");
+        const std::string before = disk.read(kFile);
+        ::chmod(disk.native(kFile).c_str(), 0444);
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        td::Click(td::Find(&setup, button));
+        ::chmod(disk.native(kFile).c_str(), 0644);
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(dialogs::Script().asked()[0].text,
+                  "Mendwright can't write its settings to C:\\WINDOWS\\mendwrit.ini.");
+        EXPECT_TRUE(core::IntVersion().IsLoaded());
+        EXPECT_EQ(disk.read(kFile), before);
+        core::IntVersion().Unload();
+        td::FreeUnloaded();
+    }
 }
 
 } // namespace

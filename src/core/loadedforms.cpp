@@ -1,6 +1,7 @@
 #include "core/loadedforms.h"
 
 #include "core/systemerror.h"
+#include "vbrt/modulestate.h"
 
 #include <map>
 
@@ -13,8 +14,7 @@ struct LoadedFlags {
 };
 
 LoadedFlags& Flags() {
-    static LoadedFlags flags;
-    return flags;
+    return vbrt::ModuleState<LoadedFlags>();
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "core/mainstate.h"
 
+#include "vbrt/modulestate.h"
+
 namespace core {
 
 MainState& modMain() {
-    static MainState state;
-    return state;
+    return vbrt::ModuleState<MainState>();
 }
 
 } // namespace core

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 
 #include <exception>
@@ -11,8 +12,7 @@
 namespace core {
 
 PrintState& Printing() {
-    static PrintState s;
-    return s;
+    return vbrt::ModuleState<PrintState>();
 }
 
 void PrintText() {

@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 #include "platform/profile.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
 
@@ -65,8 +66,7 @@ vbrt::Integer ReadPosition(const char* key) {
 } // namespace
 
 SettingsState& Settings() {
-    static SettingsState state;
-    return state;
+    return vbrt::ModuleState<SettingsState>();
 }
 
 std::string FixedName(const std::string& value) {

@@ -186,3 +186,16 @@ TEST_F(SettingsTest, NamesAreThirtyCharacters) {
     EXPECT_EQ(core::Settings().gUserName, "Ann Smith                     ");
     EXPECT_EQ(core::Settings().gCompanyName, "A company with a name longer t");
 }
+
+TEST_F(SettingsTest, AByteOrderMarkHidesNoSection) {
+    // Saved by an editor that marks UTF-8: the mark stands before the first section's name.
+    disk.write("C:\\WINDOWS\\mendwrit.ini",
+               "\xEF\xBB\xBF[Configuration]\r\nLeft=120\r\nTop=45\r\nTabSize=4\r\n"
+               "[LanguageSendkeys]\r\nVBDesignName=[design]\r\n");
+    core::ReadConfiguration();
+    EXPECT_EQ(core::Settings().gToolbarLeft, 120);
+    EXPECT_EQ(core::Settings().gTabSize, 4);
+    core::UpdateIniFile("Configuration", "Left", "00300", "00010");
+    const std::string after = disk.read("C:\\WINDOWS\\mendwrit.ini");
+    EXPECT_TRUE(after.starts_with("\xEF\xBB\xBF[Configuration]\r\nLeft=00300\r\n")) << after;
+}

@@ -1,5 +1,6 @@
 #include "core/stringlib.h"
 
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 
 #include <cstring>
@@ -7,8 +8,7 @@
 namespace core {
 
 StringLibState& StringLib() {
-    static StringLibState state;
-    return state;
+    return vbrt::ModuleState<StringLibState>();
 }
 
 namespace {

@@ -61,7 +61,7 @@ TEST_F(CMDDesignerTest, TypeOptionsSetTheLookAndEmptyTheFlags) {
     EXPECT_EQ(d->txtTitle->Text(), "Save As");
 }
 
-TEST_F(CMDDesignerTest, FontFlagsJoinInCodeAndSumInTest) {
+TEST_F(CMDDesignerTest, FontFlagsJoinInCodeAndTestUsesTheirValue) {
     td::Click(d->rbFont);
     dialogs::Script().cancel();
     td::Click(d->pbTest);
@@ -72,7 +72,7 @@ TEST_F(CMDDesignerTest, FontFlagsJoinInCodeAndSumInTest) {
               std::string::npos);
     dialogs::Script().cancel();
     td::Click(d->pbTest);
-    EXPECT_EQ(d->CommonDialog1->Flags, 4);
+    EXPECT_EQ(d->CommonDialog1->Flags, 3); // what the code's &H1& Or &H3& sets
     ASSERT_FALSE(dialogs::Script().asked().empty());
     EXPECT_EQ(dialogs::Script().asked().back().kind, dialogs::Kind::Font);
     EXPECT_EQ(dialogs::Script().asked().back().title, "Font");

@@ -8,10 +8,14 @@ namespace designers {
 
 namespace {
 
-// The name token with its underscores as blanks, ", " and the number token.
-std::string NamedItem(std::string& line) {
+// The name token with its underscores as blanks, ", " and the number token; a line without
+// both gives no item.
+void AddNamedItem(std::string& line, const std::function<void(const std::string&)>& add) {
     std::string name = core::ReplaceAll(core::GetNextToken(line, "_"), "_", " ");
-    return name + ", " + core::GetNextToken(line, "");
+    const std::string number = core::GetNextToken(line, "");
+    if (!vbrt::Trim(name).empty() && !vbrt::Trim(number).empty()) {
+        add(name + ", " + number);
+    }
 }
 
 } // namespace
@@ -37,12 +41,12 @@ void ReadContextItems(ContextFileKind kind, const ContextLineReader& reader,
         switch (kind) {
         case ContextFileKind::NumberedNames:
             core::GetNextToken(line, "#");
-            add(NamedItem(line));
+            AddNamedItem(line, add);
             break;
         case ContextFileKind::Module:
             core::GetNextToken(line, "");
             core::GetNextToken(line, "");
-            add(NamedItem(line));
+            AddNamedItem(line, add);
             break;
         case ContextFileKind::TopicFile: {
             if (vbrt::UCase(vbrt::Left(line, 11)) != "${\\FOOTNOTE") {

@@ -32,8 +32,10 @@ TEST(ContextIdsTest, KindByWholePath) {
 }
 
 TEST(ContextIdsTest, ItemsOfEachKind) {
-    EXPECT_EQ(Items(ContextFileKind::NumberedNames, {"#define IDH_FILE_OPEN 100", ""}),
-              (std::vector<std::string>{"IDH FILE OPEN, 100", ", "}));
+    // A line without a name and a number gives no item that could never be set.
+    EXPECT_EQ(Items(ContextFileKind::NumberedNames,
+                    {"#define IDH_FILE_OPEN 100", "", "   ", "#define IDH_LATER", "#define 12"}),
+              (std::vector<std::string>{"IDH FILE OPEN, 100"}));
     EXPECT_EQ(Items(ContextFileKind::Module, {"Global Const HELP_MAIN = 12"}),
               (std::vector<std::string>{"HELP MAIN, 12"}));
     EXPECT_EQ(Items(ContextFileKind::TopicFile,

@@ -14,6 +14,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/keys.h"
 #include "platform/windows.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 
 namespace designers {
@@ -21,8 +22,7 @@ namespace designers {
 namespace forms = platform::forms;
 
 DesignerState& modDesigners() {
-    static DesignerState state;
-    return state;
+    return vbrt::ModuleState<DesignerState>();
 }
 
 void EnterMovesOn(forms::TextBox& box) {

@@ -10,6 +10,7 @@
 #include "designers/designerstate.h"
 #include "designers/inputboxdesigner.h"
 #include "designers/msgboxdesigner.h"
+#include "designers/designertest.h"
 #include "designers/registertools.h"
 #include "ide/ui/instance.h"
 #include "platform/clipboard.h"
@@ -84,6 +85,23 @@ TEST_F(PaintItTest, InputBoxAndCommonDialogCodeArePastedAndKept) {
                            "Me.CommonDialog1.Action = 3\r\n"),
               std::string::npos)
         << Shown();
+}
+
+TEST_F(PaintItTest, ThePreviewShowsWhatIsPasted) {
+    core::InputBoxObj().AfterClick();
+    designers::frmInputBox* input = designers::InputBoxDesigner().IfLoaded();
+    ASSERT_TRUE(input);
+    input->txtPromptText->SetText("Type the \"Customer\" name\r\nas on the invoice:");
+    input->txtDefaultInputText->SetText("Smith & Sons");
+    const std::string preview = designers::test::PreviewOf(input->pbShowCode);
+    td::Click(input->pbPaintIt);
+    platform::events::DoEvents();
+    const std::string pasted = platform::clipboard::GetText();
+    EXPECT_EQ(preview, pasted);
+    EXPECT_EQ(pasted, "Dim sRV As String\r\n\r\n"
+                      "sRV = InputBox(\"Type the \"\"Customer\"\" name\" & Chr$(13) & Chr$(10) & "
+                      "\"as on the invoice:\", \"Window Caption\", \"Smith & Sons\")\r\n");
+    EXPECT_NE(Shown().find(pasted + "    frm.Left"), std::string::npos) << Shown();
 }
 
 TEST_F(PaintItTest, NoEnvironmentWindowSendsNoKeys) {

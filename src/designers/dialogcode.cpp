@@ -1,5 +1,6 @@
 #include "designers/dialogcode.h"
 
+#include "designers/msgboxcode.h"
 #include "vbrt/error.h"
 
 namespace designers {
@@ -140,14 +141,19 @@ std::string FlagsText(const std::vector<std::string>& selected) {
 }
 
 std::int32_t FlagsValue(const std::vector<std::string>& selected) {
-    std::int64_t sum = 0;
+    // The value that the Flags line of the code sets: every constant of every selected item
+    // joined with Or.
+    std::uint32_t value = 0;
     for (const std::string& item : selected) {
-        sum += FlagItemValue(item);
+        std::string rest = FlagItemConstant(item);
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t next = rest.find(" Or ", at);
+            value |= static_cast<std::uint32_t>(
+                FlagItemValue(rest.substr(at, next == std::string::npos ? next : next - at)));
+            at = next == std::string::npos ? next : next + 4;
+        }
     }
-    if (sum > INT32_MAX) {
-        throw vbrt::VbError{6, "Overflow"};
-    }
-    return static_cast<std::int32_t>(sum);
+    return static_cast<std::int32_t>(value);
 }
 
 std::string DialogCode(int type, const std::string& caption, const std::string& filter,
@@ -161,7 +167,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
             line(otherwise);
         }
     };
-    const std::string title = "Me.CommonDialog1.DialogTitle = \"" + caption + "\"";
+    const std::string title = "Me.CommonDialog1.DialogTitle = " + CodeLiteral(caption);
     switch (type) {
     case kOpenFile:
     case kSaveAs:
@@ -170,7 +176,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
         }
         line(title);
         line("Me.CommonDialog1.Filename = \"\"");
-        line("Me.CommonDialog1.Filter = \"" + filter + "\"");
+        line("Me.CommonDialog1.Filter = " + CodeLiteral(filter));
         flags(nullptr);
         if (type == kOpenFile) {
             line("Me.CommonDialog1.Action = 1");
@@ -204,7 +210,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
         line("On Error GoTo 0");
         break;
     case kHelp:
-        line("App.HelpFile = \"" + caption + "\"");
+        line("App.HelpFile = " + CodeLiteral(caption));
         flags(nullptr);
         line("Me.CommonDialog1.Action = 6");
         break;

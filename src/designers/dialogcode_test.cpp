@@ -39,10 +39,12 @@ TEST(DialogCodeTest, ConstantPartsAndValues) {
     EXPECT_THROW(FlagItemValue("NO_CONSTANT"), vbrt::VbError);
 }
 
-TEST(DialogCodeTest, FlagsJoinInListOrderAndSum) {
+TEST(DialogCodeTest, FlagsJoinInListOrderAndTestWithTheValueTheCodeSets) {
     const std::vector<std::string> both = {"CF_SCREENFONTS = &H1&", "CF_BOTH = &H3&"};
     EXPECT_EQ(FlagsText(both), "&H1& Or &H3&");
-    EXPECT_EQ(FlagsValue(both), 4);
+    EXPECT_EQ(FlagsValue(both), 3); // &H1& Or &H3&, never a printer-fonts 4
+    EXPECT_EQ(FlagsValue({"CF_WYSIWYG = &H8000& Or &H1& Or &H1&", "CF_SHOWHELP = &H4&"}), 0x8005);
+    EXPECT_EQ(FlagsValue({"OFN_READONLY = &H1&", "OFN_OVERWRITEPROMPT = &H2&"}), 3);
     EXPECT_EQ(FlagsText({}), "");
     EXPECT_EQ(FlagsValue({}), 0);
 }
@@ -58,14 +60,14 @@ TEST(DialogCodeTest, CodeOfEachType) {
          "Dim strFileName As String\r\n"
          "Me.CommonDialog1.DialogTitle = \"Cap\"\r\n"
          "Me.CommonDialog1.Filename = \"\"\r\n"
-         "Me.CommonDialog1.Filter = \"F \"q\"\"\r\n"
+         "Me.CommonDialog1.Filter = \"F \"\"q\"\"\"\r\n"
          "Me.CommonDialog1.Action = 1\r\n"
          "' If the user Canceled, Filename = \"\"\r\n"
          "strFileName = Me.CommonDialog1.Filename\r\n"},
         {kSaveAs, "&H2&",
          "Me.CommonDialog1.DialogTitle = \"Cap\"\r\n"
          "Me.CommonDialog1.Filename = \"\"\r\n"
-         "Me.CommonDialog1.Filter = \"F \"q\"\"\r\n"
+         "Me.CommonDialog1.Filter = \"F \"\"q\"\"\"\r\n"
          "Me.CommonDialog1.Flags = &H2&\r\n"
          "Me.CommonDialog1.Action = 2\r\n"},
         {kColor, "", "Me.CommonDialog1.DialogTitle = \"Cap\"\r\nMe.CommonDialog1.Action = 3\r\n"},

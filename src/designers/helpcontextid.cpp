@@ -10,6 +10,7 @@
 #include "ide/extensibility.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "vbrt/modulestate.h"
 
 namespace designers {
 
@@ -17,8 +18,7 @@ namespace forms = platform::forms;
 namespace fs = platform::fs;
 
 HelpContextState& modHelpContext() {
-    static HelpContextState state;
-    return state;
+    return vbrt::ModuleState<HelpContextState>();
 }
 
 frmHelpContextID::frmHelpContextID() : Form("frmHelpContextID") {

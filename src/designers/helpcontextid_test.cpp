@@ -112,19 +112,21 @@ TEST_F(HelpContextIDTest, BadFilesEndInTheirMessages) {
     struct Case {
         const char* file;
         const char* bytes;
-        bool stays;        // the window stays open
-        std::size_t items; // items listed
+        std::size_t errors; // messages shown
+        bool stays;         // the window stays open
+        std::size_t items;  // items listed
     };
     const Case cases[] = {
-        {"C:\\BLANK.HH", "#define A_B 1\r\n\r\n", true, 2}, // ", " sorts first: no number
-        {"C:\\EMPTY.HH", "", true, 0},
-        {"C:\\CUT.RTF", "${\\footnote A}\r\n+{\\footnote INDEX:00001}\r\n${\\footnote B}", true, 1},
-        {"C:\\NOTES.TXT", "x\r\n", false, 0},
+        {"C:\\BLANK.HH", "#define A_B 1\r\n\r\n", 0, true, 1}, // the empty line gives no item
+        {"C:\\EMPTY.HH", "", 1, true, 0},
+        {"C:\\CUT.RTF", "${\\footnote A}\r\n+{\\footnote INDEX:00001}\r\n${\\footnote B}", 1, true,
+         1},
+        {"C:\\NOTES.TXT", "x\r\n", 1, false, 0},
     };
     for (const Case& c : cases) {
         dialogs::Script().clear();
         designers::frmHelpContextID* w = Open(c.file, c.bytes, true);
-        EXPECT_EQ(Errors(), 1u) << c.file;
+        EXPECT_EQ(Errors(), c.errors) << c.file;
         EXPECT_EQ(designers::HelpContextID().IsLoaded(), c.stays) << c.file;
         if (c.stays) {
             EXPECT_EQ(Items(w).size(), c.items) << c.file;

@@ -87,13 +87,32 @@ TEST_F(ImageClipTest, IconFileAndBitmapShowInBoxZero) {
 }
 
 TEST_F(ImageClipTest, FilesWithoutIconsSayWhy) {
-    dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK);
+    dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK).answer(dialogs::vbOK);
     Choose("C:\\PROGS", "JUNK.EXE", "not a program");
     Choose("C:\\PROGS", "BARE.DLL", designers::test::ProgramFile(0));
-    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
-    EXPECT_NE(dialogs::Script().asked()[0].text.find("JUNK.EXE"), std::string::npos);
-    EXPECT_NE(dialogs::Script().asked()[1].text.find("BARE.DLL"), std::string::npos);
+    std::string cut = designers::test::NeProgramFile({{{32, 0xFF0000FF}}});
+    cut.resize(0x90);
+    Choose("C:\\PROGS", "OLD16.EXE", cut);
+    const auto& asked = dialogs::Script().asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].text, "Invalid picture: C:\\PROGS\\JUNK.EXE holds no readable icons");
+    EXPECT_EQ(asked[1].text, "C:\\PROGS\\BARE.DLL holds no icons.");
+    EXPECT_EQ(asked[2].text, "Invalid picture: C:\\PROGS\\OLD16.EXE holds no readable icons");
+    EXPECT_EQ(asked[2].title, asked[0].title);
     EXPECT_EQ(VisibleBoxes(), 0);
+}
+
+TEST_F(ImageClipTest, SixteenBitLibrariesShowTheirIconsWhole) {
+    // A library of the era: one icon drawn at 32x32 only, one in 16x16 and 256x256 sizes.
+    w->Show();
+    Choose("C:\\WINDOWS", "MORICONS.DLL",
+           designers::test::NeProgramFile(
+               {{{32, 0xFF0000FF}}, {{16, 0xFF00FF00}, {256, 0xFFFF0000}}}));
+    EXPECT_EQ(VisibleBoxes(), 2);
+    EXPECT_EQ(w->picIcon[0].Image().pixel(31, 31), 0xFF0000FFu);
+    // The nearest size, 16x16, scaled to fill the icon's 32x32 place.
+    EXPECT_EQ(w->picIcon[1].Image().pixel(31, 31), 0xFF00FF00u);
+    EXPECT_EQ(w->picIcon[1].Image().pixel(1, 1), 0xFF00FF00u);
 }
 
 TEST_F(ImageClipTest, CopyPutsTheSelectedBoxOnTheClipboard) {

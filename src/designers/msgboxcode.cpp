@@ -41,6 +41,45 @@ const std::vector<std::vector<const char*>>& Skeletons() {
 
 } // namespace
 
+std::string CodeLiteral(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string run;
+    bool quoted = false; // run holds a quoted part under way
+    auto endRun = [&] {
+        if (quoted) {
+            parts.push_back("\"" + run + "\"");
+            run.clear();
+            quoted = false;
+        }
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            endRun();
+            parts.push_back("Chr$(13) & Chr$(10)");
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            endRun();
+            parts.push_back(c == '\r' ? "Chr$(13)" : "Chr$(10)");
+        } else {
+            quoted = true;
+            run += c;
+            if (c == '"') {
+                run += '"';
+            }
+        }
+    }
+    endRun();
+    if (parts.empty()) {
+        return "\"\"";
+    }
+    std::string out = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        out += " & " + parts[i];
+    }
+    return out;
+}
+
 int MsgBoxTypeNumber(const MsgBoxDesign& design) {
     const int defaultButton =
         design.defaultButton == 1 ? 0 : (design.defaultButton == 2 ? 256 : 512);
@@ -57,8 +96,8 @@ std::string MsgBoxCode(const MsgBoxDesign& design) {
     }
     const std::vector<std::string> lines = MessageLines(design.message);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        code += i == 0 ? "sMsg = \"" : "sMsg = sMsg & \"";
-        code += lines[i] + "\"";
+        code += i == 0 ? "sMsg = " : "sMsg = sMsg & ";
+        code += CodeLiteral(lines[i]);
         if (i + 1 < lines.size()) {
             code += " & Chr(10)";
         }
@@ -71,10 +110,10 @@ std::string MsgBoxCode(const MsgBoxDesign& design) {
     }
     const std::string title = vbrt::Trim(design.title);
     if (design.boxType == 'S') {
-        code += "MsgBox sMsg, " + type + ", \"" + title + "\"" + kCrLf + kCrLf;
+        code += "MsgBox sMsg, " + type + ", " + CodeLiteral(title) + kCrLf + kCrLf;
         return code;
     }
-    code += "iRV = MsgBox(sMsg, " + type + ", \"" + title + "\")" + kCrLf + kCrLf;
+    code += "iRV = MsgBox(sMsg, " + type + ", " + CodeLiteral(title) + ")" + kCrLf + kCrLf;
     if (design.buttonSet >= 0 && design.buttonSet < static_cast<int>(Skeletons().size())) {
         for (const char* line : Skeletons()[static_cast<std::size_t>(design.buttonSet)]) {
             code += line;
@@ -98,9 +137,9 @@ std::string MsgBoxPrompt(const std::string& message) {
 
 std::string InputBoxCode(const std::string& prompt, const std::string& caption,
                          const std::string& defaultText) {
-    return std::string("Dim sRV As String") + kCrLf + kCrLf + "sRV = InputBox(\"" +
-           vbrt::Trim(prompt) + "\", \"" + vbrt::Trim(caption) + "\", \"" +
-           vbrt::Trim(defaultText) + "\")" + kCrLf;
+    return std::string("Dim sRV As String") + kCrLf + kCrLf + "sRV = InputBox(" +
+           CodeLiteral(vbrt::Trim(prompt)) + ", " + CodeLiteral(vbrt::Trim(caption)) + ", " +
+           CodeLiteral(vbrt::Trim(defaultText)) + ")" + kCrLf;
 }
 
 } // namespace designers

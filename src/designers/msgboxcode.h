@@ -15,6 +15,11 @@ struct MsgBoxDesign {
     std::string message;   // lines ended by CR LF
 };
 
+// The text as a string expression of the language: quoted, inner double quotes doubled, and
+// each line break (CR LF, a lone CR or a lone LF) written as Chr$(13) and Chr$(10) joined to
+// the quoted parts with " & ", so that no literal is broken across lines.
+std::string CodeLiteral(const std::string& text);
+
 // Default button + button set + system modal + the icon unless system modal.
 int MsgBoxTypeNumber(const MsgBoxDesign& design);
 // The statements that show the designed message box.

@@ -38,14 +38,14 @@ TEST(MsgBoxCodeTest, FunctionFormWithLinesAndSkeleton) {
     d.boxType = 'F';
     d.buttonSet = 3;
     d.icon = 0;
-    d.title = "T";
+    d.title = "Say \"Yes\"";
     d.message = "one \"q\"\r\n two\r\nthree";
     EXPECT_EQ(designers::MsgBoxCode(d), "Dim sMsg as string\r\n"
                                         "Dim iRV as integer\r\n"
-                                        "sMsg = \"one \"q\"\" & Chr(10)\r\n"
+                                        "sMsg = \"one \"\"q\"\"\" & Chr(10)\r\n"
                                         "sMsg = sMsg & \" two\" & Chr(10)\r\n"
                                         "sMsg = sMsg & \"three\"\r\n"
-                                        "iRV = MsgBox(sMsg, 3, \"T\")\r\n\r\n"
+                                        "iRV = MsgBox(sMsg, 3, \"Say \"\"Yes\"\"\")\r\n\r\n"
                                         "If iRV = 6 Then\r\n"
                                         "   ' Yes Code goes here\r\n"
                                         "ElseIf iRV = 7 Then\r\n"
@@ -81,12 +81,35 @@ TEST(MsgBoxCodeTest, PromptJoinsLinesWithoutATrailingBreak) {
     EXPECT_EQ(designers::MsgBoxPrompt(""), "");
 }
 
-TEST(MsgBoxCodeTest, InputBoxCodeTrimsAndKeepsBreaksInside) {
+TEST(MsgBoxCodeTest, InputBoxCodeTrimsAndWritesBreaksAsCode) {
+    // The designer's own start text ends in a line break.
     EXPECT_EQ(designers::InputBoxCode("Your message should be entered here.\r\n",
                                       " Window Caption ", "Default \"x\""),
               "Dim sRV As String\r\n\r\n"
-              "sRV = InputBox(\"Your message should be entered here.\r\n\", "
-              "\"Window Caption\", \"Default \"x\"\")\r\n");
+              "sRV = InputBox(\"Your message should be entered here.\" & Chr$(13) & Chr$(10), "
+              "\"Window Caption\", \"Default \"\"x\"\"\")\r\n");
+}
+
+TEST(MsgBoxCodeTest, LiteralsAreWellFormed) {
+    const struct {
+        const char* text;
+        const char* code;
+    } cases[] = {
+        {"", "\"\""},
+        {"Plain", "\"Plain\""},
+        {"\"", "\"\"\"\""},
+        {"Say \"Hi\" now", "\"Say \"\"Hi\"\" now\""},
+        {"one\r\ntwo", "\"one\" & Chr$(13) & Chr$(10) & \"two\""},
+        {"\r\nafter", "Chr$(13) & Chr$(10) & \"after\""},
+        {"a\nb\rc", "\"a\" & Chr$(10) & \"b\" & Chr$(13) & \"c\""},
+        {"a\r\n\r\n", "\"a\" & Chr$(13) & Chr$(10) & Chr$(13) & Chr$(10)"},
+        {"C:\\Files|*.*", "\"C:\\Files|*.*\""},
+    };
+    for (const auto& c : cases) {
+        const std::string code = designers::CodeLiteral(c.text);
+        EXPECT_EQ(code, c.code) << c.text;
+        EXPECT_EQ(code.find_first_of("\r\n"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -138,8 +138,8 @@ TEST_F(MsgBoxDesignerTest, InputBoxDesignerGeneratesAndTests) {
     EXPECT_TRUE(core::IsFormLoaded("frmInputBox"));
     EXPECT_EQ(PreviewOf(input.pbShowCode),
               "Dim sRV As String\r\n\r\n"
-              "sRV = InputBox(\"Your message should be entered here.\r\n\", \"Window Caption\", "
-              "\"Default Input Text\")\r\n");
+              "sRV = InputBox(\"Your message should be entered here.\" & Chr$(13) & Chr$(10), "
+              "\"Window Caption\", \"Default Input Text\")\r\n");
     input.txtWindowCaption->SetText(" Name ");
     dialogs::Script().input("typed");
     td::Click(input.pbTest);

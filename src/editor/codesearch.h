@@ -3,14 +3,15 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace editor {
 
 enum class FindType { AllInstances, ShowDefinitions, ShowAssignments };
 
-// The bare source file names a project file lists (.frm, .bas, .prg, .cls lines: the last
-// token of the line).
+// The bare source file names a project file lists (.frm, .bas, .prg, .cls lines: the file
+// name of the line's path, taken as a whole).
 std::vector<std::string> ProjectSourceFiles(const std::string& projectText);
 // Of a directory's file names, those searched (.frm, .bas, .prg).
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names);
@@ -18,11 +19,17 @@ std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& na
 // The procedure a line opens (the line cut before its first "("), or nullopt.
 std::optional<std::string> FinderProcedure(const std::string& line);
 
+// Where find occurs in text from from on, letter case ignored as the runtime folds it; npos
+// when it does not.
+size_t FindFolded(std::string_view text, std::string_view find, size_t from = 0);
+
 // Whether the line is a hit of the search of that kind.
 bool IsFinderHit(const std::string& line, const std::string& findText, FindType type);
 
 // One walk over a file's lines: the hits in order, with the procedure and the line's number in
-// it (the header is line 1; lines before any header count from the file's start).
+// it (the header is line 1; lines before any header count from the file's start). The bytes
+// are scanned for the text; lines are counted and procedure headers looked for only up to a
+// hit.
 struct FinderHit {
     std::string procedure;
     long lineNumber = 0;
@@ -36,8 +43,13 @@ public:
     std::optional<FinderHit> Next(const std::string& findText, FindType type);
 
 private:
+    // Walks the lines from tracked_ to the one holding position at (which ends at end),
+    // following the procedure headers, and gives that line as a hit.
+    FinderHit Track(size_t at, size_t& end);
+
     std::string bytes_;
-    size_t next_ = 0;
+    size_t next_ = 0;    // the scan goes on here (a line's start)
+    size_t tracked_ = 0; // procedure_ and lineNumber_ hold for the line before this one
     std::string procedure_ = "declarations";
     long lineNumber_ = 0;
 };

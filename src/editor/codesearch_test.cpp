@@ -14,6 +14,46 @@ TEST(CodeSearch, ProjectAndDirectoryFileLists) {
               (std::vector<std::string>{"A.FRM", "b.bas", "d.prg"}));
 }
 
+TEST(CodeSearch, ProjectLinesGiveWholeFileNames) {
+    const std::string vbp = "Form=..\\common\\h5e3-gz-c2.Frm\r\n"
+                            "Module=Utilit\xe4ten; ..\\lib\\util~1.bas\n"
+                            "Class=clsAuftrag; Auftrag.cls\r\n"
+                            "Form=Kunde Neu.frm\r\n"
+                            "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; COMDLG32.OCX\r\n";
+    EXPECT_EQ(
+        editor::ProjectSourceFiles(vbp),
+        (std::vector<std::string>{"h5e3-gz-c2.Frm", "util~1.bas", "Auftrag.cls", "Kunde Neu.frm"}));
+    const std::string mak = "C:\\VB\\INVENT\\MAIN-2.FRM\r\nGLOBAL.BAS\r\nC:\\VB\\THREED.VBX\r\n";
+    EXPECT_EQ(editor::ProjectSourceFiles(mak),
+              (std::vector<std::string>{"MAIN-2.FRM", "GLOBAL.BAS"}));
+}
+
+TEST(CodeSearch, FoldedFindAcrossBlocks) {
+    // Placed around the 16-byte steps of the scan, near the end, and in mixed case.
+    const std::string text = "x = 1: Call MsgBox(\"Kundennummer\"): kUNDENnummer = 2 ' kunde";
+    const struct {
+        const char* find;
+        size_t from;
+        size_t at;
+    } cases[] = {
+        {"kundennummer", 0, 20},
+        {"KUNDENNUMMER", 21, 36},
+        {"kunde", 37, 55},
+        {"kunde", 59, std::string::npos},
+        {"x", 0, 0},
+        {"' KUNDE", 0, 53},
+        {"@", 0, std::string::npos},
+        {"", 5, 5},
+        {"kunde!", 0, std::string::npos},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::FindFolded(text, c.find, c.from), c.at) << c.find << " from " << c.from;
+    }
+    EXPECT_EQ(editor::FindFolded("ab", "abc"), std::string::npos);
+    // A byte that differs only in bit 0x20 is no letter partner.
+    EXPECT_EQ(editor::FindFolded("a@b", "`"), std::string::npos);
+}
+
 TEST(CodeSearch, HitsByKind) {
     const struct {
         const char* line;
@@ -47,6 +87,49 @@ TEST(CodeSearch, FileWalkTracksProcedureAndLine) {
     EXPECT_EQ(hit->lineNumber, 3);
     EXPECT_EQ(hit->line, "total = 1");
     EXPECT_FALSE(search.Next("total", FindType::AllInstances));
+}
+
+TEST(CodeSearch, WalkOverMixedLineEnds) {
+    // LF, CR LF and a lone CR; an indented header; a header word inside a comment.
+    const std::string file = "Attribute VB_Name = \"modSumme\"\n"
+                             "Dim gSumme As Double\r\n"
+                             "  Public Function Summe(a As Double) As Double\r"
+                             "    ' Sub Summe() is gone\r\n"
+                             "    Summe = a + gSumme\n"
+                             "End Function\r\n"
+                             "\r\n"
+                             "Sub Main()\r\n"
+                             "    gsumme = Summe(1)";
+    editor::FileSearch search(file);
+    const struct {
+        const char* procedure;
+        long line;
+        const char* text;
+    } hits[] = {
+        {"declarations", 2, "Dim gSumme As Double"},
+        {"  Public Function Summe", 3, "    Summe = a + gSumme"},
+        {"Sub Main", 2, "    gsumme = Summe(1)"},
+    };
+    for (const auto& h : hits) {
+        const auto hit = search.Next("GSUMME", FindType::AllInstances);
+        ASSERT_TRUE(hit) << h.text;
+        EXPECT_EQ(hit->procedure, h.procedure);
+        EXPECT_EQ(hit->lineNumber, h.line) << h.text;
+        EXPECT_EQ(hit->line, h.text);
+    }
+    EXPECT_FALSE(search.Next("GSUMME", FindType::AllInstances));
+    editor::FileSearch header(file);
+    const auto head = header.Next("function summe", FindType::AllInstances);
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->procedure, "  Public Function Summe");
+    EXPECT_EQ(head->lineNumber, 1);
+    // A later kind of search goes on where the walk stands.
+    editor::FileSearch defs(file);
+    const auto def = defs.Next("summe", FindType::ShowDefinitions);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->lineNumber, 2);
+    EXPECT_EQ(defs.Next("summe", FindType::ShowDefinitions)->line,
+              "  Public Function Summe(a As Double) As Double");
 }
 
 } // namespace

@@ -115,6 +115,9 @@ frmEdit32::frmEdit32() : Form("frmEdit32") {
     Command3D2->onClick = focus([] { core::RunTool("ConvertXBaseProc"); });
 
     txtEdit->onMouseUp = [this](int, int, double, double) { mTextChanged = true; };
+    // Typing, pasting and every tool that rewrites the text change it; loads clear the flag
+    // after they have set the text.
+    txtEdit->onChange = [this] { mTextChanged = true; };
     cbProc->onClick = [this] { ProcClick(); };
     cbProc->onKeyPress = [this](int& keyAscii) {
         if (keyAscii == 13) {
@@ -293,8 +296,8 @@ bool frmEdit32::AskToSave(const std::string& named) {
         if (path.empty()) {
             return false;
         }
-        SaveFile(path);
-        return true;
+        // A save that fails keeps the window open, so the text is not lost.
+        return SaveFile(path);
     }
     return answer == dialogs::vbNo;
 }
@@ -528,14 +531,19 @@ void frmEdit32::OpenFile(const std::string& path, bool moduleMode) {
         return;
     }
 #endif
-    mFilePath = path;
-    mModuleMode = moduleMode;
     if (moduleMode) {
-        BuildProcedureList(bytes);
+        if (BuildProcedureList(path, bytes)) {
+            mModuleMode = true;
+        }
         return;
     }
+    mFilePath = path;
+    mModuleMode = false;
     cbProc->Clear();
     txtEdit->SetText(bytes);
+    mLoadedBytes = bytes;
+    mLoadedText = txtEdit->Text();
+    mWholeLoaded = true;
     SetCaption("MW: " + vbrt::UCase(path));
     mTextChanged = false;
 }
@@ -552,73 +560,113 @@ std::string frmEdit32::GetSaveFileName() {
     return "";
 }
 
-void frmEdit32::SaveFile(const std::string& path) {
-    if (mModuleMode) {
-        SaveSection(path);
-    } else {
-        SaveWholeText(path);
-    }
+bool frmEdit32::SaveFile(const std::string& path) {
+    return mModuleMode ? SaveSection(path) : SaveWholeText(path);
 }
 
-void frmEdit32::SaveWholeText(const std::string& path) {
+bool frmEdit32::RefuseReadOnly(const std::string& path) {
+    bool readOnly = false;
+    try {
+        readOnly = platform::fs::FileExists(path) &&
+                   (platform::fs::GetAttr(path) & platform::fs::vbReadOnly) != 0;
+    } catch (const vbrt::VbError&) {
+        return false; // the write itself reports what is wrong
+    }
+    if (readOnly) {
+        dialogs::MsgBox("The file " + path + " is read-only; it was not saved.",
+                        dialogs::vbCritical, "File Error");
+    }
+    return readOnly;
+}
+
+bool frmEdit32::SaveWholeText(const std::string& path) {
+    if (RefuseReadOnly(path)) {
+        return false;
+    }
     events::SetMousePointer(kHourglass);
     try {
-        SaveWholeFile(path, txtEdit->Text());
+        const std::string text = txtEdit->Text();
+        // Text that was not changed goes back as the bytes it came from; an edited text gets one
+        // CR LF after its last line when it has none.
+        std::string bytes = text;
+        if (mWholeLoaded && text == mLoadedText) {
+            bytes = mLoadedBytes;
+        } else if (text.empty() || (text.back() != '\n' && text.back() != '\r')) {
+            bytes += "\r\n";
+        }
+        SaveWholeFile(path, bytes);
+        mLoadedBytes = bytes;
+        mLoadedText = text;
+        mWholeLoaded = true;
         SetCaption("MW: " + vbrt::UCase(path));
         mFilePath = path;
         mTextChanged = false;
     } catch (const std::exception& e) {
         events::SetMousePointer(0);
         ErrorBox(e);
+        return false;
     }
     events::SetMousePointer(0);
+    return true;
 }
 
-void frmEdit32::SaveSection(const std::string& path) {
-    events::SetMousePointer(kHourglass);
-    const bool self = vbrt::UCase(vbrt::Trim(path)) == vbrt::UCase(vbrt::Trim(mFilePath));
+bool frmEdit32::SaveSection(const std::string& path) {
     if (mSectionRefused) {
         // The text box does not hold the section: saving would drop it from the file.
-        events::SetMousePointer(0);
         dialogs::MsgBox("The section " + mCurrentProc + " was not loaded; nothing was saved.",
                         dialogs::vbCritical, "Procedure Too Large");
-        return;
+        return false;
     }
+    if (RefuseReadOnly(path)) {
+        return false;
+    }
+    events::SetMousePointer(kHourglass);
+    const bool self = vbrt::UCase(vbrt::Trim(path)) == vbrt::UCase(vbrt::Trim(mFilePath));
     try {
         const std::string bytes = ReadSourceFile(mFilePath);
+        if (bytes != mIndexedBytes) {
+            // The sections' places were taken from other bytes.
+            events::SetMousePointer(0);
+            dialogs::MsgBox("The file " + mFilePath +
+                                " has changed on disk since it was opened; nothing was saved.",
+                            dialogs::vbCritical, "File Error");
+            return false;
+        }
         const bool replaces = self || platform::fs::FileExists(path);
         if (replaces && !MakeBackup(path)) {
             events::SetMousePointer(0);
             dialogs::MsgBox("Can't make backup file!", dialogs::vbCritical, "File Error");
-            return;
+            return false;
         }
-        const Splice splice = SpliceSection(bytes, mProcIndex, mCurrentProc, txtEdit->Text());
-        if (splice.headerMissing) {
-            dialogs::MsgBox("eof");
-        }
-        ReplaceSource(path, splice.bytes);
+        const std::string spliced =
+            SpliceSection(bytes, mProcIndex, static_cast<size_t>(mProcIndexNo), txtEdit->Text());
+        ReplaceSource(path, spliced);
         events::SetMousePointer(0);
-        mFilePath = path;
-        BuildProcedureList(ReadSourceFile(path));
+        BuildProcedureList(path, spliced);
     } catch (const std::exception& e) {
         events::SetMousePointer(0);
         ErrorBox(e);
+        return false;
     }
+    return true;
 }
 
-void frmEdit32::BuildProcedureList(const std::string& bytes) {
+bool frmEdit32::BuildProcedureList(const std::string& path, const std::string& bytes) {
     events::SetMousePointer(kHourglass);
     try {
-        cbProc->Clear();
-        mProcIndex = BuildProcIndex(mFilePath, bytes);
-        const std::string first = EntryName(mProcIndex.entries.front());
+        ProcIndex index = BuildProcIndex(path, bytes);
+        const Section section = LoadSection(bytes, index, 0);
+        const std::string first = EntryName(index.entries.front());
+        mFilePath = path;
+        mProcIndex = std::move(index);
+        mIndexedBytes = bytes;
         mCurrentProc = first;
         mProcIndexNo = 0;
+        cbProc->Clear();
         for (const std::string& entry : mProcIndex.entries) {
             cbProc->AddItem(EntryName(entry));
         }
         cbProc->SetText(first);
-        const Section section = LoadSection(bytes, mProcIndex, 0);
         TakeSectionSize(section);
         txtEdit->SetText(section.text);
         events::SetMousePointer(0);
@@ -627,7 +675,9 @@ void frmEdit32::BuildProcedureList(const std::string& bytes) {
     } catch (const std::exception& e) {
         events::SetMousePointer(0);
         ErrorBox(e);
+        return false;
     }
+    return true;
 }
 
 // Notes a loaded section's size: a section too large is refused, one near the limit warned of.
@@ -660,8 +710,7 @@ void frmEdit32::ProcClick() {
     }
     try {
         txtEdit->SetText("");
-        const Section section =
-            LoadSection(ReadSourceFile(mFilePath), mProcIndex, static_cast<size_t>(k));
+        const Section section = LoadSection(mIndexedBytes, mProcIndex, static_cast<size_t>(k));
         TakeSectionSize(section);
         txtEdit->SetText(section.text);
         SetCaption("MW: " + vbrt::Trim(cbProc->Text()) + " of " + vbrt::UCase(mFilePath));
@@ -670,6 +719,8 @@ void frmEdit32::ProcClick() {
         mCurrentProc = cbProc->Text();
         mProcIndexNo = k;
     } catch (const std::exception& e) {
+        mSectionRefused = true; // the text box is empty: a save must not write it
+        mTextChanged = false;
         ErrorBox(e);
     }
 }

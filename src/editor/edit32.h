@@ -45,7 +45,8 @@ public:
 
     // The operations behind the menus.
     void OpenFile(const std::string& path, bool moduleMode);
-    void SaveFile(const std::string& path);
+    // True when the file was written.
+    bool SaveFile(const std::string& path);
     void CutProc();
     void CopyProc();
     void PasteProc();
@@ -71,9 +72,13 @@ private:
     platform::forms::SSCommand* ToolButton(const char* name, int left, const char* tag);
     void OpenFileDialog(const std::string& filter, bool moduleMode);
     std::string GetSaveFileName();
-    void SaveWholeText(const std::string& path);
-    void SaveSection(const std::string& path);
-    void BuildProcedureList(const std::string& bytes);
+    bool SaveWholeText(const std::string& path);
+    bool SaveSection(const std::string& path);
+    // Indexes the file's bytes and shows its first section; false (reported) when the file
+    // can't be indexed, and then the editor keeps the file, mode and text it had.
+    bool BuildProcedureList(const std::string& path, const std::string& bytes);
+    // Tells the user and gives true when path is a read-only file.
+    bool RefuseReadOnly(const std::string& path);
     void ProcClick();
     void TakeSectionSize(const Section& section);
     void MenuClose();
@@ -97,7 +102,11 @@ private:
     ProcIndex mProcIndex;
     std::string mCurrentProc;
     int mProcIndexNo = 0;
-    bool mSectionRefused = false; // the section shown was too large to load
+    bool mSectionRefused = false; // the text box does not hold the section (too large, failed)
+    std::string mIndexedBytes;    // the file as indexed: sections load from it, saves check it
+    std::string mLoadedBytes;     // a whole file as read or written last
+    std::string mLoadedText;      // the text box's text for those bytes
+    bool mWholeLoaded = false;    // mLoadedBytes and mLoadedText hold a file
 };
 
 // The editor window, loaded on first use.

@@ -18,11 +18,16 @@
 #include "platform/forms/sspanel.h"
 #include "platform/forms/textbox.h"
 #include "platform/fs.h"
+#include "platform/keys.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -30,7 +35,7 @@ namespace dialogs = platform::dialogs;
 using editor::frmEdit32;
 
 class EditorTest : public testsupport::TempRootTest {
-protected:
+public:
     void SetUp() override {
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << "unexpected: " << m; });
         core::Settings().gKeyPaste = "%EP";
@@ -40,6 +45,9 @@ protected:
     }
     void TearDown() override {
         dialogs::Script().clear();
+        if (editor::LoadedEditor() && ed->TextChanged()) {
+            dialogs::Script().answer(dialogs::vbNo);
+        }
         if (editor::LoadedEditor()) {
             ed->Unload();
         }
@@ -62,25 +70,58 @@ protected:
     frmEdit32* ed = nullptr;
 };
 
-TEST_F(EditorTest, ClosingAsksOnlyAfterAClickIntoTheText) {
-    testsupport::Type(ed->txtEdit, "abc");
-    EXPECT_TRUE(ed->Unload());
-    EXPECT_FALSE(core::modMain().gEditorOpen);
-
+TEST_F(EditorTest, ClosingAsksAfterAnyChangeOfTheText) {
+    EXPECT_TRUE(ed->Unload()); // nothing changed: no question
+    int converted = 0;
+    core::RegisterTool("ConvertXBaseProc", [&](int) {
+        // As the converter does: the result on the clipboard, pasted by the paste keys.
+        ++converted;
+        platform::clipboard::SetText("nKey = 255\r\n");
+        platform::keys::SendKeys(core::Settings().gKeyPaste, true);
+    });
+    const struct {
+        const char* change;
+        std::function<void(EditorTest&)> make;
+    } changes[] = {
+        {"typing", [](EditorTest& t) { testsupport::Type(t.ed->txtEdit, "Dim i"); }},
+        {"a click", [](EditorTest& t) { testsupport::Click(t.ed->txtEdit); }},
+        {"Replace",
+         [](EditorTest& t) {
+             QTimer::singleShot(0, [] {
+                 editor::frmReplace* r = editor::LoadedReplace();
+                 ASSERT_NE(r, nullptr);
+                 r->txtFindWhat->SetText("Sub");
+                 r->txtReplaceWith->SetText("Function");
+                 testsupport::Click(r->pbReplace);
+             });
+             t.Choose("mnuEditReplace");
+         }},
+        {"Convert", [](EditorTest& t) { t.Choose("mnuOptionsConvert"); }},
+    };
+    for (const auto& c : changes) {
+        ed = &editor::Editor();
+        ed->Show();
+        disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+        ed->OpenFile("C:\\A.BAS", false);
+        ASSERT_FALSE(ed->TextChanged()) << c.change;
+        testsupport::Focus(ed->txtEdit);
+        c.make(*this);
+        EXPECT_TRUE(ed->TextChanged()) << c.change;
+        dialogs::Script().answer(dialogs::vbCancel);
+        Choose("mnuFileExit");
+        ASSERT_FALSE(dialogs::Script().asked().empty()) << c.change;
+        EXPECT_EQ(dialogs::Script().asked().back().title, "Confirm Save") << c.change;
+        EXPECT_EQ(dialogs::Script().asked().back().flags, 51);
+        EXPECT_TRUE(core::modMain().gEditorOpen) << c.change;
+        dialogs::Script().answer(dialogs::vbNo);
+        Choose("mnuFileClose");
+        EXPECT_EQ(editor::LoadedEditor(), nullptr) << c.change;
+        EXPECT_EQ(disk.read("C:\\A.BAS"), "Sub A()\r\nEnd Sub\r\n");
+        dialogs::Script().clear();
+    }
+    EXPECT_EQ(converted, 1);
     ed = &editor::Editor();
     ed->Show();
-    EXPECT_TRUE(core::modMain().gEditorOpen);
-    testsupport::Click(ed->txtEdit);
-    dialogs::Script().answer(dialogs::vbCancel);
-    EXPECT_FALSE(ed->Unload());
-    EXPECT_TRUE(core::modMain().gEditorOpen);
-    EXPECT_EQ(dialogs::Script().asked().back().title, "Confirm Save");
-    EXPECT_EQ(dialogs::Script().asked().back().flags, 51);
-
-    dialogs::Script().answer(dialogs::vbNo);
-    Choose("mnuFileClose");
-    EXPECT_EQ(editor::LoadedEditor(), nullptr);
-    EXPECT_EQ(dialogs::Script().asked().size(), 2u);
 }
 
 TEST_F(EditorTest, YesSavesUnderTheChosenNameWithABackup) {
@@ -276,13 +317,8 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
     Choose("mnuFileSaveAs");
     EXPECT_EQ(disk.read("C:\\OTHER.BAK"), "keep");
     EXPECT_EQ(disk.read("C:\\OTHER.BAS"),
-              "Dim a\r\n\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
+              "Dim a\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
-
-    disk.write("C:\\NODOT", "text\r\nmore\r\n");
-    dialogs::Script().answer(dialogs::vbOK);
-    ed->OpenFile("C:\\NODOT", true);
-    EXPECT_EQ(LastMessage(), "Subscript out of range");
 }
 
 TEST_F(EditorTest, ASectionTooLargeToLoadIsNeverSavedOverTheFile) {
@@ -313,6 +349,201 @@ TEST_F(EditorTest, ResizeNeverGoesNegative) {
     ed->Move(0, 0, 3000, 1000);
     EXPECT_EQ(ed->txtEdit->Height(), 0);
     EXPECT_EQ(ed->panToolbar->Height(), 615);
+}
+
+// A module as people kept it: a helper whose comment names the procedure after it, text
+// between procedures, a declaration that starts like a header.
+const std::string kTools = "Attribute VB_Name = \"modTools\"\r\n"
+                           "Option Explicit\r\n"
+                           "Private Sum As Double\r\n"
+                           "\r\n"
+                           "Sub Helper() ' runs before Sub Target\r\n"
+                           "    Sum = Sum + 1\r\n"
+                           "End Sub\r\n"
+                           "\r\n"
+                           "' Target is called from frmMain\r\n"
+                           "Public Sub Target()\r\n"
+                           "    Helper\r\n"
+                           "End Sub\r\n";
+
+TEST_F(EditorTest, ASectionIsSavedOverTheLinesItCameFrom) {
+    disk.write("C:\\PROJ\\TOOLS.BAS", kTools);
+    ed->OpenFile("C:\\PROJ\\TOOLS.BAS", true);
+    ASSERT_EQ(ed->cbProc->ListCount(), 3);
+    EXPECT_EQ(ed->txtEdit->Text(), "Attribute VB_Name = \"modTools\"\r\nOption Explicit\r\n"
+                                   "Private Sum As Double\r\n\r\n");
+    ed->cbProc->SetListIndex(2);
+    ASSERT_EQ(ed->txtEdit->Text(), "Public Sub Target()\r\n    Helper\r\nEnd Sub\r\n");
+    ed->txtEdit->SetSelStart(ed->txtEdit->Text().find("Helper") + 6);
+    testsupport::Type(ed->txtEdit, " 2");
+    Choose("mnuFileSave");
+    std::string expected = kTools;
+    expected.replace(expected.rfind("    Helper\r\n"), 12, "    Helper 2\r\n");
+    EXPECT_EQ(disk.read("C:\\PROJ\\TOOLS.BAS"), expected);
+    EXPECT_EQ(disk.read("C:\\PROJ\\TOOLS.BAK"), kTools);
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+
+    // The declarations, saved unchanged, give the same bytes.
+    EXPECT_EQ(ed->cbProc->Text(), "(declarations)");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\PROJ\\TOOLS.BAS"), expected);
+}
+
+TEST_F(EditorTest, AProgramsProcedureWithoutArgumentsIsSavedInPlace) {
+    const std::string prg = "* INVOICE.PRG\r\nPROCEDURE Main\r\n   ? \"Hi!\"\r\n   RETURN\r\n"
+                            "FUNCTION Total( nA, nB )\r\n   RETURN nA + nB\r\n";
+    disk.write("C:\\PROJ\\INVOICE.PRG", prg);
+    ed->OpenFile("C:\\PROJ\\INVOICE.PRG", true);
+    ed->cbProc->SetListIndex(1);
+    ASSERT_EQ(ed->txtEdit->Text(), "PROCEDURE Main\r\n   ? \"Hi!\"\r\n   RETURN\r\n");
+    ed->txtEdit->SetText("PROCEDURE Main\r\n   ? \"Hello!\"\r\n   RETURN\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\PROJ\\INVOICE.PRG"),
+              "* INVOICE.PRG\r\nPROCEDURE Main\r\n   ? \"Hello!\"\r\n   RETURN\r\n"
+              "FUNCTION Total( nA, nB )\r\n   RETURN nA + nB\r\n");
+}
+
+TEST_F(EditorTest, FormDeclarationsKeepTheFormDescription) {
+    const std::string form = "VERSION 4.00\r\n"
+                             "Begin VB.Form frmMain \r\n"
+                             "   Caption         =   \"Invoices\"\r\n"
+                             "   BeginProperty Font \r\n"
+                             "      name            =   \"MS Sans Serif\"\r\n"
+                             "   EndProperty\r\n"
+                             "   Begin VB.CommandButton cmdOK \r\n"
+                             "      Caption         =   \"&OK\"\r\n"
+                             "   End\r\n"
+                             "End\r\n"
+                             "Attribute VB_Name = \"frmMain\"\r\n"
+                             "Option Explicit\r\n"
+                             "Private Sub cmdOK_Click()\r\n"
+                             "    Unload Me\r\n"
+                             "End Sub\r\n";
+    disk.write("C:\\PROJ\\FRMMAIN.FRM", form);
+    ed->OpenFile("C:\\PROJ\\FRMMAIN.FRM", true);
+    ASSERT_EQ(ed->txtEdit->Text(), "Attribute VB_Name = \"frmMain\"\r\nOption Explicit\r\n");
+    ed->txtEdit->SetText("Attribute VB_Name = \"frmMain\"\r\nOption Explicit\r\nDim mTotal\r\n");
+    Choose("mnuFileSave");
+    std::string expected = form;
+    expected.insert(expected.find("Private Sub"), "Dim mTotal\r\n");
+    EXPECT_EQ(disk.read("C:\\PROJ\\FRMMAIN.FRM"), expected);
+}
+
+TEST_F(EditorTest, AnUnchangedFileIsSavedAsTheSameBytes) {
+    const char* files[] = {"Sub A()\r\nEnd Sub\r\n", "Sub A()\nEnd Sub\n", "Sub A()\r\nEnd Sub",
+                           ""};
+    for (const char* bytes : files) {
+        disk.write("C:\\PROJ\\A.BAS", bytes);
+        ed->OpenFile("C:\\PROJ\\A.BAS", false);
+        dialogs::Script().file("C:\\PROJ\\A.BAS").file("C:\\PROJ\\A.BAS");
+        Choose("mnuFileSaveAs");
+        Choose("mnuFileSaveAs");
+        EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), bytes);
+    }
+    // An edited text gets one line end after its last line.
+    disk.write("C:\\PROJ\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\PROJ\\A.BAS", false);
+    ed->txtEdit->SetText("Sub B()\r\nEnd Sub\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), "Sub B()\r\nEnd Sub\r\n");
+    ed->txtEdit->SetText("Sub C()\r\nEnd Sub");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), "Sub C()\r\nEnd Sub\r\n");
+}
+
+TEST_F(EditorTest, AFailedModuleOpenKeepsTheFileBeingEdited) {
+    disk.write("C:\\PROJ\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\PROJ\\A.BAS", false);
+    disk.write("C:\\PROJ\\README", "Notes\r\nmore notes\r\n");
+    disk.write("C:\\PROJ\\BROKEN.FRM", "VERSION 4.00\r\nBegin VB.Form F\r\n   Caption = \"x\"\r\n");
+    for (const char* path : {"C:\\PROJ\\README", "C:\\PROJ\\BROKEN.FRM"}) {
+        dialogs::Script().answer(dialogs::vbOK);
+        ed->OpenFile(path, true);
+        EXPECT_EQ(dialogs::Script().asked().back().title, "Mendwright Error") << path;
+        EXPECT_EQ(ed->FilePath(), "C:\\PROJ\\A.BAS");
+        EXPECT_FALSE(ed->ModuleMode());
+        EXPECT_EQ(ed->Caption(), "MW: C:\\PROJ\\A.BAS");
+    }
+    ed->txtEdit->SetText("Sub A()\r\n    Beep\r\nEnd Sub\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), "Sub A()\r\n    Beep\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\PROJ\\README"), "Notes\r\nmore notes\r\n");
+    EXPECT_EQ(disk.read("C:\\PROJ\\BROKEN.FRM"),
+              "VERSION 4.00\r\nBegin VB.Form F\r\n   Caption = \"x\"\r\n");
+}
+
+TEST_F(EditorTest, AReadOnlyFileIsNeverOverwritten) {
+    disk.write("C:\\PROJ\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    disk.write("C:\\PROJ\\M.BAS", "Dim a\r\nSub One()\r\nEnd Sub\r\n");
+    for (const char* f : {"A.BAS", "M.BAS"}) {
+        ::chmod(disk.native(std::string("C:\\PROJ\\") + f).c_str(), 0444);
+    }
+    const std::string message = "The file C:\\PROJ\\A.BAS is read-only; it was not saved.";
+    ed->OpenFile("C:\\PROJ\\A.BAS", false);
+    ed->txtEdit->SetText("Sub B()\r\nEnd Sub\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuFileSave");
+    EXPECT_EQ(LastMessage(), message);
+    EXPECT_EQ(dialogs::Script().asked().back().title, "File Error");
+
+    // Yes to the close question: the save is refused and the editor stays open with the text.
+    dialogs::Script().answer(dialogs::vbYes).file("C:\\PROJ\\A.BAS").answer(dialogs::vbOK);
+    Choose("mnuFileExit");
+    EXPECT_EQ(LastMessage(), message);
+    ASSERT_NE(editor::LoadedEditor(), nullptr);
+    EXPECT_EQ(ed->txtEdit->Text(), "Sub B()\r\nEnd Sub\r\n");
+
+    ed->OpenFile("C:\\PROJ\\M.BAS", true);
+    ed->txtEdit->SetText("Dim b\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuFileSave");
+    EXPECT_EQ(LastMessage(), "The file C:\\PROJ\\M.BAS is read-only; it was not saved.");
+    EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), "Sub A()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"), "Dim a\r\nSub One()\r\nEnd Sub\r\n");
+    EXPECT_FALSE(disk.exists("C:\\PROJ\\A.BAK"));
+    EXPECT_FALSE(disk.exists("C:\\PROJ\\M.BAK"));
+    for (const char* f : {"A.BAS", "M.BAS"}) {
+        ::chmod(disk.native(std::string("C:\\PROJ\\") + f).c_str(), 0644);
+    }
+}
+
+TEST_F(EditorTest, ASectionIsNotSavedOverAFileChangedOnDisk) {
+    disk.write("C:\\PROJ\\M.BAS", "Dim a\r\nSub One()\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\PROJ\\M.BAS", true);
+    disk.write("C:\\PROJ\\M.BAS", "Sub Zero()\r\nEnd Sub\r\nDim a\r\nSub One()\r\nEnd Sub\r\n");
+    ed->txtEdit->SetText("Dim b\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    Choose("mnuFileSave");
+    EXPECT_EQ(
+        LastMessage(),
+        "The file C:\\PROJ\\M.BAS has changed on disk since it was opened; nothing was saved.");
+    EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"),
+              "Sub Zero()\r\nEnd Sub\r\nDim a\r\nSub One()\r\nEnd Sub\r\n");
+}
+
+TEST_F(EditorTest, FindAndReplaceFoldTheWindowsLetters) {
+    // "Größe" and "ÉTÉ" in the files' own code page.
+    SetText("x = \"Gr\xD6\xDF"
+            "E\" ' \xC9T\xC9\r\ny = \"\xE9t\xE9\"");
+    QTimer::singleShot(0, [] {
+        editor::frmFind* f = editor::LoadedFind();
+        ASSERT_NE(f, nullptr);
+        f->Text1->SetText("gr\xF6\xDF"
+                          "e");
+        testsupport::Click(f->cmdFind);
+    });
+    Choose("mnuEditFind");
+    EXPECT_EQ(ed->txtEdit->SelStart(), 5u);
+    QTimer::singleShot(0, [] {
+        editor::frmReplace* r = editor::LoadedReplace();
+        ASSERT_NE(r, nullptr);
+        r->txtFindWhat->SetText("\xE9t\xE9");
+        r->txtReplaceWith->SetText("summer");
+        testsupport::Click(r->pbReplace);
+    });
+    Choose("mnuEditReplace");
+    EXPECT_EQ(ed->txtEdit->Text(), "x = \"Gr\xD6\xDF"
+                                   "E\" ' summer\r\ny = \"summer\"");
 }
 
 } // namespace

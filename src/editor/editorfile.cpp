@@ -33,7 +33,7 @@ void ReplaceSource(const std::string& path, const std::string& bytes) {
     fs::ReplaceFileSafely(path, bytes);
 }
 
-void SaveWholeFile(const std::string& path, const std::string& text) {
+void SaveWholeFile(const std::string& path, const std::string& bytes) {
     if (fs::FileExists(path)) {
         std::string backup = BackupPath(path);
         if (backup.empty()) {
@@ -41,7 +41,7 @@ void SaveWholeFile(const std::string& path, const std::string& text) {
         }
         fs::ReplaceFileSafely(backup, fs::ReadFileBytes(path));
     }
-    fs::ReplaceFileSafely(path, text + "\r\n");
+    fs::ReplaceFileSafely(path, bytes);
 }
 
 } // namespace editor

@@ -8,10 +8,10 @@ namespace editor {
 // not a text file (error 5, naming the file).
 std::string ReadSourceFile(const std::string& path);
 
-// Writes text and one CR LF over path. An existing file is first kept as its backup
+// Writes the bytes over path. An existing file is first kept as its backup
 // (BackupPath, or the path with ".BAK" added for a name without "."); the new text replaces the
 // file atomically, so on any failure the old file stays.
-void SaveWholeFile(const std::string& path, const std::string& text);
+void SaveWholeFile(const std::string& path, const std::string& bytes);
 
 // Copies the file to its backup; false when that fails (or the name has no ".").
 bool MakeBackup(const std::string& path);

@@ -26,7 +26,7 @@ TEST_F(EditorFile, ReadsBytesAndRefusesBinaryOrMissingFiles) {
 
 TEST_F(EditorFile, SaveKeepsBackupAndLosesNothingOnFailure) {
     disk.write("C:\\A.BAS", "old");
-    editor::SaveWholeFile("C:\\A.BAS", "new");
+    editor::SaveWholeFile("C:\\A.BAS", "new\r\n");
     EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
     EXPECT_EQ(disk.read("C:\\A.BAK"), "old");
 
@@ -34,7 +34,7 @@ TEST_F(EditorFile, SaveKeepsBackupAndLosesNothingOnFailure) {
     EXPECT_NE(testsupport::ErrorOf([] { editor::SaveWholeFile("C:\\A.BAS", "newer"); }), 0);
     EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
 
-    editor::SaveWholeFile("C:\\NEW.TXT", "");
+    editor::SaveWholeFile("C:\\NEW.TXT", "\r\n");
     EXPECT_EQ(disk.read("C:\\NEW.TXT"), "\r\n");
     EXPECT_FALSE(disk.exists("C:\\NEW.BAK"));
 }

@@ -1,10 +1,11 @@
 #include "editor/editorstate.h"
 
+#include "vbrt/modulestate.h"
+
 namespace editor {
 
 EditorState& modEditor() {
-    static EditorState state;
-    return state;
+    return vbrt::ModuleState<EditorState>();
 }
 
 } // namespace editor

@@ -1,33 +1,20 @@
 #include "editor/procindex.h"
 
-#include "core/wordscan.h"
+#include "core/basicline.h"
 #include "editor/sourcelines.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <optional>
 
 namespace editor {
 
 namespace {
 
-bool StartsWithAny(std::string_view s, std::initializer_list<std::string_view> prefixes) {
-    for (std::string_view p : prefixes) {
-        if (s.starts_with(p)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Has(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
-}
-
-std::string Upper(std::string_view line) {
-    return vbrt::UCase(vbrt::Trim(line));
 }
 
 std::string Pos7(size_t pos) {
@@ -36,14 +23,12 @@ std::string Pos7(size_t pos) {
     return buf;
 }
 
-// Lines of the form block read from the start: true when the block ended.
-void ReadFormBlock(SourceLines& in, std::string* copy) {
+// Lines of the form block read from the start, up to and including the "End" that closes the
+// first "Begin".
+void ReadFormBlock(SourceLines& in) {
     int level = 0;
     for (;;) {
         const std::string line = vbrt::Trim(in.Read());
-        if (copy) {
-            copy->append(line).append("\r\n");
-        }
         if (line.starts_with("Begin")) {
             ++level;
         } else if (line.starts_with("End")) {
@@ -55,123 +40,121 @@ void ReadFormBlock(SourceLines& in, std::string* copy) {
     }
 }
 
-// What ends the scan of AddProcIndexEntry: 0 end of file, 1 a header, 2 an end line.
-int ScanResult(std::string_view line) {
-    const std::string u = Upper(line);
-    if (StartsWithAny(u, {"FUNCTION ", "FUNC ", "PROCEDURE ", "SUB ", "PRIVATE SU", "PRIVATE FU",
-                          "PUBLIC FUN", "PUBLIC SUB"}) ||
-        (u.starts_with("STATIC") && (Has(u, "FUNCTION") || Has(u, "SUB")))) {
-        return 1;
+// Letters (Windows-1252 ones too), digits and "_".
+bool IsNameChar(char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
+        return true;
     }
-    if (u.starts_with("END") && (Has(u, "FUNCTION") || Has(u, "SUB"))) {
-        return 2;
-    }
-    return -1;
+    return static_cast<unsigned char>(c) >= 0x80 &&
+           (vbrt::UCaseChar(c) != c || vbrt::LCaseChar(c) != c || c == '\xDF');
 }
 
-// The procedure a line declares, as the index builder sees it.
-std::optional<std::string> HeaderName(const std::string& line) {
-    const std::string w4 = Upper(line).substr(0, 4);
-    std::string rest = line;
-    if (!vbrt::Trim(w4).empty() && Has("FUNC_SUB _METH_PROC", w4)) {
-        core::GetNextCodeWord(rest);
-        return core::GetNextCodeWord(rest);
+// The words of an xBase line's code: names in upper case, each other character on its own;
+// reading stops at a comment ("*" at the start, "//" or "&&"). Blanks and tabs only separate.
+class Words {
+public:
+    explicit Words(std::string_view line) : line_(line) {}
+
+    // The next word, "" at the end of the code.
+    std::string Next() {
+        while (at_ < line_.size() && (line_[at_] == ' ' || line_[at_] == '\t')) {
+            ++at_;
+        }
+        const std::string_view rest = line_.substr(std::min(at_, line_.size()));
+        if (rest.empty() || rest.starts_with("//") || rest.starts_with("&&") ||
+            (first_ && rest.starts_with("*"))) {
+            at_ = line_.size();
+            return "";
+        }
+        first_ = false;
+        const size_t from = at_;
+        if (IsNameChar(line_[at_])) {
+            while (at_ < line_.size() && IsNameChar(line_[at_])) {
+                ++at_;
+            }
+        } else {
+            ++at_;
+        }
+        return vbrt::UCase(line_.substr(from, at_ - from));
     }
-    if (w4 == "STAT" || w4 == "PUBL" || w4 == "PRIV") {
-        std::string word = core::GetNextCodeWord(rest);
-        if (word == "Public" || word == "Private") {
-            word = core::GetNextCodeWord(rest);
-        }
-        if (word == "Static") {
-            word = core::GetNextCodeWord(rest);
-        }
-        word = vbrt::UCase(word);
-        if (vbrt::Trim(word).empty() || !Has("FUNCTION_PROCEDURE_METHOD_SUB", word)) {
-            return std::nullopt;
-        }
-        return core::GetNextCodeWord(rest);
-    }
-    return std::nullopt;
+
+private:
+    std::string_view line_;
+    size_t at_ = 0;
+    bool first_ = true;
+};
+
+// An xBase keyword written in full or cut to four letters or more.
+bool IsXBaseKeyword(const std::string& word, std::string_view keyword) {
+    return word.size() >= 4 && word.size() <= keyword.size() && keyword.starts_with(word);
 }
 
-bool HasKind(const std::string& path, std::initializer_list<std::string_view> kinds) {
-    const std::string u = vbrt::UCase(path);
-    for (std::string_view k : kinds) {
-        if (Has(u, k)) {
-            return true;
-        }
-    }
-    return false;
+bool IsXBaseProcedureWord(const std::string& word) {
+    return IsXBaseKeyword(word, "PROCEDURE") || IsXBaseKeyword(word, "FUNCTION") ||
+           word == "METHOD";
 }
 
-bool IsWordChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// A header line that names the procedure: the key, ignoring case, not followed by more of a
-// name.
-bool IsHeaderOf(const std::string& line, const std::string& key) {
-    if (!IsHeaderLine(line)) {
-        return false;
-    }
-    const std::string u = vbrt::UCase(line);
-    const std::string k = vbrt::UCase(key);
-    for (size_t p = u.find(k); p != std::string::npos; p = u.find(k, p + 1)) {
-        const size_t after = p + k.size();
-        if (after >= u.size() || !IsWordChar(u[after])) {
-            return true;
+// The name of the procedure a header line declares, as written in the line.
+std::string NameAsWritten(std::string_view line, const std::string& upperName) {
+    const std::string upper = vbrt::UCase(line);
+    for (size_t p = upper.find(upperName); p != std::string::npos;
+         p = upper.find(upperName, p + 1)) {
+        const size_t after = p + upperName.size();
+        if ((p == 0 || !IsNameChar(upper[p - 1])) &&
+            (after >= upper.size() || !IsNameChar(upper[after]))) {
+            return std::string(line.substr(p, upperName.size()));
         }
     }
-    return false;
-}
-
-// Skips the lines LoadSection gives a section after its first: up to and including an end line,
-// or up to a header line, which is given back.
-void SkipOldProcedure(SourceLines& in) {
-    while (!in.Eof()) {
-        const size_t start = in.Pos();
-        const std::string line = in.Read();
-        if (IsEndLine(line)) {
-            return;
-        }
-        if (IsHeaderLine(line)) {
-            in.Seek(start);
-            return;
-        }
-    }
-}
-
-void CopyRest(SourceLines& in, std::string& out) {
-    while (!in.Eof()) {
-        out.append(in.Read()).append("\r\n");
-    }
+    return upperName;
 }
 
 } // namespace
 
-bool IsHeaderLine(std::string_view line) {
-    const std::string u = Upper(line);
-    if (StartsWithAny(u, {"METHOD ", "SUB ", "PROC ", "FUNC ", "PROCEDURE", "FUNCTION"})) {
-        return true;
-    }
-    const std::string ten = u.substr(0, 10);
-    for (std::string_view h : {"STATIC SUB", "STATIC FUN", "STATIC PRO", "PUBLIC FUN", "PUBLIC SUB",
-                               "PRIVATE FU", "PRIVATE SU"}) {
-        if (ten == h) {
-            return true;
-        }
-    }
-    return false;
+SourceLanguage LanguageOf(const std::string& path) {
+    return vbrt::UCase(path).ends_with(".PRG") ? SourceLanguage::XBase : SourceLanguage::Basic;
 }
 
-bool IsEndLine(std::string_view line) {
-    std::string u = Upper(line);
-    if (!u.starts_with("END ")) {
-        return false;
+std::optional<std::string> HeaderName(std::string_view line, SourceLanguage language) {
+    if (language == SourceLanguage::Basic) {
+        // A Sub or Function header as the language reads it (property procedures are not
+        // listed).
+        const std::optional<core::ProcHeader> header =
+            core::ReadProcHeader(core::ReadBasicLine(line).code);
+        if (!header ||
+            (header->kind != core::ProcKind::Sub && header->kind != core::ProcKind::Function)) {
+            return std::nullopt;
+        }
+        return std::string(header->name);
     }
-    core::GetNextSpaceWord(u);
-    const std::string second = core::GetNextSpaceWord(u);
-    return second == "FUNCTION" || second == "SUB";
+    // [Static | Init | Exit] Procedure | Function | Proc | Func | Method name
+    Words words(line);
+    std::string word = words.Next();
+    if (word == "STATIC" || word == "INIT" || word == "EXIT") {
+        word = words.Next();
+    }
+    if (!IsXBaseProcedureWord(word)) {
+        return std::nullopt;
+    }
+    const std::string name = words.Next();
+    const std::string next = words.Next();
+    if (name.empty() || !IsNameChar(name[0]) || (name[0] >= '0' && name[0] <= '9') || next == "=" ||
+        next == ":") {
+        return std::nullopt;
+    }
+    return NameAsWritten(line, name);
+}
+
+bool IsHeaderLine(std::string_view line, SourceLanguage language) {
+    return HeaderName(line, language).has_value();
+}
+
+bool IsEndLine(std::string_view line, SourceLanguage language) {
+    if (language != SourceLanguage::Basic) {
+        return false; // xBase procedures end where the next one begins
+    }
+    const std::string_view code = core::ReadBasicLine(line).code;
+    return core::IsProcEnd(code, core::ProcKind::Sub) ||
+           core::IsProcEnd(code, core::ProcKind::Function);
 }
 
 std::string EntryName(const std::string& entry) {
@@ -189,55 +172,32 @@ size_t EntryPos(const std::string& entry) {
 
 ProcIndex BuildProcIndex(const std::string& path, std::string_view bytes) {
     ProcIndex index;
+    index.language = LanguageOf(path);
     SourceLines in(bytes);
-    std::string line;
-    size_t linePos = 1;
-
-    auto addEntry = [&](const std::string& name) {
-        index.entries.push_back(name + "|" + Pos7(linePos));
-        for (;;) {
-            if (in.Eof()) {
-                return 0;
-            }
-            linePos = in.Pos();
-            line = in.Read();
-            if (in.Eof()) {
-                return 0;
-            }
-            const int r = ScanResult(line);
-            if (r > 0) {
-                return r;
+    const std::string upperPath = vbrt::UCase(path);
+    const auto kind = [&](std::initializer_list<std::string_view> kinds) {
+        for (std::string_view k : kinds) {
+            if (Has(upperPath, k)) {
+                return true;
             }
         }
+        return false;
     };
-
-    int result = 2; // read the next line
-    bool declarations = true;
-    if (HasKind(path, {".BAS", ".PRG", ".CLS"})) {
-        linePos = 1;
-    } else if (HasKind(path, {".FRM"})) {
-        ReadFormBlock(in, nullptr);
+    if (kind({".BAS", ".PRG", ".CLS"})) {
+        index.entries.push_back(std::string(kDeclarations) + "|" + Pos7(1));
+    } else if (kind({".FRM"})) {
+        ReadFormBlock(in);
         index.formBlock = true;
-        linePos = in.Pos();
-    } else {
-        declarations = false;
+        index.entries.push_back(std::string(kDeclarations) + "|" + Pos7(in.Pos()));
     }
-    if (declarations) {
-        result = addEntry(std::string(kDeclarations));
-    }
-    while (result != 0) {
-        if (result == 2) {
-            if (in.Eof()) {
-                break;
-            }
-            linePos = in.Pos();
-            line = in.Read();
-            if (in.Eof()) {
-                break;
-            }
+    // Every header line begins a section, so the index and the section extents read the lines
+    // alike.
+    while (!in.Eof()) {
+        const size_t start = in.Pos();
+        const std::string line = in.Read();
+        if (const std::optional<std::string> name = HeaderName(line, index.language)) {
+            index.entries.push_back(*name + "|" + Pos7(start));
         }
-        const std::optional<std::string> name = HeaderName(line);
-        result = name ? addEntry(*name) : 2;
     }
     if (index.entries.empty()) {
         throw vbrt::VbError{9, "Subscript out of range"};
@@ -245,69 +205,68 @@ ProcIndex BuildProcIndex(const std::string& path, std::string_view bytes) {
     return index;
 }
 
+Extent SectionExtent(std::string_view bytes, const ProcIndex& index, size_t k) {
+    const std::string& entry = index.entries.at(k);
+    Extent extent;
+    const size_t pos = EntryPos(entry);
+    extent.begin = pos == 0 ? 0 : std::min(pos - 1, bytes.size());
+    extent.end = extent.begin;
+    SourceLines in(bytes);
+    in.Seek(extent.begin + 1);
+    if (in.Eof()) {
+        return extent;
+    }
+    const std::string first = in.Read();
+    if (EntryName(entry) == kDeclarations && IsHeaderLine(first, index.language)) {
+        return extent;
+    }
+    extent.end = in.Pos() - 1;
+    while (!in.Eof()) {
+        const std::string line = in.Read();
+        if (IsHeaderLine(line, index.language)) {
+            break;
+        }
+        extent.end = in.Pos() - 1;
+        if (IsEndLine(line, index.language)) {
+            break;
+        }
+    }
+    return extent;
+}
+
 Section LoadSection(std::string_view bytes, const ProcIndex& index, size_t k) {
     Section section;
-    const std::string& entry = index.entries.at(k);
-    SourceLines in(bytes);
-    in.Seek(EntryPos(entry));
-    const std::string first = in.Read();
-    if (EntryName(entry) == kDeclarations && IsHeaderLine(first)) {
-        return section;
-    }
-    std::string text = first + "\r\n";
-    auto tooLarge = [&] { return text.size() >= kSectionTooLarge; };
-    while (!tooLarge() && !in.Eof()) {
-        const std::string line = in.Read();
-        if (IsHeaderLine(line)) {
-            break;
+    const Extent extent = SectionExtent(bytes, index, k);
+    SourceLines in(bytes.substr(0, extent.end));
+    in.Seek(extent.begin + 1);
+    std::string text;
+    while (!in.Eof()) {
+        text.append(in.Read()).append("\r\n");
+        if (text.size() >= kSectionTooLarge) {
+            section.tooLarge = true;
+            return section;
         }
-        text.append(line).append("\r\n");
-        if (IsEndLine(line)) {
-            break;
-        }
-    }
-    if (tooLarge()) {
-        section.tooLarge = true;
-        return section;
     }
     section.warning = text.size() >= kSectionWarning;
     section.text = std::move(text);
     return section;
 }
 
-Splice SpliceSection(std::string_view bytes, const ProcIndex& index, const std::string& current,
-                     const std::string& text) {
-    Splice splice;
-    SourceLines in(bytes);
-    std::string& out = splice.bytes;
-    if (current == kDeclarations) {
-        if (index.formBlock) {
-            ReadFormBlock(in, &out);
+std::string SpliceSection(std::string_view bytes, const ProcIndex& index, size_t k,
+                          const std::string& text) {
+    const Extent extent = SectionExtent(bytes, index, k);
+    std::string out(bytes.substr(0, extent.begin));
+    const Section loaded = LoadSection(bytes, index, k);
+    if (!loaded.tooLarge && text == loaded.text) {
+        out.append(bytes.substr(extent.begin, extent.end - extent.begin));
+    } else if (!text.empty()) {
+        out.append(text);
+        if (text.back() != '\n' && text.back() != '\r') {
+            out.append("\r\n");
         }
-        out.append(text).append("\r\n");
-        SkipOldProcedure(in);
-        CopyRest(in, out);
-        return splice;
     }
-    const size_t paren = text.find('(');
-    const std::string key = paren == std::string::npos ? "" : vbrt::Trim(text.substr(0, paren));
-    if (key.empty()) {
-        throw vbrt::VbError{5, "The procedure's header is not in the text; nothing was saved."};
-    }
-    bool found = false;
-    while (!in.Eof()) {
-        const std::string line = in.Read();
-        if (IsHeaderOf(line, key)) {
-            found = true;
-            break;
-        }
-        out.append(line).append("\r\n");
-    }
-    splice.headerMissing = !found;
-    SkipOldProcedure(in);
-    out.append(text).append("\r\n");
-    CopyRest(in, out);
-    return splice;
+    out.append(bytes.substr(extent.end));
+    return out;
 }
 
 std::string BackupPath(const std::string& path) {

@@ -32,18 +32,75 @@ TEST(ProcIndex, ListsDeclarationsAndProceduresWithBytePositions) {
     EXPECT_EQ(LoadSection(kModule, index, 2).text, "Private Static Sub Two(x)\r\nEnd Sub\r\n");
 }
 
-TEST(ProcIndex, HeaderKinds) {
-    const std::string first = "Sub A()\r\nEnd Sub\r\nSTATIC FUNCTION B()\r\nEnd Function\r\n"
-                              "Function C()\r\nFunctionX = 1\r\nEnd Function\r\n";
-    const ProcIndex index = BuildProcIndex("C:\\M.BAS", first);
-    EXPECT_EQ(Names(index), (std::vector<std::string>{"(declarations)", "A", "C"}));
-    EXPECT_EQ(LoadSection(first, index, 0).text, "");
-    EXPECT_EQ(LoadSection(first, index, 2).text, "Function C()\r\n");
+TEST(ProcIndex, LineClassesFollowTheLanguage) {
+    using editor::SourceLanguage;
+    const struct {
+        const char* line;
+        SourceLanguage language;
+        const char* name; // "" no header
+        bool end;
+    } cases[] = {
+        {"Sub Helper() ' runs before Sub Target", SourceLanguage::Basic, "Helper", false},
+        {"  private static function CalcTotal(ByVal n As Long) As Double", SourceLanguage::Basic,
+         "CalcTotal", false},
+        {"STATIC FUNCTION B()", SourceLanguage::Basic, "B", false},
+        {"Public Sub Main", SourceLanguage::Basic, "Main", false},
+        {"Function Gr\xF6\xDF"
+         "e As Integer",
+         SourceLanguage::Basic,
+         "Gr\xF6\xDF"
+         "e",
+         false},
+        {"Private Sum As Double", SourceLanguage::Basic, "", false},
+        {"Public Function_Count As Integer", SourceLanguage::Basic, "", false},
+        {"Functionality = 1", SourceLanguage::Basic, "", false},
+        {"Declare Function GetTickCount Lib \"kernel32\" () As Long", SourceLanguage::Basic, "",
+         false},
+        {"' Sub Old()", SourceLanguage::Basic, "", false},
+        {"Rem Sub Old()", SourceLanguage::Basic, "", false},
+        {"sMsg = \"Sub Main()\"", SourceLanguage::Basic, "", false},
+        {"Property Get Count() As Integer", SourceLanguage::Basic, "", false},
+        {"End Sub", SourceLanguage::Basic, "", true},
+        {"   end function ' done", SourceLanguage::Basic, "", true},
+        {"End Select", SourceLanguage::Basic, "", false},
+        {"Exit Sub", SourceLanguage::Basic, "", false},
+        {"ErrH: End Function", SourceLanguage::Basic, "", true},
+        {"' End Sub", SourceLanguage::Basic, "", false},
+        {"PROCEDURE Main", SourceLanguage::XBase, "Main", false},
+        {"proc ShowHelp( cTopic )", SourceLanguage::XBase, "ShowHelp", false},
+        {"STATIC FUNCTION Pad(c, n) // pads", SourceLanguage::XBase, "Pad", false},
+        {"FUNC Two", SourceLanguage::XBase, "Two", false},
+        {"* PROCEDURE Old", SourceLanguage::XBase, "", false},
+        {"PROCEDURES := 0", SourceLanguage::XBase, "", false},
+        {"Function := 1", SourceLanguage::XBase, "", false},
+        {"STATIC nCount := 0", SourceLanguage::XBase, "", false},
+    };
+    for (const auto& c : cases) {
+        const auto name = editor::HeaderName(c.line, c.language);
+        EXPECT_EQ(name.value_or(""), c.name) << c.line;
+        EXPECT_EQ(editor::IsEndLine(c.line, c.language), c.end) << c.line;
+    }
+}
 
-    const std::string prg = "x = 1\r\nPROCEDURE Main\r\n? 1\r\nFUNCTION Two\r\nRETURN 2\r\n\r\n";
+TEST(ProcIndex, SectionsOfModulesAndPrograms) {
+    const std::string bas = "Option Explicit\r\nPrivate Sum As Double\r\n"
+                            "Sub A()\r\n  Functionality = 1\r\nEnd Sub\r\n"
+                            "STATIC FUNCTION B()\r\nEnd Function\r\n";
+    const ProcIndex index = BuildProcIndex("C:\\M.BAS", bas);
+    EXPECT_EQ(Names(index), (std::vector<std::string>{"(declarations)", "A", "B"}));
+    EXPECT_EQ(LoadSection(bas, index, 0).text, "Option Explicit\r\nPrivate Sum As Double\r\n");
+    EXPECT_EQ(LoadSection(bas, index, 1).text, "Sub A()\r\n  Functionality = 1\r\nEnd Sub\r\n");
+
+    const std::string first = "Sub A()\r\nEnd Sub\r\n";
+    const ProcIndex starts = BuildProcIndex("C:\\M.BAS", first);
+    EXPECT_EQ(LoadSection(first, starts, 0).text, "");
+
+    const std::string prg = "x = 1\nPROCEDURE Main\n? \"Sub\"\nFUNCTION Two\nRETURN 2\n";
     const ProcIndex xbase = BuildProcIndex("C:\\P.PRG", prg);
     EXPECT_EQ(Names(xbase), (std::vector<std::string>{"(declarations)", "Main", "Two"}));
-    EXPECT_EQ(LoadSection(prg, xbase, 1).text, "PROCEDURE Main\r\n? 1\r\n");
+    EXPECT_EQ(LoadSection(prg, xbase, 1).text, "PROCEDURE Main\r\n? \"Sub\"\r\n");
+    EXPECT_EQ(SpliceSection(prg, xbase, 1, "PROCEDURE Main\r\n? \"Hi!\"\r\n"),
+              "x = 1\nPROCEDURE Main\r\n? \"Hi!\"\r\nFUNCTION Two\nRETURN 2\n");
 }
 
 TEST(ProcIndex, FormBlockWithPropertyGroups) {
@@ -54,9 +111,11 @@ TEST(ProcIndex, FormBlockWithPropertyGroups) {
     ASSERT_EQ(Names(index), (std::vector<std::string>{"(declarations)", "Form_Load"}));
     EXPECT_EQ(LoadSection(form, index, 0).text, "Option Explicit\r\n");
 
-    const std::string edited = SpliceSection(form, index, "(declarations)", "Dim z").bytes;
-    EXPECT_EQ(edited, "VERSION 4.00\r\nBegin VB.Form F\r\nBeginProperty Font\r\nEndProperty\r\n"
-                      "Begin VB.Label L\r\nEnd\r\nEnd\r\nDim z\r\nSub Form_Load()\r\nEnd Sub\r\n");
+    // The form description keeps its indentation.
+    EXPECT_EQ(SpliceSection(form, index, 0, "Dim z"),
+              "VERSION 4.00\r\nBegin VB.Form F\r\n   BeginProperty Font\r\n"
+              "   EndProperty\r\n   Begin VB.Label L\r\n   End\r\nEnd\r\n"
+              "Dim z\r\nSub Form_Load()\r\nEnd Sub\r\n");
 }
 
 TEST(ProcIndex, BadFilesRaise) {
@@ -82,40 +141,49 @@ TEST(ProcIndex, SizeLimits) {
 TEST(ProcIndex, SpliceReplacesExactlyTheLoadedLines) {
     const ProcIndex index = BuildProcIndex("C:\\M.BAS", kModule);
     const struct {
-        const char* section;
+        size_t section;
         const char* text;
         const char* expected;
-        bool missing;
     } cases[] = {
-        {"(declarations)", "Dim a\r\nPrivate c",
+        {0, "Dim a\r\nPrivate c",
          "Dim a\r\nPrivate c\r\nSub One()\r\n  a = 1\r\nEnd Sub\r\n"
-         "Private Static Sub Two(x)\r\nEnd Sub\r\n",
-         false},
-        {"One", "Sub One()\r\n  a = 2\r\nEnd Sub",
+         "Private Static Sub Two(x)\r\nEnd Sub\r\n"},
+        {1, "Sub One()\r\n  a = 2\r\nEnd Sub\r\n",
          "Dim a\r\nPrivate b\r\nSub One()\r\n  a = 2\r\nEnd Sub\r\n"
-         "Private Static Sub Two(x)\r\nEnd Sub\r\n",
-         false},
-        {"One", "Sub Renamed()\r\nEnd Sub",
-         "Dim a\r\nPrivate b\r\nSub One()\r\n  a = 1\r\nEnd Sub\r\n"
-         "Private Static Sub Two(x)\r\nEnd Sub\r\nSub Renamed()\r\nEnd Sub\r\n",
-         true},
+         "Private Static Sub Two(x)\r\nEnd Sub\r\n"},
+        // A renamed procedure takes its old place.
+        {1, "Sub Renamed()\r\nEnd Sub",
+         "Dim a\r\nPrivate b\r\nSub Renamed()\r\nEnd Sub\r\n"
+         "Private Static Sub Two(x)\r\nEnd Sub\r\n"},
+        {2, "", "Dim a\r\nPrivate b\r\nSub One()\r\n  a = 1\r\nEnd Sub\r\n"},
+        {2, "Private Static Sub Two(x)\r\nEnd Sub\r\n", kModule.c_str()},
     };
     for (const auto& c : cases) {
-        const editor::Splice s = SpliceSection(kModule, index, c.section, c.text);
-        EXPECT_EQ(s.bytes, c.expected) << c.text;
-        EXPECT_EQ(s.headerMissing, c.missing) << c.text;
+        EXPECT_EQ(SpliceSection(kModule, index, c.section, c.text), c.expected) << c.text;
     }
 }
 
-TEST(ProcIndex, SplicePlacesTheProcedureByItsOwnHeader) {
-    // A declaration naming the procedure, and a procedure whose name begins with it.
-    const std::string file = "Declare Sub Go Lib \"k\" ()\r\nSub GoOn()\r\nEnd Sub\r\n"
-                             "Sub Go()\r\nold\r\nEnd Sub\r\n";
-    const ProcIndex index = BuildProcIndex("C:\\M.BAS", file);
-    EXPECT_EQ(SpliceSection(file, index, "Go", "Sub Go()\r\nnew\r\nEnd Sub").bytes,
-              "Declare Sub Go Lib \"k\" ()\r\nSub GoOn()\r\nEnd Sub\r\n"
-              "Sub Go()\r\nnew\r\nEnd Sub\r\n");
-    EXPECT_EQ(testsupport::ErrorOf([&] { SpliceSection(file, index, "Go", ""); }), 5);
+TEST(ProcIndex, SpliceKeepsEveryOtherByte) {
+    // LF line ends, a header mentioned in a trailing comment, a procedure whose name begins
+    // with another's, text between procedures, and no line end at the end of the file.
+    const std::string file = "Attribute VB_Name = \"modTools\"\n"
+                             "Sub Helper() ' runs before Sub Target\n  Beep\nEnd Sub\n"
+                             "\n' Target is called from Form_Load\n"
+                             "Sub TargetList()\nEnd Sub\n"
+                             "Sub Target()\n  Helper\nEnd Sub";
+    const ProcIndex index = BuildProcIndex("C:\\TOOLS.BAS", file);
+    ASSERT_EQ(Names(index),
+              (std::vector<std::string>{"(declarations)", "Helper", "TargetList", "Target"}));
+    for (size_t k = 0; k < index.entries.size(); ++k) {
+        EXPECT_EQ(SpliceSection(file, index, k, LoadSection(file, index, k).text), file) << k;
+    }
+    EXPECT_EQ(LoadSection(file, index, 3).text, "Sub Target()\r\n  Helper\r\nEnd Sub\r\n");
+    EXPECT_EQ(SpliceSection(file, index, 3, "Sub Target()\r\n  Helper 2\r\nEnd Sub\r\n"),
+              "Attribute VB_Name = \"modTools\"\n"
+              "Sub Helper() ' runs before Sub Target\n  Beep\nEnd Sub\n"
+              "\n' Target is called from Form_Load\n"
+              "Sub TargetList()\nEnd Sub\n"
+              "Sub Target()\r\n  Helper 2\r\nEnd Sub\r\n");
 }
 
 TEST(ProcIndex, BackupPathUsesTheFileName) {

@@ -32,7 +32,7 @@ TEST(EditorSelectionText, IndentTakesCaseLinesEndingInAColonAsLabels) {
     EXPECT_NE(editor.find("\r\nCase 1:\r\n"), std::string::npos) << editor;
     EXPECT_EQ(toolbar.find("\r\nCase 1:\r\n"), std::string::npos) << toolbar;
     EXPECT_EQ(commands::IndentCode("Sub A()\r\nIf x Then\r\ny\r\nEnd If\r\nEnd Sub", 3, true),
-              "Sub A()\r\n   If x Then\r\n      y\r\n   End If\r\nEnd Sub\r\n");
+              "Sub A()\r\n   If x Then\r\n      y\r\n   End If\r\nEnd Sub");
 }
 
 } // namespace

@@ -144,7 +144,13 @@ std::vector<DesignControl*> DecodeControlsOnto(FormDesign& form, const std::stri
         if (line == "BLOCKS")
             break;
         if (line.rfind("OBJECT ", 0) == 0) {
-            objects.push_back(line.substr(7));
+            // An Object line of the copied form's file, text only.
+            std::string object = line.substr(7);
+            if (TrimLeft(object).rfind("Object", 0) != 0 ||
+                std::any_of(object.begin(), object.end(),
+                            [](unsigned char c) { return (c < 32 && c != '\t') || c == 127; }))
+                vbrt::Raise(380);
+            objects.push_back(std::move(object));
         } else if (line.rfind("BLOB ", 0) == 0) {
             size_t n = std::strtoul(line.c_str() + 5, nullptr, 10);
             if (n > data.size() || pos + n + 2 > data.size())

@@ -36,7 +36,8 @@ struct ControlKind {
     bool hasTabIndex = false;
     std::vector<PropertyDef> properties; // Name and Index included
 
-    std::string FullName() const { return library + "." + className; }
+    // "VB.CommandButton"; a custom control of an older file has no library.
+    std::string FullName() const { return library.empty() ? className : library + "." + className; }
     const PropertyDef* Find(const std::string& name) const; // letter case ignored
 };
 

@@ -281,15 +281,18 @@ void DesignControl::AppendChild(std::shared_ptr<DesignControl> child) {
 void DesignControl::ClearRaw() {
     rawBegin.clear();
     rawEnd.clear();
+    // Lines without a name (blank lines) go: a block written anew has none.
+    auto unnamed = [](const PropertyEntry& e) { return e.name.empty(); };
     std::function<void(PropertyEntry&)> clear = [&](PropertyEntry& e) {
         e.raw.clear();
         e.rawEnd.clear();
+        std::erase_if(e.items, unnamed);
         for (PropertyEntry& i : e.items)
             clear(i);
     };
+    std::erase_if(properties, unnamed);
     for (PropertyEntry& e : properties)
         clear(e);
-    std::erase_if(properties, [](const PropertyEntry& e) { return e.name.empty(); });
     for (auto& c : children_)
         c->ClearRaw();
 }
@@ -366,9 +369,24 @@ void DesignControl::Set(const std::string& name, const Value& value) {
         return;
     } else {
         SetEntryValue(def->name, FormatPropertyValue(*def, value));
+        if (IsOptionButton() && EqualsNoCase(def->name, "Value") && Bool(value) && parent_)
+            ClearOtherOptions();
     }
     if (form_)
         form_->Changed();
+}
+
+bool DesignControl::IsOptionButton() const {
+    return !kind_.custom && kind_.className == "OptionButton";
+}
+
+// One option of a container is on: the others there go to False, the default, which the
+// file leaves out.
+void DesignControl::ClearOtherOptions() {
+    for (const auto& other : parent_->Children())
+        if (other.get() != this && other->ClassName() == ClassName() && other->FindEntry("Value") &&
+            Bool(other->Get("Value")))
+            other->RemoveEntry("Value");
 }
 
 std::string DesignControl::DisplayText(const std::string& name) const {

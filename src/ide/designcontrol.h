@@ -48,6 +48,8 @@ public:
     // Checks and writes; refusals throw (380, 383, 438) and change nothing. Name, Index and
     // TabIndex go through the form, which checks names and renumbers the tab order.
     void Set(const std::string& name, const Value& value);
+    // An option button: Value True clears the other option buttons of its container.
+    bool IsOptionButton() const;
     // The value as the properties window shows it.
     std::string DisplayText(const std::string& name) const;
 
@@ -81,6 +83,7 @@ public:
 
 private:
     friend class FormDesign;
+    void ClearOtherOptions();
     ControlKind kind_;
     std::string name_;
     DesignControl* parent_ = nullptr;

@@ -6,9 +6,9 @@
 namespace ide::disk {
 
 std::string ReadBytes(const std::string& path) {
-    if (!platform::fs::FileExists(path))
+    if (!platform::fs::Exists(path))
         vbrt::Raise(53, "File not found: " + path);
-    return platform::fs::ReadFileBytes(path);
+    return platform::fs::ReadRegularFile(path, kMaxFileSize);
 }
 
 bool Exists(const std::string& path) {
@@ -21,6 +21,10 @@ bool Exists(const std::string& path) {
 
 void WriteSafely(const std::string& path, const std::string& bytes) {
     platform::fs::ReplaceFileSafely(path, bytes);
+}
+
+void WriteTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+    platform::fs::ReplaceFilesSafely(files);
 }
 
 } // namespace ide::disk

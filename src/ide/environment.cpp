@@ -97,6 +97,10 @@ void Environment::MarkModified(Component& component) {
 }
 
 void Environment::Touch(const std::shared_ptr<Component>& component, Change change) {
+    if (change == Change::Design && component && component->design && component->design->onChange) {
+        component->design->Changed(); // marks it changed and notifies
+        return;
+    }
     if (component && change != Change::Selection) // selecting changes nothing to save
         MarkModified(*component);
     Notify(change);
@@ -127,11 +131,12 @@ void Environment::WireComponent(const std::shared_ptr<Component>& component) {
 
 std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& path,
                                                           ComponentKind kind,
-                                                          const std::string& listedName) {
+                                                          const std::string& listedName,
+                                                          bool librariesListed) {
     std::string bytes = disk::ReadBytes(path);
     std::unique_ptr<Component> c;
     if (kind == ComponentKind::Form) {
-        c = ReadFormFile(bytes, path, messages_);
+        c = ReadFormFile(bytes, path, messages_, librariesListed);
         if (!c->design->frxFileName.empty()) {
             std::string frxPath = FolderOf(path) + c->design->frxFileName;
             try {
@@ -162,6 +167,15 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
             names.push_back(ResolveAgainst(folder, line.componentFile));
     for (auto& [cookie, receiver] : std::vector(fileReceivers_))
         receiver->BeforeLoadFile(names);
+    std::vector<std::string> unopened = UnopenedComponents(into);
+    if (!unopened.empty()) {
+        std::string list;
+        for (const std::string& file : unopened)
+            list += (list.empty() ? "" : ", ") + file;
+        Message(path + ": kept in the project but not opened here: " + list);
+    }
+    bool libraries = ListsLibraries(into);
+    std::vector<std::string> loaded;
     for (size_t i = 0; i < into.lines.size(); ++i) {
         const auto& line = into.lines[i];
         if (line.componentFile.empty())
@@ -173,13 +187,20 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
                     "): not a form, module or class: " + line.componentFile);
             continue;
         }
+        if (std::any_of(loaded.begin(), loaded.end(),
+                        [&](const std::string& l) { return EqualsNoCase(l, full); })) {
+            Message(path + "(" + std::to_string(i + 1) +
+                    "): listed twice, opened once: " + line.componentFile);
+            continue;
+        }
+        loaded.push_back(full);
         std::string listedName;
         size_t eq = line.raw.find('=');
         size_t semi = line.raw.find(';');
         if (eq != std::string::npos && semi != std::string::npos && semi > eq)
             listedName = std::string(TrimBlanks(line.raw.substr(eq + 1, semi - eq - 1)));
         try {
-            into.components.push_back(ReadComponentFile(full, *kind, listedName));
+            into.components.push_back(ReadComponentFile(full, *kind, listedName, libraries));
         } catch (const vbrt::VbError& e) {
             Message(path + "(" + std::to_string(i + 1) + "): " + e.description());
         }
@@ -239,7 +260,9 @@ std::shared_ptr<Component> Environment::AddFile(const std::string& path) {
     for (const auto& c : project_.components)
         if (EqualsNoCase(c->path, path))
             vbrt::Raise(5, "The file is already in the project: " + path);
-    auto component = ReadComponentFile(path, *kind, "");
+    // A form added to a project never read from a file is read as one opened alone.
+    bool alone = project_.path.empty() && project_.lines.empty();
+    auto component = ReadComponentFile(path, *kind, "", alone || ListsLibraries(project_));
     if (project_.Find(component->name))
         vbrt::Raise(5, "Name conflicts with an existing component: " + component->name);
     project_.components.push_back(component);
@@ -377,21 +400,25 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
     } else {
         writes.emplace_back(component->path, WriteCodeFile(*component));
     }
-    result.ok = true;
+    // A form and its companion go together: both or neither.
     for (const auto& [path, bytes] : writes) {
         if (!FireRequestWriteFile(path)) {
-            result.ok = false;
             result.message = path + ": writing cancelled";
-            continue;
+            Notify(Change::Components);
+            return result;
         }
-        result.files.push_back(path);
-        bool ok = WriteFile(path, bytes);
-        if (!ok) {
-            result.ok = false;
-            result.message = path + ": the file could not be written";
-        }
-        FireAfterWriteFile(path, ok);
     }
+    for (const auto& [path, bytes] : writes)
+        result.files.push_back(path);
+    try {
+        disk::WriteTogether(writes);
+        result.ok = true;
+    } catch (const vbrt::VbError& e) {
+        result.message = component->path + ": " + e.description();
+        Message(result.message);
+    }
+    for (const auto& [path, bytes] : writes)
+        FireAfterWriteFile(path, result.ok);
     if (result.ok)
         component->modified = false;
     Notify(Change::Components);

@@ -194,7 +194,8 @@ private:
     void Message(const std::string& text);
     void MarkModified(Component& component);
     std::shared_ptr<Component> ReadComponentFile(const std::string& path, ComponentKind kind,
-                                                 const std::string& listedName);
+                                                 const std::string& listedName,
+                                                 bool librariesListed);
     bool LoadProjectFile(const std::string& path, ProjectData& into);
     void ForgetComponent(const std::shared_ptr<Component>& component);
     void WireComponent(const std::shared_ptr<Component>& component);

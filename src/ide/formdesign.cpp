@@ -51,7 +51,19 @@ bool FormDesign::IsVersion5() const {
     return false;
 }
 
+bool FormDesign::HasBareClassNames() const {
+    for (const std::string& line : preamble) {
+        std::string_view t = TrimLeft(line);
+        if (StartsWithNoCase(t, "VERSION")) {
+            std::string_view v = TrimLeft(t.substr(7));
+            return !v.empty() && v[0] >= '0' && v[0] <= '3' && (v.size() == 1 || v[1] == '.');
+        }
+    }
+    return false;
+}
+
 void FormDesign::Changed() {
+    ++revision_;
     if (onChange)
         onChange();
 }

@@ -56,6 +56,8 @@ public:
 
     // The file's VERSION line says 5.00 (new groups are written in that version's style).
     bool IsVersion5() const;
+    // An older file (VERSION below 4): classes without their library, "Begin Form Form1".
+    bool HasBareClassNames() const;
 
     // Lines kept for writing the file back.
     std::vector<std::string> preamble;   // the lines ahead of the form's Begin line
@@ -66,10 +68,13 @@ public:
     // Called after every change of the description (a property, a control added or removed).
     std::function<void()> onChange;
     void Changed();
+    // Counts the changes, so that a window showing the description sees whether it is stale.
+    unsigned long Revision() const { return revision_; }
 
 private:
     std::shared_ptr<DesignControl> root_;
     std::vector<std::weak_ptr<DesignControl>> selection_;
+    unsigned long revision_ = 0;
 };
 
 } // namespace ide

@@ -113,5 +113,56 @@ TEST_F(DesignTest, ChangedPropertiesAreWrittenInTheFileStyle) {
     EXPECT_THAT(text, HasSubstr("      Text            =   \"Ann\"\r\n"));
 }
 
+TEST(OptionButtons, ValueTrueClearsTheOthersOfItsContainerOnly) {
+    // Options on the form and an array of them in a frame, one of each group on.
+    const std::string text = "VERSION 4.00\r\n"
+                             "Begin VB.Form frmPrint \r\n"
+                             "   Caption         =   \"Print\"\r\n"
+                             "   Begin VB.OptionButton optPortrait \r\n"
+                             "      Caption         =   \"&Portrait\"\r\n"
+                             "      Top             =   120\r\n"
+                             "      Value           =   -1  'True\r\n"
+                             "   End\r\n"
+                             "   Begin VB.OptionButton optLandscape \r\n"
+                             "      Caption         =   \"&Landscape\"\r\n"
+                             "      Top             =   480\r\n"
+                             "   End\r\n"
+                             "   Begin VB.Frame fraCopies \r\n"
+                             "      Caption         =   \"Copies\"\r\n"
+                             "      Begin VB.OptionButton optCopies \r\n"
+                             "         Caption         =   \"One\"\r\n"
+                             "         Index           =   0\r\n"
+                             "         Value           =   -1  'True\r\n"
+                             "      End\r\n"
+                             "      Begin VB.OptionButton optCopies \r\n"
+                             "         Caption         =   \"Two\"\r\n"
+                             "         Index           =   1\r\n"
+                             "      End\r\n"
+                             "   End\r\n"
+                             "End\r\n"
+                             "Attribute VB_Name = \"frmPrint\"\r\n";
+    std::vector<std::string> messages;
+    auto form = ReadFormFile(text, "C:\\P\\frmPrint.frm", messages);
+    ASSERT_TRUE(messages.empty());
+    FormDesign& d = *form->design;
+    auto on = [&](const char* name, int index) {
+        return vbrt::CBool(d.Find(name, index)->Get("Value"));
+    };
+    d.Find("optCopies", 1)->Set("Value", Value(true));
+    EXPECT_FALSE(on("optCopies", 0));
+    EXPECT_TRUE(on("optCopies", 1));
+    EXPECT_TRUE(on("optPortrait", -1)); // another container
+    d.Find("optLandscape")->Set("Value", Value(true));
+    EXPECT_FALSE(on("optPortrait", -1));
+    d.Find("optLandscape")->Set("Value", Value(false)); // off: the others stay off
+    EXPECT_FALSE(on("optPortrait", -1));
+    std::string written = WriteFormFile(*form);
+    EXPECT_THAT(written, HasSubstr("      Caption         =   \"&Portrait\"\r\n"
+                                   "      Top             =   120\r\n"
+                                   "   End\r\n"));
+    EXPECT_THAT(written, HasSubstr("         Index           =   1\r\n"
+                                   "         Value           =   -1  'True\r\n"));
+}
+
 } // namespace
 } // namespace ide

@@ -189,7 +189,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         {txtMaxLength, "Set Max Length of Text Box Input"},
         {txtName, "Set Name of One control"},
         {txtCaption, "Set Caption of selected controls"},
-        {pbSetMaxLength, "Set Max Length, Name, & Caption"},
+        {pbSetMaxLength, "Set Max Length, Name, && Caption"},
         {pbPastetoForm, "Paste checked Text Box Options code"},
         {chkSelectonFocus, "Text will be selected on GotFocus"},
         {chkEntertoTab, "Enter key tabs to next control"},

@@ -150,7 +150,8 @@ TEST_F(ApperTabTest, TipsFollowTheMouse) {
     td::MouseMove(C("SSFrame3"));
     EXPECT_TRUE(w->lblToolTips->Visible());
     td::MouseMove(C("pbSetMaxLength"));
-    EXPECT_EQ(w->lblToolTips->Caption(), "Set Max Length, Name, & Caption");
+    // The strip shows the "&" that the caption doubles.
+    EXPECT_EQ(w->lblToolTips->text().toStdString(), "Set Max Length, Name, & Caption");
     td::MouseMove(C("lblToolTips"));
     EXPECT_FALSE(w->lblToolTips->Visible());
 }

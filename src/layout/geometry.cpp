@@ -3,6 +3,7 @@
 #include "core/systemerror.h"
 #include "layout/selwalk.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 
 #include <algorithm>
 
@@ -80,24 +81,47 @@ void GeometryState::ClearUndoCollection() {
 }
 
 void GeometryState::RecordUndo(const Visit& visit) {
-    const Box box = ReadBox(visit);
-    if (box.Top && box.Left && box.Height && box.Width) {
-        BuildUndoObject(*box.Top, *box.Left, *box.Height, *box.Width);
+    auto read = [&visit](const char* name) -> std::optional<vbrt::Long> {
+        const std::optional<ide::Value> v = visit.Read(name);
+        if (!v) {
+            return std::nullopt;
+        }
+        try {
+            return vbrt::CLng(*v);
+        } catch (const vbrt::VbError&) {
+            return std::nullopt;
+        }
+    };
+    UndoObj record;
+    record.OrigTop = read("Top");
+    record.OrigLeft = read("Left");
+    record.OrigHeight = read("Height");
+    record.OrigWidth = read("Width");
+    if (!record.OrigTop && !record.OrigLeft && !record.OrigHeight && !record.OrigWidth) {
+        return;
     }
+    record.Control = visit.Control();
+    UndoCollection.push_back(std::move(record));
 }
 
 void GeometryState::UndoProc() {
-    size_t k = 0;
-    for (const Visit& visit : WalkSelection()) {
-        ++k;
-        if (k > UndoCollection.size()) {
+    for (const UndoObj& record : UndoCollection) {
+        if (!record.Control) {
             continue;
         }
-        const UndoObj& record = UndoCollection[k - 1];
-        visit.Write("Left", record.OrigLeft);
-        visit.Write("Top", record.OrigTop);
-        visit.Write("Height", record.OrigHeight);
-        visit.Write("Width", record.OrigWidth);
+        const Visit visit = VisitOf(record.Control);
+        if (record.OrigLeft) {
+            visit.Write("Left", *record.OrigLeft);
+        }
+        if (record.OrigTop) {
+            visit.Write("Top", *record.OrigTop);
+        }
+        if (record.OrigHeight) {
+            visit.Write("Height", *record.OrigHeight);
+        }
+        if (record.OrigWidth) {
+            visit.Write("Width", *record.OrigWidth);
+        }
     }
 }
 
@@ -187,8 +211,7 @@ void GeometryState::ClearReference() {
 }
 
 GeometryState& Geometry() {
-    static GeometryState state;
-    return state;
+    return vbrt::ModuleState<GeometryState>();
 }
 
 } // namespace layout

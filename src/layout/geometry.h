@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ide/extensibility.h"
 #include "ide/value.h"
 #include "vbrt/integer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +20,15 @@ struct ReferenceObj {
     vbrt::Integer Width = 0;
 };
 
+// A control's geometry before the last geometry command, as far as it could be read (32-bit, so
+// that a place beyond the 16-bit range comes back too), and the control it belongs to, so that
+// undo restores each control by itself.
 struct UndoObj {
-    vbrt::Integer OrigTop = 0;
-    vbrt::Integer OrigLeft = 0;
-    vbrt::Integer OrigWidth = 0;
-    vbrt::Integer OrigHeight = 0;
+    std::optional<vbrt::Long> OrigTop;
+    std::optional<vbrt::Long> OrigLeft;
+    std::optional<vbrt::Long> OrigWidth;
+    std::optional<vbrt::Long> OrigHeight;
+    std::shared_ptr<ide::Control> Control;
 };
 
 // The geometry of one selected control as far as it could be read.
@@ -50,8 +56,10 @@ struct GeometryState {
 
     void BuildUndoObject(vbrt::Integer t, vbrt::Integer l, vbrt::Integer h, vbrt::Integer w);
     void ClearUndoCollection();
-    // Records the visited control's geometry; a control whose geometry can't be read gets none.
+    // Records the visited control with the geometry values that can be read; a control with
+    // none of them gets no record.
     void RecordUndo(const Visit& visit);
+    // Gives each recorded control back the values recorded for it, whatever is selected now.
     void UndoProc();
     void DoAlignment(const ide::Value& MainProp, const ide::Value& ShiftProp);
     void DoSize(vbrt::Integer SizeFlags);

@@ -120,7 +120,10 @@ void RunSpacing(SpaceKind kind, bool vertical) {
             }
         }
         g.RecordUndo(visit);
-        InsertSorted(list, r, vertical);
+        // A control whose coordinate can't be read can't be placed: it takes no slot in the row.
+        if (visit.ReadInt(coordName)) {
+            InsertSorted(list, r, vertical);
+        }
     }
 
     ComputeSpacing(list, kind, vertical, total);

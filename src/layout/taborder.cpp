@@ -3,6 +3,7 @@
 #include "layout/selwalk.h"
 #include "platform/events.h"
 #include "vbrt/format.h"
+#include "vbrt/modulestate.h"
 
 namespace layout {
 
@@ -76,8 +77,7 @@ void TabOrderState::SetTabStops(bool on) {
 }
 
 TabOrderState& TabOrder() {
-    static TabOrderState state;
-    return state;
+    return vbrt::ModuleState<TabOrderState>();
 }
 
 } // namespace layout

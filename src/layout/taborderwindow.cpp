@@ -54,7 +54,7 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
     lblToolTips->onMouseMove = [this](int, int, double, double) { lblToolTips->SetVisible(false); };
 
     const std::pair<forms::SSCommand*, const char*> tips[] = {
-        {tbMark, "Select next control in desired order & click here"},
+        {tbMark, "Select next control in desired order && click here"},
         {tbSetOrder, "After all controls have been selected and marked, click here to set"},
         {tbClearMarkedControls, "Clear Tab Collection to prepare for new controls to be marked"},
         {pbAutoTop, "Symetrically aligned controls can be tabbed from left to right by row"},

@@ -68,7 +68,8 @@ TEST_F(TabOrderWindowTest, AutomaticOrderTabStopsAndTips) {
     EXPECT_FALSE(vbrt::CBool(Ctl("cmdCount").Get("TabStop")));
 
     td::MouseMove(C("tbMark"));
-    EXPECT_EQ(w->lblToolTips->Caption(), "Select next control in desired order & click here");
+    EXPECT_EQ(w->lblToolTips->text().toStdString(),
+              "Select next control in desired order & click here");
     EXPECT_TRUE(w->lblToolTips->Visible());
     td::MouseMove(C("lblToolTips"));
     EXPECT_FALSE(w->lblToolTips->Visible());

@@ -33,26 +33,39 @@ TEST_F(WalkTest, VisitsTheSelectionInItsOrderAndSkipsFailingSteps) {
     EXPECT_EQ(SelectionCount(), 3);
 }
 
-TEST_F(WalkTest, AlignsEdgesAndUndoesByPosition) {
+TEST_F(WalkTest, UndoGivesEachMovedControlItsOwnPlace) {
     GeometryState& g = Geometry();
-    Pick({"cmdOptions", "txtNotes", "imgLogo"});
+    // The common dialog has no Width or Height and the image stands beyond the 16-bit range: both
+    // are moved by the alignment and neither may shift the records of the controls after them.
+    Place("imgLogo", 40000, 240, 480, 480);
+    Pick({"cmdOptions", "dlgFile", "imgLogo", "txtNotes"});
     g.DoAlignment("Left", ide::Value());
     EXPECT_EQ(Get("cmdOptions", "Left"), 240);
-    EXPECT_EQ(Get("imgLogo", "Left"), 240);
-    ASSERT_EQ(g.UndoCollection.size(), 3u);
+    EXPECT_EQ(Get("dlgFile", "Left"), 240);
+    ASSERT_EQ(g.UndoCollection.size(), 4u);
 
+    // Another selection at undo time changes nothing of what comes back, or of what is picked.
+    Pick({"lblCount", "cmdCount"});
     g.UndoProc();
     g.UndoProc();
     EXPECT_EQ(Geo("cmdOptions"), (Geo4{1680, 3240, 1215, 375}));
-    EXPECT_EQ(Geo("imgLogo"), (Geo4{5280, 240, 480, 480}));
+    EXPECT_EQ(Get("dlgFile", "Left"), 5400);
+    EXPECT_EQ(Geo("imgLogo"), (Geo4{40000, 240, 480, 480}));
+    EXPECT_EQ(Geo("txtNotes"), (Geo4{240, 720, 4695, 2295}));
+    EXPECT_EQ(Geo("lblCount"), (Geo4{240, 240, 2655, 255}));
+    EXPECT_EQ(Geo("cmdCount"), (Geo4{240, 3240, 1215, 375}));
 
-    // Another selection takes the records by position; extra controls stay.
-    Pick({"lblCount", "cmdCount", "txtNotes", "cmdOptions"});
+    // The spacing commands record their undo the same way.
+    Place("lblCount", 240, 100, 1215, 200);
+    Place("txtNotes", 240, 700, 4695, 300);
+    Place("cmdCount", 240, 1000, 1215, 375);
+    Pick({"cmdCount", "dlgFile", "lblCount", "txtNotes"});
+    RunSpacing(SpaceKind::Fill, true);
+    EXPECT_NE(Get("txtNotes", "Height"), 300);
     g.UndoProc();
-    EXPECT_EQ(Geo("lblCount"), (Geo4{1680, 3240, 1215, 375}));
-    EXPECT_EQ(Geo("cmdCount"), (Geo4{240, 720, 4695, 2295}));
-    EXPECT_EQ(Geo("txtNotes"), (Geo4{5280, 240, 480, 480}));
-    EXPECT_EQ(Geo("cmdOptions"), (Geo4{1680, 3240, 1215, 375}));
+    EXPECT_EQ(Geo("lblCount"), (Geo4{240, 100, 1215, 200}));
+    EXPECT_EQ(Geo("txtNotes"), (Geo4{240, 700, 4695, 300}));
+    EXPECT_EQ(Geo("cmdCount"), (Geo4{240, 1000, 1215, 375}));
 }
 
 TEST_F(WalkTest, FarEdgesWithAndWithoutReference) {

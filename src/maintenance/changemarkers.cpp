@@ -1,9 +1,12 @@
 #include "maintenance/changemarkers.h"
 
 #include "commands/linewalk.h"
+#include "core/basicline.h"
 #include "core/codemarkers.h"
 #include "vbrt/format.h"
 #include "vbrt/strings.h"
+
+#include <algorithm>
 
 namespace maintenance {
 
@@ -12,9 +15,7 @@ namespace {
 using core::ChangeKind;
 using core::kCrLf;
 
-bool HasText(std::string_view line, std::string_view phrase) {
-    return vbrt::UCase(line).find(vbrt::UCase(phrase)) != std::string::npos;
-}
+using core::IsMarkerLine;
 
 struct Marker {
     std::string header;
@@ -70,49 +71,60 @@ std::string DeletedBlock(std::string_view selection, std::string_view userName, 
 }
 
 std::string RemoveChangeMarkers(std::string_view selection) {
+    const core::BasicText bt = core::ReadBasicText(selection);
     std::string out;
     out.reserve(selection.size() + 2);
     bool inDeleted = false;
-    commands::ForEachLine(selection, [&](std::string_view line, bool) {
-        if (!inDeleted && HasText(line, core::kPhraseBlockDeletedBy)) {
+    for (size_t i = 0; i < bt.lines.size(); ++i) {
+        const core::BasicLine& l = bt.readings[i];
+        if (!inDeleted && IsMarkerLine(l, core::kPhraseBlockDeletedBy)) {
             inDeleted = true;
         }
         if (inDeleted) {
-            if (HasText(line, core::kPhraseEndOfBlockDeleted)) {
+            // A Deleted block holds comment lines only: a code line ends it.
+            if (!l.code.empty() || !l.label.empty()) {
                 inDeleted = false;
+            } else {
+                if (IsMarkerLine(l, core::kPhraseEndOfBlockDeleted)) {
+                    inDeleted = false;
+                }
+                continue;
             }
-            return;
         }
+        bool marker = false;
         for (std::string_view phrase : {core::kPhraseBlockChangedBy, core::kPhraseEndOfBlockChanged,
-                                        core::kPhraseEndOfBlockAdded, core::kPhraseBlockAddedBy}) {
-            if (HasText(line, phrase)) {
-                return;
-            }
+                                        core::kPhraseEndOfBlockAdded, core::kPhraseBlockAddedBy,
+                                        core::kPhraseEndOfBlockDeleted}) {
+            marker = marker || IsMarkerLine(l, phrase);
         }
-        out.append(line).append(kCrLf);
-    });
+        if (!marker) {
+            out.append(bt.lines[i].text).append(kCrLf);
+        }
+    }
     return out;
 }
 
 std::string DeleteComments(std::string_view selection, CommentScope scope) {
     const std::string_view mark = scope == CommentScope::All ? "'" : "'*";
+    const core::BasicText bt = core::ReadBasicText(selection);
     std::string out;
     out.reserve(selection.size());
-    size_t start = 0;
-    while (start < selection.size()) {
-        const size_t crlf = selection.find(kCrLf, start);
-        const size_t end = crlf == std::string_view::npos ? selection.size() : crlf + 2;
-        const std::string_view segment = selection.substr(start, end - start);
-        start = end;
-        if (segment == kCrLf) {
-            out.append(segment);
-            continue;
+    for (size_t i = 0; i < bt.lines.size(); ++i) {
+        const core::BasicLine& l = bt.readings[i];
+        const std::string_view text = bt.lines[i].text;
+        // A comment line without a label, its mark after blanks only: "Rem" lines count as
+        // code, and so do comments behind a tab, which is not a blank.
+        const size_t first = text.find_first_not_of(' ');
+        const bool comment = l.IsComment() && l.label.empty() && first != std::string_view::npos &&
+                             text[first] == '\'';
+        const bool drop =
+            comment &&
+            (text.substr(first).starts_with(mark) ||
+             core::IsCommentStartingWith(l, core::kPhraseCommentedOn, core::LetterCase::Ignore) ||
+             core::IsCommentStartingWith(l, "** Commented on", core::LetterCase::Ignore));
+        if (!drop) {
+            out.append(text).append(bt.lines[i].end);
         }
-        const std::string trimmed = vbrt::Trim(segment);
-        if (trimmed.starts_with(mark) || HasText(segment, core::kPhraseCommentedOn)) {
-            continue;
-        }
-        out.append(segment);
     }
     return out;
 }

@@ -62,12 +62,30 @@ TEST(ChangeMarkers, RemoveMarkers) {
              {"added block", kAddH + "x = 2\r\n" + kAddE, "x = 2\r\n"},
              {"deleted block goes with its contents",
               "a\r\n" + kDelH + "'* b\r\n'* c\r\n" + kDelE + "d", "a\r\nd\r\n"},
-             {"deleted block without its end runs to the end", "a\r\n" + kDelH + "'* b\r\nc\r\n",
-              "a\r\n"},
+             {"deleted block without its end stops at the first code line",
+              "a\r\n" + kDelH + "'* b\r\nc\r\n", "a\r\nc\r\n"},
              {"selection starting inside a deleted block", "'* b\r\n" + kDelE + "c\r\n",
               "'* b\r\nc\r\n"},
-             {"any letter case, also inside a string",
-              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nkeep\r\n", "keep\r\n"},
+             {"any letter case on comment lines; a string is code",
+              "s = \"block added BY me\"\r\n  '*  END OF BLOCK changed\r\nkeep\r\n",
+              "s = \"block added BY me\"\r\nkeep\r\n"},
+             {"a code line naming a marker starts no deleted span",
+              "   Audit \"Record \" & id & \" block deleted by purge\"\r\n   Purge id\r\nEnd "
+              "Sub\r\n",
+              "   Audit \"Record \" & id & \" block deleted by purge\"\r\n   Purge id\r\nEnd "
+              "Sub\r\n"},
+             {"comments that mention markers and a trailing marker comment stay",
+              "' Block Added by hand\r\nx = 1 '* Block Added by Ann\r\n' the * Block Deleted "
+              "by\r\n",
+              "' Block Added by hand\r\nx = 1 '* Block Added by Ann\r\n' the * Block Deleted "
+              "by\r\n"},
+             {"lone LF line ends", "a\n'* Block Added by Ann on 03/07/1997\nb\n", "a\r\nb\r\n"},
+             {"any letter case; code and strings that mention a phrase stay",
+              "s = \"block added BY me\"\r\n'* END OF BLOCK changed\r\nx = 1 ' End of Block "
+              "Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n",
+              "s = \"block added BY me\"\r\nx = 1 ' End of Block Changed by Ann\r\n"
+              "MsgBox \"Block Deleted by Ann\"\r\nkeep\r\n"},
          }) {
         EXPECT_EQ(RemoveChangeMarkers(c.in), c.out) << c.what;
     }
@@ -95,8 +113,17 @@ TEST(ChangeMarkers, DeleteComments) {
               "a = 1\r\nb\r\n"},
              {"empty and blank lines stay", "\r\n'* x\r\n  \r\n\r\n", "\r\n  \r\n\r\n",
               "\r\n  \r\n\r\n"},
-             {"\"* Commented on\" anywhere, any case", "s = \"* COMMENTED ON\"\r\nt\r\n", "t\r\n",
-              "t\r\n"},
+             {"\"* Commented on\" in code stays",
+              "Notes.Text = \"Page * Commented on \" & d\r\nt\r\n",
+              "Notes.Text = \"Page * Commented on \" & d\r\nt\r\n",
+              "Notes.Text = \"Page * Commented on \" & d\r\nt\r\n"},
+             {"a label with a comment stays", "ErrH_Calc: '* handler\r\n10 ' numbered\r\n",
+              "ErrH_Calc: '* handler\r\n10 ' numbered\r\n",
+              "ErrH_Calc: '* handler\r\n10 ' numbered\r\n"},
+             {"lone LF line ends stay", "a\n'* x\n' y\n", "a\n' y\n", "a\n"},
+             {"a comment holding \"* Commented on\" in any case; code holding it stays",
+              "' * COMMENTED ON 3/7/97\r\ns = \"* Commented on\"\r\nt\r\n",
+              "s = \"* Commented on\"\r\nt\r\n", "s = \"* Commented on\"\r\nt\r\n"},
              {"last line without CR LF keeps none", "'* x\r\ny", "y", "y"},
              {"one-character last line", "a\r\n'b", "a\r\n'b", "a\r\n"},
          }) {

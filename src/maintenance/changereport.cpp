@@ -1,5 +1,6 @@
 #include "maintenance/changereport.h"
 
+#include "core/basicline.h"
 #include "core/codemarkers.h"
 #include "core/stringlib.h"
 
@@ -37,15 +38,12 @@ bool ContainsNoCase(const std::string& s, std::string p) {
     return u.find(p) != std::string::npos;
 }
 
-bool IsHeader(const std::string& line) {
+// Marker lines are comment lines whose text after the mark begins with the marker's text.
+bool IsMarker(const core::BasicLine& l, std::string (*start)(ChangeKind)) {
     return std::any_of(std::begin(kKinds), std::end(kKinds), [&](ChangeKind k) {
-        return Contains(line, core::ChangeMarkerHeaderStart(k));
+        const std::string phrase = start(k).substr(1); // without the apostrophe
+        return core::IsCommentStartingWith(l, phrase, core::LetterCase::Exact);
     });
-}
-
-bool IsEnd(const std::string& line) {
-    return std::any_of(std::begin(kKinds), std::end(kKinds),
-                       [&](ChangeKind k) { return Contains(line, core::ChangeMarkerEndStart(k)); });
 }
 
 bool DatePasses(const std::string& header, const ChangeFilter& filter) {
@@ -81,18 +79,13 @@ bool HeaderPasses(const std::string& header, const ChangeFilter& filter) {
 ChangeScan::ChangeScan(ChangeFilter filter) : filter_(std::move(filter)) {}
 
 void ChangeScan::Line(const std::string& line, std::vector<std::string>& out) {
-    if (Contains(line, "Sub ") || Contains(line, "Function ")) {
-        static const std::string kHeads = "Sub_Function";
-        std::string copy = line;
-        std::string token;
-        do {
-            token = core::GetNextToken(copy, "");
-        } while (!token.empty() && kHeads.find(token) == std::string::npos &&
-                 !TrimBlanks(copy).empty());
-        kind_ = token;
-        name_ = core::GetNextToken(copy, "_");
+    const core::BasicLine l = core::ReadBasicLine(line, continued_);
+    continued_ = l.continues;
+    if (const auto h = core::ReadProcHeader(l.code)) {
+        kind_ = core::ProcKindText(h->kind);
+        name_ = h->name;
     }
-    if (IsHeader(line)) {
+    if (IsMarker(l, core::ChangeMarkerHeaderStart)) {
         if (HeaderPasses(line, filter_)) {
             out.push_back("*** [" + kind_ + " " + name_ + "] ***");
             out.push_back(line);
@@ -101,7 +94,7 @@ void ChangeScan::Line(const std::string& line, std::vector<std::string>& out) {
         } else if (inBlock_) {
             out.push_back(line);
         }
-    } else if (IsEnd(line)) {
+    } else if (IsMarker(l, core::ChangeMarkerEndStart)) {
         if (inBlock_) {
             out.push_back(line);
             out.push_back(" ");

@@ -26,7 +26,7 @@ ChangeFilter MakeChangeFilter(const std::string& programmer, const std::string& 
 bool HeaderPasses(const std::string& header, const ChangeFilter& filter);
 
 // Walks one source file line by line and gives the report's lines for it: for each block
-// that passes, a section line naming the procedure the header stands in, the header, the
+// that passes, a section line naming the procedure whose header it follows, the header, the
 // block's lines and its end line followed by a line with one blank.
 class ChangeScan {
 public:
@@ -43,6 +43,7 @@ private:
     std::string name_ = "Declarations";
     bool found_ = false;
     bool inBlock_ = false;
+    bool continued_ = false; // the last line ended in " _"
 };
 
 // The two lines that open a file's part of the report.

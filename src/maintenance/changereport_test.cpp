@@ -86,6 +86,7 @@ TEST(ChangeScan, BlocksWithTheirSections) {
         "End Sub",
         "Public Function Total_Sum(a) As Long",
         "    Call MySub (a)",
+        "    s = \"'* Block Added by Ann on 03/07/1997\" ' Sub Fake()",
         "    '* Block Changed by Ann on 03/07/1997",
         "    '* End of Block Changed by Ann on 03/07/1997",
         "End Function",
@@ -97,19 +98,36 @@ TEST(ChangeScan, BlocksWithTheirSections) {
                   "*** [Sub cmdOK_Click] ***", source[4], source[5],
                   // a passing header inside an open block starts a section of its own
                   "*** [Sub cmdOK_Click] ***", source[6], source[7], source[8], " ",
-                  // the call of MySub changes the section to its last token
-                  "*** [a ] ***", source[13], source[14], " "}));
+                  // a call of MySub is no header
+                  "*** [Function Total_Sum] ***", source[14], source[15], " "}));
     EXPECT_TRUE(found);
 
     // A failing header inside an open block is a line of that block.
     EXPECT_EQ(Scan(source, MakeChangeFilter("Bob", "", "")),
               (std::vector<std::string>{"*** [Sub cmdOK_Click] ***", source[4], source[5],
                                         source[6], source[7], source[8], " "}));
-    EXPECT_EQ(Scan({"Function Total_Sum()", source[13], source[14]}, MakeChangeFilter("", "", ""))
+    EXPECT_EQ(Scan({"Function Total_Sum()", source[14], source[15]}, MakeChangeFilter("", "", ""))
                   .front(),
               "*** [Function Total_Sum] ***");
     Scan(source, MakeChangeFilter("Carol", "", ""), &found);
     EXPECT_FALSE(found);
+}
+
+TEST(ChangeScan, OnlyCommentLinesAreMarkersAndOnlyHeadersSections) {
+    const std::vector<std::string> source = {
+        "Public Property Get Caption() As String",
+        "   Audit \"'* Block Changed by Ann on 03/07/1997\"",
+        "   ' see '* Block Added by Ann on 03/07/1997 above",
+        "   '* Block Changed by Ann on 03/07/1997",
+        "   Caption = mCaption ' '* End of Block Changed by Ann",
+        "   MsgBox \"x\", _",
+        "      vbOK: Sub_Total = 1",
+        "   '* End of Block Changed by Ann on 03/07/1997",
+        "End Property",
+    };
+    EXPECT_EQ(Scan(source, MakeChangeFilter("", "", "")),
+              (std::vector<std::string>{"*** [Property Get Caption] ***", source[3], source[4],
+                                        source[5], source[6], source[7], " "}));
 }
 
 TEST(ProjectSourceFile, ListedFiles) {

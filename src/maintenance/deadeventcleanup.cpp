@@ -1,5 +1,6 @@
 #include "maintenance/deadeventcleanup.h"
 
+#include "core/formremoval.h"
 #include "core/handshake.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
@@ -37,10 +38,6 @@ void CloseQuietly(int number) {
     }
 }
 
-bool AddToProject(const std::string& path) {
-    return Quietly([&] { core::modMain().gVBInstance->ActiveProject()->AddFile(path); });
-}
-
 } // namespace
 
 RewriteResult RewriteFormFile(const std::string& formPath) {
@@ -76,8 +73,8 @@ RewriteResult RewriteFormFile(const std::string& formPath) {
         const std::string base = BackupBase(formPath);
         Quietly([&] { fs::Kill(base + ".bk$"); });
         bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); });
-        if (fs::FileExists(base + ".frx")) {
-            Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
+        if (replaced && fs::FileExists(base + ".frx")) {
+            replaced = Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
         }
         if (replaced) {
             replaced = Quietly([&] { fs::ReplaceFileSafely(formPath, fs::ReadFileBytes(work)); });
@@ -110,34 +107,50 @@ void DeleteDeadEventsProc() {
         if (core::SaveAndCapture(options).empty()) {
             return;
         }
-
         formPath = m.gActiveFormFile;
-        platform::windows::AppActivate(m.gVBCaption);
-        events::DoEvents();
-        platform::keys::SendKeys(core::Settings().gKeyFileRemove, true);
+        if (core::RefuseReadOnly(formPath, "Process Terminated")) {
+            return;
+        }
+        // Nothing to drop: the file, its backups and the project stay as they are.
+        std::vector<std::string> dropped;
+        RemoveDeadEvents(fs::ReadFileBytes(formPath), &dropped);
+        if (dropped.empty()) {
+            platform::dialogs::MsgBox("There are no dead event procedures in " + formPath +
+                                          ", so nothing was deleted.",
+                                      64, "No Dead Events");
+            return;
+        }
+        if (!core::RemoveFromProject(formPath)) {
+            platform::dialogs::MsgBox("Mendwright can't take " + formPath +
+                                          " out of the project, so nothing was deleted.",
+                                      48, "Process Terminated");
+            return;
+        }
         removed = true;
-        events::DoEvents();
         m.gActiveFormFile = formPath;
 
         const RewriteResult result = RewriteFormFile(formPath);
+        const bool added = core::AddToProject(formPath);
         if (result == RewriteResult::WorkFileFailed) {
-            AddToProject(formPath); // the form file is unchanged
             platform::dialogs::MsgBox("Can't open temporary code file!", 48, "Process Terminated");
             return;
         }
-        const bool replaced = result == RewriteResult::Replaced;
         const std::string base = BackupBase(formPath);
-        const bool added = AddToProject(formPath);
-        if (replaced && added) {
+        if (result != RewriteResult::Replaced) {
+            platform::dialogs::MsgBox("Can't copy temporary code file!", 48, "Process Terminated");
+        } else if (!added) {
+            platform::dialogs::MsgBox(formPath +
+                                          " has been rewritten but can't be added to the project "
+                                          "again; add it with the environment's Add File.",
+                                      48, "Process Terminated");
+        } else {
             core::ShowNotice("Dead Events Deleted", "Your old copy of \n" + formPath +
                                                         "\nis now called " + base +
                                                         ".bk$\nin case you want to restore it.");
-        } else {
-            platform::dialogs::MsgBox("Can't copy temporary code file!", 48, "Process Terminated");
         }
     } catch (const std::exception& e) {
         if (removed) {
-            AddToProject(formPath); // the form file is unchanged
+            core::AddToProject(formPath); // the form file is unchanged
         }
         core::ShowSystemError(e, "DeleteDeadEventsProc");
     }

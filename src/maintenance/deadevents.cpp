@@ -1,20 +1,32 @@
 #include "maintenance/deadevents.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "maintenance/linetext.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace maintenance {
 
 namespace {
 
-// A whole name of the event list.
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// A whole name of the event list, letter case ignored.
 bool IsListedEvent(std::string_view event) {
+    const std::string folded = Folded(event);
     std::string_view list = kEventList;
     for (;;) {
         const size_t cut = list.find('_');
-        if (list.substr(0, cut) == event) {
+        if (Folded(list.substr(0, cut)) == folded) {
             return true;
         }
         if (cut == std::string_view::npos) {
@@ -27,55 +39,54 @@ bool IsListedEvent(std::string_view event) {
 } // namespace
 
 bool DeadEventScan::IsDeadHeader(const std::string& line) const {
-    if (!Contains(line, "Sub ") || !Contains(line, "_") || Contains(line, "Form_") ||
-        names_.empty()) {
+    if (folded_.empty()) {
         return false;
     }
-    // Only a procedure header: nothing but its scope words before "Sub".
-    std::string copy = line;
-    for (;;) {
-        const std::string token = core::GetNextToken(copy, "");
-        if (token == "Sub") {
-            break;
-        }
-        if (token != "Private" && token != "Public" && token != "Static") {
-            return false;
-        }
-        if (TrimBlanks(copy).empty()) {
-            return false;
-        }
-    }
-    const std::string name = core::GetNextToken(copy, "_");
-    const size_t cut = core::InStrLast("_", name);
-    if (cut == 0) {
+    const std::optional<core::ProcHeader> head =
+        core::ReadProcHeader(core::ReadBasicLine(line).code);
+    if (!head || head->kind != core::ProcKind::Sub) {
         return false;
     }
-    const std::string event = name.substr(cut);
-    const std::string control = name.substr(0, cut - 1);
-    return IsListedEvent(event) && !Contains(names_, control);
+    const size_t cut = head->name.rfind('_');
+    if (cut == std::string::npos || cut == 0) {
+        return false;
+    }
+    const std::string control = Folded(head->name.substr(0, cut));
+    if (control == "FORM" || control == "MDIFORM") {
+        return false;
+    }
+    return IsListedEvent(head->name.substr(cut + 1)) &&
+           std::find(folded_.begin(), folded_.end(), control) == folded_.end();
 }
 
 bool DeadEventScan::Keep(const std::string& line) {
     if (skipping_) {
-        skipping_ = !StartsWith(TrimBlanks(line), "End Sub");
-        return false;
+        // A missing End Sub ends the skip at the next procedure's header.
+        const std::string_view code = core::ReadBasicLine(line).code;
+        if (!core::ReadProcHeader(code)) {
+            skipping_ = !core::IsProcEnd(code, core::ProcKind::Sub);
+            return false;
+        }
+        skipping_ = false;
     }
     if (StartsWith(TrimBlanks(line), "Begin ")) {
         std::string copy = line;
         core::GetNextToken(copy, "");
         core::GetNextToken(copy, "_.");
-        names_ += core::GetNextToken(copy, "_") + "|";
+        const std::string name = core::GetNextToken(copy, "_");
+        names_ += name + "|";
+        folded_.push_back(Folded(name));
         return true;
     }
     if (IsDeadHeader(line)) {
         skipping_ = true;
-        dropped_ = true;
+        dropped_.emplace_back(core::ReadProcHeader(core::ReadBasicLine(line).code)->name);
         return false;
     }
     return true;
 }
 
-std::string RemoveDeadEvents(const std::string& formText) {
+std::string RemoveDeadEvents(const std::string& formText, std::vector<std::string>* dropped) {
     DeadEventScan scan;
     std::string out;
     size_t at = 0;
@@ -93,6 +104,9 @@ std::string RemoveDeadEvents(const std::string& formText) {
             out.append(line).append("\r\n");
         }
         at = next;
+    }
+    if (dropped != nullptr) {
+        *dropped = scan.Dropped();
     }
     return out;
 }

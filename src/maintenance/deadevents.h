@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace maintenance {
 
@@ -11,26 +12,32 @@ inline constexpr const char* kEventList =
 
 // Walks a form file line by line and tells which lines stay: the event procedures of
 // controls that the form's description no longer holds go, from their header to their
-// "End Sub". A file without a form description (a code module) keeps every line.
+// End Sub. A procedure is a control's event procedure by the language's rules: a Sub header
+// (never a comment), the control's name compared without regard to letter case (any element
+// of a control array), "_" and a whole name of the event list. The form's own events stay.
+// A file without a form description (a code module) keeps every line.
 class DeadEventScan {
 public:
     // Whether the line goes into the rewritten file.
     bool Keep(const std::string& line);
     // The names of the form and its controls, each followed by "|".
     const std::string& Names() const { return names_; }
-    // At least one procedure was dropped.
-    bool Dropped() const { return dropped_; }
+    // The names of the procedures dropped so far, in file order.
+    const std::vector<std::string>& Dropped() const { return dropped_; }
 
 private:
     bool IsDeadHeader(const std::string& line) const;
 
     std::string names_;
+    std::vector<std::string> folded_; // the names in capitals
     bool skipping_ = false;
-    bool dropped_ = false;
+    std::vector<std::string> dropped_;
 };
 
-// The whole text of a form file without its dead event procedures (lines end in CR LF).
-std::string RemoveDeadEvents(const std::string& formText);
+// The whole text of a form file without its dead event procedures (lines end in CR LF);
+// the names of the dropped procedures go to dropped when given.
+std::string RemoveDeadEvents(const std::string& formText,
+                             std::vector<std::string>* dropped = nullptr);
 
 // The backup names of a form file: the path without its extension plus ".bk$" (the form
 // file) and ".bx$" (its binary companion, path without extension plus ".frx").

@@ -36,15 +36,22 @@ TEST(RemoveDeadEvents, WhichProceduresGo) {
         {"Private Sub cmdDelete_Click()\r\n    Beep\r\nEnd Sub\r\n", false},
         {"Sub cmdDelete_DblClick(Index As Integer)\r\nEnd Sub\r\n", false},
         {"Private Sub cmdOK_Click()\r\nEnd Sub\r\n", true},
-        {"Private Sub cmd_Click()\r\nEnd Sub\r\n", true},     // inside "cmdOK|"
-        {"Private Sub Panel_1_Click()\r\nEnd Sub\r\n", true}, // control with "_"
+        {"Private Sub cmd_Click()\r\nEnd Sub\r\n", false},    // no control cmd
+        {"Private Sub CMDOK_click()\r\nEnd Sub\r\n", true},   // cmdOK in other letter case
+        {"Private Sub frmMain_Click()\r\nEnd Sub\r\n", true}, // the form's name
+        {"Private Sub form_MouseMove(B As Integer)\r\nEnd Sub\r\n", true},
+        {"Private Sub MDIForm_Resize()\r\nEnd Sub\r\n", true},
+        {"Static Sub cmdDelete_Click()\r\nEnd Sub\r\n", false},
+        {"Private Sub cmdDelete_DoClick()\r\nEnd Sub\r\n", true}, // a part of "DblClick"
+        {"Private Sub Panel_1_Click()\r\nEnd Sub\r\n", true},     // control with "_"
         {"Private Sub Form_Load()\r\nEnd Sub\r\n", true},
         {"Private Sub tmrGone_Timer()\r\nEnd Sub\r\n", true}, // not a listed event
         {"Private Sub Save_Close()\r\nEnd Sub\r\n", true},    // "Close" is no event
         {"Private Sub Helper()\r\nEnd Sub\r\n", true},
         {"Private Function cmdDelete_Click()\r\nEnd Function\r\n", true},
         {"    ' see Sub cmdDelete_Click\r\n    x = 1\r\nEnd Sub\r\n", true}, // a comment
-        {"Public Sub lblGone_MouseMove(Button As Integer)\r\n", false},      // no End Sub
+        {"'Private Sub cmdOld_Click()\r\n'End Sub\r\nSub cmdOK_Click()\r\nEnd Sub\r\n", true},
+        {"Public Sub lblGone_MouseMove(Button As Integer)\r\n", false}, // no End Sub
     };
     for (const Case& c : cases) {
         const std::string text = kDescription + c.code;

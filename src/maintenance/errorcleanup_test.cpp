@@ -40,6 +40,10 @@ protected:
         s.gUserName = core::FixedName("Ann");
         vbrt::Runtime().clock = [] { return vbrt::DateSerial(1997, 3, 7); };
         dialogs::Script().clear();
+        if (!extraCode.empty()) {
+            const std::string path = "C:\\SAMPLE\\modMain.bas";
+            disk.write(path, disk.read(path) + extraCode);
+        }
 
         ASSERT_NO_FATAL_FAILURE(OpenSample());
         ConnectAddIn();
@@ -77,6 +81,7 @@ protected:
     }
 
     frmErrorCleanup* palette = nullptr;
+    std::string extraCode; // appended to modMain before the project opens
 };
 
 const std::string kCenter = "Sub CenterOnScreen(frm As Form)\r\n"
@@ -154,7 +159,9 @@ TEST_F(ErrorCleanupTest, TrapTheWholeProcedureAndTakeItOutAgain) {
                                 "   Resume \r\n"
                                 "End Sub\r\n";
     EXPECT_NE(Shown().find(trapped), std::string::npos) << Shown();
-    EXPECT_EQ(clipboard::GetText(), "' Puts a form in the middle of the screen.\r\n" + trapped);
+    // The blank line after End Sub that the procedure's selection holds stays.
+    EXPECT_EQ(clipboard::GetText(),
+              "' Puts a form in the middle of the screen.\r\n" + trapped + "\r\n");
 
     Caret("CenterOnScreen", "    frm.Left");
     Press("pbRemove");
@@ -247,6 +254,70 @@ TEST_F(ErrorCleanupTest, NothingSelectedShowsItsMessageAndChangesNothing) {
         EXPECT_EQ(dialogs::Script().asked()[0].flags, c.flags) << c.button;
         EXPECT_EQ(dialogs::Script().asked()[0].title, c.title);
         EXPECT_EQ(Shown(), before) << c.button;
+    }
+}
+
+// Procedures whose comments and strings name the statements and markers the tools look for.
+class ErrorCleanupCodeTest : public ErrorCleanupTest {
+protected:
+    ErrorCleanupCodeTest() {
+        extraCode = "\r\n"
+                    "Private Sub Calc_Click()\r\n"
+                    "    Do While n < 3\r\n"
+                    "        ' the loop ends before End Sub is reached\r\n"
+                    "        n = n + 1\r\n"
+                    "    Loop\r\n"
+                    "    'End Sub\r\n"
+                    "End Sub\r\n"
+                    "\r\n"
+                    "Function Calc() As Long\r\n"
+                    "    On Error GoTo ErrH_Calc\r\n"
+                    "    ' errors jump to ErrH_Calc: which reports them\r\n"
+                    "    Calc = 1\r\n"
+                    "    Exit Function\r\n"
+                    "ErrH_Calc:\r\n"
+                    "    ErrHandler Err, Error, \"Calc\", \"\"\r\n"
+                    "End Function\r\n"
+                    "\r\n"
+                    "Sub Purge(id As Long)\r\n"
+                    "    Audit \"Record \" & id & \" block deleted by purge\"\r\n"
+                    "    Notes.Text = \"Page * Commented on \" & d\r\n"
+                    "End Sub\r\n";
+    }
+};
+
+TEST_F(ErrorCleanupCodeTest, TrapEndsAtTheRealEndSub) {
+    Select("Calc_Click", "Private Sub Calc_Click", "\r\nEnd Sub\r\n");
+    Press("pbSubErrorTrapping");
+    EXPECT_NE(Shown().find("        ' the loop ends before End Sub is reached\r\n"
+                           "        n = n + 1\r\n"
+                           "    Loop\r\n"
+                           "    'End Sub\r\n"
+                           "   Exit Sub\r\n"),
+              std::string::npos)
+        << Shown();
+    EXPECT_TRUE(clipboard::GetText().ends_with("   Resume \r\nEnd Sub\r\n"))
+        << clipboard::GetText();
+}
+
+TEST_F(ErrorCleanupCodeTest, RemovalKeepsACommentThatNamesTheLabel) {
+    Select("Calc", "Function Calc", "End Function\r\n");
+    Press("pbRemove");
+    EXPECT_NE(Shown().find("Function Calc() As Long\r\n"
+                           "    ' errors jump to ErrH_Calc: which reports them\r\n"
+                           "    Calc = 1\r\n"
+                           "    Exit Function\r\n"
+                           "End Function\r\n"),
+              std::string::npos)
+        << Shown();
+}
+
+TEST_F(ErrorCleanupCodeTest, CodeLinesNamingMarkersStay) {
+    for (const char* button : {"SSCommand3", "pbDeleteCommentedCode"}) {
+        Select("Purge", "Sub Purge", "End Sub\r\n");
+        const std::string before = Shown();
+        Press(button);
+        EXPECT_EQ(Shown(), before) << button;
     }
 }
 

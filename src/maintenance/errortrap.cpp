@@ -1,6 +1,6 @@
 #include "maintenance/errortrap.h"
 
-#include "commands/linewalk.h"
+#include "core/basicline.h"
 #include "core/codemarkers.h"
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
@@ -15,36 +15,64 @@ bool Has(std::string_view line, std::string_view what) {
     return line.find(what) != std::string_view::npos;
 }
 
-// The procedure's header: the first line that is neither empty nor a comment (the whole
+// The procedure's header: the first statement that is neither empty nor a comment (the whole
 // procedure, as the code window gives it, may begin with the comments above its header).
-std::string_view HeaderLine(std::string_view text) {
-    std::string_view header;
-    bool found = false;
-    commands::ForEachLine(text, [&](std::string_view line, bool) {
-        if (found) {
-            return;
+const core::BasicStatement* HeaderStatement(const core::BasicText& bt) {
+    for (const core::BasicStatement& s : bt.statements) {
+        if (!s.code.empty()) {
+            return &s;
         }
-        const std::string trimmed = vbrt::Trim(line);
-        if (!trimmed.empty() && trimmed.front() != '\'') {
-            header = line;
-            found = true;
-        }
-    });
-    return header;
+    }
+    return nullptr;
 }
 
-// A line that stays above the trap line: declarations, the header, comments, empty lines.
-bool IsHeadLine(std::string_view line, const std::string& kind) {
-    for (std::string_view word : {"Sub ", "Function ", "Global ", "Const ", "Dim "}) {
-        if (Has(line, word)) {
+// A statement that stays above the trap line: the header, declarations, comments, empty lines.
+bool IsHeadStatement(const core::BasicStatement& s, bool isHeader) {
+    if (isHeader || s.code.empty()) {
+        return true;
+    }
+    for (std::string_view word : {"Dim", "ReDim", "Const", "Global", "Static"}) {
+        if (core::BeginsWithWords(s.code, word)) {
             return true;
         }
     }
-    if (kind == "Property" && Has(line, "Property ")) {
-        return true;
+    return false;
+}
+
+// Appends the physical lines of a statement, each followed by CR LF.
+void PutLines(std::string& out, const core::BasicText& bt, const core::BasicStatement& s) {
+    for (size_t i = s.firstLine; i <= s.lastLine; ++i) {
+        out.append(bt.lines[i].text).append(kCrLf);
     }
-    const std::string trimmed = vbrt::Trim(line);
-    return trimmed.empty() || trimmed.front() == '\'';
+}
+
+// Appends the physical lines from line on as they stand, their own line ends included.
+void PutRest(std::string& out, const core::BasicText& bt, size_t line) {
+    for (size_t i = line; i < bt.lines.size(); ++i) {
+        out.append(bt.lines[i].text).append(bt.lines[i].end);
+    }
+}
+
+// "On Error GoTo ErrH_..." whatever name follows, letter case ignored.
+bool IsTrapStatement(std::string_view code) {
+    if (!core::BeginsWithWords(code, "On Error GoTo")) {
+        return false;
+    }
+    const std::string upper = vbrt::UCase(code);
+    const size_t go = upper.find("GOTO");
+    const size_t target = upper.find_first_not_of(" \t", go + 4);
+    return target != std::string::npos && upper.compare(target, 5, "ERRH_") == 0;
+}
+
+std::string_view KindText(core::ProcKind kind) {
+    switch (kind) {
+    case core::ProcKind::Sub:
+        return "Sub";
+    case core::ProcKind::Function:
+        return "Function";
+    default:
+        return "Property";
+    }
 }
 
 } // namespace
@@ -67,15 +95,21 @@ std::string ModuleErrHandlerText() {
 }
 
 ProcKindName ProcKindAndName(std::string_view text) {
-    const std::string_view first = HeaderLine(text);
+    const core::BasicText bt = core::ReadBasicText(text);
+    const core::BasicStatement* header = HeaderStatement(bt);
     ProcKindName result;
-    if (Has(first, "Sub ")) {
-        result.kind = "Sub";
-    } else if (Has(first, "Property ") && !Has(first, "Function ")) {
-        result.kind = "Property";
-    } else {
+    if (header == nullptr) {
         result.kind = "Function";
+        return result;
     }
+    if (const auto h = core::ReadProcHeader(header->code)) {
+        result.kind = KindText(h->kind);
+        result.name = h->name;
+        return result;
+    }
+    // Not a header: the kind by the words the line holds, the name after them.
+    const std::string_view first = header->code;
+    result.kind = Has(first, "Sub ") || first == "Sub" ? "Sub" : "Function";
     std::string rest(first);
     for (;;) {
         if (vbrt::Trim(rest).empty()) {
@@ -88,10 +122,6 @@ ProcKindName ProcKindAndName(std::string_view text) {
         if (token == "Sub" || token == "Function") {
             break;
         }
-        if (token == "Property" && result.kind == "Property") {
-            core::GetNextToken(rest, "_"); // Get, Let or Set
-            break;
-        }
     }
     if (!vbrt::Trim(rest).empty()) {
         result.name = core::GetNextToken(rest, "_");
@@ -100,24 +130,27 @@ ProcKindName ProcKindAndName(std::string_view text) {
 }
 
 std::string AddLocalErrorTrap(std::string_view text) {
+    const core::BasicText bt = core::ReadBasicText(text);
+    const core::BasicStatement* header = HeaderStatement(bt);
+    const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
     const ProcKindName proc = ProcKindAndName(text);
-    const std::string endLine = "End " + proc.kind;
     const std::string exitLine = "   Exit " + proc.kind;
     const std::string q = "\"";
+    auto isEnd = [&](const core::BasicStatement& s) {
+        return parsed ? core::IsProcEnd(s.code, parsed->kind)
+                      : core::IsProcEnd(s.code, proc.kind == "Sub" ? core::ProcKind::Sub
+                                                                   : core::ProcKind::Function);
+    };
 
     std::string out;
     out.reserve(text.size() + 512);
     auto put = [&out](std::string_view line) { out.append(line).append(kCrLf); };
     bool placed = false;
-    bool ended = false;
-    commands::ForEachLine(text, [&](std::string_view line, bool) {
-        if (ended) {
-            return;
-        }
+    for (const core::BasicStatement& s : bt.statements) {
         if (!placed) {
-            if (IsHeadLine(line, proc.kind)) {
-                put(line);
-                return;
+            if (IsHeadStatement(s, &s == header)) {
+                PutLines(out, bt, s);
+                continue;
             }
             put("");
             put("   On Error GoTo ErrH_" + proc.name);
@@ -125,7 +158,7 @@ std::string AddLocalErrorTrap(std::string_view text) {
             placed = true;
             // A procedure without statements: its End line comes next, and gets the handler.
         }
-        if (Has(line, endLine)) {
+        if (isEnd(s)) {
             put(exitLine);
             put("");
             put("ErrH_" + proc.name + ":");
@@ -134,32 +167,49 @@ std::string AddLocalErrorTrap(std::string_view text) {
             put("   ' In debugging set next statement on the Resume, press F8");
             put("   ' to isolate the failing line in a large procedure ");
             put("   Resume ");
-            put(line);
-            ended = true;
-            return;
+            PutLines(out, bt, s);
+            // What follows the procedure stays as it was.
+            PutRest(out, bt, s.lastLine + 1);
+            return out;
         }
-        put(line);
-    });
+        PutLines(out, bt, s);
+    }
     return out;
 }
 
 std::string RemoveLocalErrorTrap(std::string_view text) {
+    const core::BasicText bt = core::ReadBasicText(text);
+    const core::BasicStatement* header = HeaderStatement(bt);
+    const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
     const ProcKindName proc = ProcKindAndName(text);
-    const std::string label = "ErrH_" + proc.name + ":";
+    const std::string label = "ErrH_" + proc.name;
     std::string out;
     out.reserve(text.size() + 2);
-    bool ended = false;
-    commands::ForEachLine(text, [&](std::string_view line, bool) {
-        if (ended || Has(line, "On Error GoTo ErrH_")) {
-            return;
+    for (size_t i = 0; i < bt.statements.size(); ++i) {
+        const core::BasicStatement& s = bt.statements[i];
+        if (IsTrapStatement(s.code)) {
+            if (!s.head.label.empty()) {
+                out.append(s.head.indent).append(s.head.labelText).append(kCrLf);
+            }
+            continue;
         }
-        if (Has(line, label)) {
-            out.append("End ").append(proc.kind).append(kCrLf);
-            ended = true;
-            return;
+        const bool isLabel =
+            s.code.empty() && !proc.name.empty() && vbrt::UCase(s.head.label) == vbrt::UCase(label);
+        if (!isLabel) {
+            PutLines(out, bt, s);
+            continue;
         }
-        out.append(line).append(kCrLf);
-    });
+        // The handler runs from its label to the End statement; what follows that stays.
+        out.append("End ").append(proc.kind).append(kCrLf);
+        for (size_t j = i + 1; j < bt.statements.size(); ++j) {
+            const core::BasicStatement& e = bt.statements[j];
+            if (parsed ? core::IsProcEnd(e.code, parsed->kind) : core::IsAnyProcEnd(e.code)) {
+                PutRest(out, bt, e.lastLine + 1);
+                break;
+            }
+        }
+        return out;
+    }
     return out;
 }
 

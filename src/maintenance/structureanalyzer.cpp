@@ -1,6 +1,6 @@
 #include "maintenance/structureanalyzer.h"
 
-#include "core/stringlib.h"
+#include "core/basicline.h"
 #include "maintenance/linetext.h"
 
 #include <vector>
@@ -9,10 +9,7 @@ namespace maintenance {
 
 namespace {
 
-// The keyword alone or followed by a blank.
-bool IsWord(std::string_view s, std::string_view word) {
-    return s == word || (StartsWith(s, word) && s.size() > word.size() && s[word.size()] == ' ');
-}
+using core::BlockKind;
 
 enum class Class { Ordinary, Opener, OneLineLoop, Closer, Else };
 
@@ -22,63 +19,61 @@ struct Line {
     std::string_view note; // closer and Else: the note when that opener is not open
 };
 
-// "If ... Then" followed by a statement is a whole If on one line.
-bool IsSingleLineIf(std::string_view trimmed) {
-    std::string copy(trimmed);
-    for (;;) {
-        const std::string token = core::GetNextToken(copy, "");
-        if (token == "Then") {
-            const std::string_view rest = TrimBlanks(copy);
-            return !rest.empty() && rest.front() != '\'';
-        }
-        if (TrimBlanks(copy).empty()) {
-            return false;
-        }
+struct Rule {
+    BlockKind block;
+    std::string_view written; // the keyword as the table writes it (letter case significant)
+    Line line;
+};
+
+constexpr Rule kRules[] = {
+    {BlockKind::Do, "Do", {Class::Opener, "Do", {}}},
+    {BlockKind::While, "While", {Class::Opener, "While", {}}},
+    {BlockKind::IfBlock, "If", {Class::Opener, "If", {}}},
+    {BlockKind::For, "For", {Class::Opener, "For", {}}},
+    {BlockKind::With, "With", {Class::Opener, "With", {}}},
+    {BlockKind::ElseIf, "Else", {Class::Else, "If", "** Else without If"}},
+    {BlockKind::Else, "Else", {Class::Else, "If", "** Else without If"}},
+    {BlockKind::SelectCase, "Select", {Class::Opener, "Select", {}}},
+    {BlockKind::EndIf, "End If", {Class::Closer, "If", "** End If without If **"}},
+    {BlockKind::EndWith, "End With", {Class::Closer, "With", "** End With without With **"}},
+    {BlockKind::EndSelect, "End Select", {Class::Closer, "Select", "** End Select without Select"}},
+    {BlockKind::Loop, "Loop", {Class::Closer, "Do", "** Loop without Do **"}},
+    {BlockKind::Next, "Next", {Class::Closer, "For", "** Next without For **"}},
+    {BlockKind::Wend, "Wend", {Class::Closer, "While", "** Wend without While **"}},
+};
+
+// The note for a structure still open when the text ends.
+std::string_view OpenNote(std::string_view kind) {
+    if (kind == "Do") {
+        return "** Do without Loop **";
     }
+    if (kind == "While") {
+        return "** While without Wend **";
+    }
+    if (kind == "If") {
+        return "** If without End If **";
+    }
+    if (kind == "For") {
+        return "** For without Next **";
+    }
+    if (kind == "With") {
+        return "** With without End With **";
+    }
+    return "** Select without End Select **";
 }
 
-Line Classify(std::string_view t) {
-    auto loop = [&](std::string_view kind, std::string_view tail) {
-        return Line{Contains(t, tail) ? Class::OneLineLoop : Class::Opener, kind, {}};
-    };
-    if (IsWord(t, "Do")) {
-        return loop("Do", ": Loop");
-    }
-    if (StartsWith(t, "While ")) {
-        return loop("While", ": Wend");
-    }
-    if (StartsWith(t, "If ")) {
-        return IsSingleLineIf(t) ? Line{} : Line{Class::Opener, "If", {}};
-    }
-    if (StartsWith(t, "For ")) {
-        return loop("For", ": Next");
-    }
-    if (StartsWith(t, "With ")) {
-        return {Class::Opener, "With", {}};
-    }
-    if (StartsWith(t, "Else")) {
-        return {Class::Else, "If", "** Else without If"};
-    }
-    if (StartsWith(t, "Select ")) {
-        return {Class::Opener, "Select", {}};
-    }
-    if (StartsWith(t, "End If")) {
-        return {Class::Closer, "If", "** End If without If **"};
-    }
-    if (StartsWith(t, "End With")) {
-        return {Class::Closer, "With", "** End With without With **"};
-    }
-    if (StartsWith(t, "End Select")) {
-        return {Class::Closer, "Select", "** End Select without Select"};
-    }
-    if (IsWord(t, "Loop")) {
-        return {Class::Closer, "Do", "** Loop without Do **"};
-    }
-    if (IsWord(t, "Next")) {
-        return {Class::Closer, "For", "** Next without For **"};
-    }
-    if (IsWord(t, "Wend")) {
-        return {Class::Closer, "While", "** Wend without While **"};
+// A statement (label and comment taken off) by its first keywords, written in the letter case
+// of the table.
+Line Classify(std::string_view code) {
+    const core::BlockStatement b = core::ReadBlockStatement(code);
+    for (const Rule& r : kRules) {
+        if (r.block != b.kind || !code.starts_with(r.written)) {
+            continue;
+        }
+        if (r.line.cls == Class::Opener && b.closedOnLine) {
+            return {Class::OneLineLoop, r.line.kind, {}};
+        }
+        return r.line;
     }
     return {};
 }
@@ -100,10 +95,9 @@ std::string AnalyzeStructure(std::string_view code) {
     auto indent = [&] { return std::string(depth > 0 ? static_cast<size_t>(depth) : 0, ' '); };
     auto column = [&] { return PadR(std::to_string(depth), 3); };
 
-    const size_t count = core::LineCount(code, 0);
-    for (size_t n = 1; n <= count; ++n) {
-        const std::string line = core::GetLine(code, 0, n);
-        const Line c = Classify(TrimBlanks(line));
+    const core::BasicText text = core::ReadBasicText(code);
+    for (const core::BasicStatement& s : text.statements) {
+        const Line c = Classify(s.code);
         std::string prefix;
         std::string_view note;
         switch (c.cls) {
@@ -135,10 +129,17 @@ std::string AnalyzeStructure(std::string_view code) {
             prefix = indent() + "    ";
             break;
         }
-        out.append(prefix).append(line).append("\r\n");
+        out.append(prefix).append(text.lines[s.firstLine].text).append("\r\n");
+        // The lines that continue the statement stand as ordinary lines.
+        for (size_t i = s.firstLine + 1; i <= s.lastLine; ++i) {
+            out.append(indent()).append("    ").append(text.lines[i].text).append("\r\n");
+        }
         if (!note.empty()) {
             out.append(note).append("\r\n");
         }
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        out.append(OpenNote(*it)).append("\r\n");
     }
     return out;
 }

@@ -77,5 +77,36 @@ TEST(AnalyzeStructure, NotesFollowOnlyTheMismatchedCloser) {
     EXPECT_EQ(AnalyzeStructure(""), "");
 }
 
+TEST(AnalyzeStructure, ReadsStatementsAsTheLanguageDoes) {
+    struct Case {
+        const char* what;
+        const char* code;
+        const char* analysis;
+    };
+    const Case cases[] = {
+        {"openers after labels",
+         "90: If Err = 11 Then\r\n   Resume Next\r\nEnd If\r\nrd:  Select Case err\r\nEnd Select",
+         " 1  90: If Err = 11 Then\r\n        Resume Next\r\n 1  End If\r\n"
+         " 1  rd:  Select Case err\r\n 1  End Select\r\n"},
+        {"tab-indented code", "\tFor i = 1 To 2\r\n\t\tx = i\r\n\tNext",
+         " 1  \tFor i = 1 To 2\r\n     \t\tx = i\r\n 1  \tNext\r\n"},
+        {"comments and strings are no statements",
+         "Do\r\nLoop ' until done\r\n' End If\r\ns = \"Next\"",
+         " 1  Do\r\n 1  Loop ' until done\r\n    ' End If\r\n    s = \"Next\"\r\n"},
+        {"a continued If is one statement", "If a And _\r\n   b Then\r\nEnd If",
+         " 1  If a And _\r\n        b Then\r\n 1  End If\r\n"},
+        {"structures still open at the end", "With t\r\nFor i = 1 To 2\r\nIf a Then\r\nDo",
+         " 1  With t\r\n  2  For i = 1 To 2\r\n   3  If a Then\r\n    4  Do\r\n"
+         "** Do without Loop **\r\n** If without End If **\r\n** For without Next **\r\n"
+         "** With without End With **\r\n"},
+        {"open While and Select", "While a\r\nSelect Case b",
+         " 1  While a\r\n  2  Select Case b\r\n** Select without End Select **\r\n"
+         "** While without Wend **\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnalyzeStructure(c.code), c.analysis) << c.what;
+    }
+}
+
 } // namespace
 } // namespace maintenance

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/runtime.h"
 
 #include <QColorDialog>
@@ -50,8 +51,7 @@ struct DialogsState {
 };
 
 DialogsState& state() {
-    static DialogsState s;
-    return s;
+    return vbrt::ModuleState<DialogsState>();
 }
 
 bool fits(Answer::Type type, Kind kind) {

@@ -1,5 +1,7 @@
 #include "platform/fs.h"
 
+#include "platform/codepage.h"
+
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
@@ -55,6 +57,7 @@ struct State {
     std::size_t dirNext = 0;
     bool dirActive = false;
     std::array<Fault, 5> faults{};
+    std::string failedPath; // the path a fault made fail
     std::string seededRoot;
 };
 
@@ -112,6 +115,7 @@ int FromErrno(int e, const std::string& linuxPath) {
 void CheckFault(Op op, const std::string& winPath) {
     Fault& f = S().faults[static_cast<std::size_t>(op)];
     if (f.countdown > 0 && --f.countdown == 0) {
+        S().failedPath = winPath;
         Fail(f.error != 0 ? f.error : (op == Op::Write ? kDeviceIO : kAccess), winPath);
     }
 }
@@ -355,7 +359,7 @@ std::string Resolve(const WinPath& w) {
     std::string cur = DriveBase(w.drive, w.Text());
     bool scanning = true;
     for (const std::string& part : w.parts) {
-        std::string next = cur + "/" + part;
+        std::string next = cur + "/" + AnsiToUtf8(part);
         if (scanning) {
             struct stat st {};
             if (::lstat(next.c_str(), &st) == 0) {
@@ -366,7 +370,7 @@ std::string Resolve(const WinPath& w) {
             if (DIR* d = ::opendir(cur.empty() ? "/" : cur.c_str())) {
                 while (dirent* e = ::readdir(d)) {
                     std::string name = e->d_name;
-                    if (vbrt::EqualText(name, part) && (!found || name < *found)) {
+                    if (vbrt::EqualText(Utf8ToAnsi(name), part) && (!found || name < *found)) {
                         found = name;
                     }
                 }
@@ -401,6 +405,12 @@ bool StatOf(const std::string& linuxPath, struct stat& st) {
     return ::stat(linuxPath.c_str(), &st) == 0;
 }
 
+// The read-only attribute: no write bit at all. Checked by hand, since the program may run as
+// root, where the system would allow the write.
+bool IsReadOnly(const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 const OpenFile* FindOpen(const std::string& linuxPath) {
     for (const auto& [n, f] : S().files) {
         if (f.linuxPath == linuxPath) {
@@ -421,10 +431,18 @@ std::string ReadRaw(const Target& t) {
     if (fd < 0) {
         FailErrno(errno, t.native, t.text);
     }
-    std::string data;
-    char buf[65536];
+    // Read straight into the string, sized by the file (one byte over, to see the end).
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                           ? static_cast<std::size_t>(info.st_size) + 1
+                           : 65536;
+    std::string data(size, '\0');
+    std::size_t length = 0;
     for (;;) {
-        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (length == data.size()) {
+            data.resize(data.size() * 2);
+        }
+        ssize_t r = ::read(fd, data.data() + length, data.size() - length);
         if (r < 0) {
             if (errno == EINTR) {
                 continue;
@@ -436,9 +454,10 @@ std::string ReadRaw(const Target& t) {
         if (r == 0) {
             break;
         }
-        data.append(buf, static_cast<std::size_t>(r));
+        length += static_cast<std::size_t>(r);
     }
     ::close(fd);
+    data.resize(length);
     return data;
 }
 
@@ -457,10 +476,12 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Temporary file beside the target, flushed, then renamed over it. With checks, the open,
-// the write and the rename each count for fault injection.
-void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t fallbackMode) {
-    std::string target = t.native;
+// Writes the bytes to a temporary file beside the target (symbolic links followed), flushed;
+// returns its path and sets target to the file it is to replace. With checks, the open and
+// the write each count for fault injection. On failure nothing is left behind.
+std::string WriteTemp(const Target& t, const std::string& bytes, bool checks, mode_t fallbackMode,
+                      std::string& target) {
+    target = t.native;
     struct stat lst {};
     if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
         if (char* real = ::realpath(target.c_str(), nullptr)) {
@@ -470,7 +491,7 @@ void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t f
     }
     struct stat st {};
     bool existed = StatOf(target, st);
-    if (existed && S_ISDIR(st.st_mode)) {
+    if (existed && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
         Fail(kAccess, t.text);
     }
     std::string dir = ParentOf(target);
@@ -510,6 +531,12 @@ void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t f
         ::unlink(temp.c_str());
         Fail(FromErrno(e, temp) == kDiskFull ? kDiskFull : kDeviceIO, t.text);
     }
+    return temp;
+}
+
+// Renames the temporary file over the target; with checks the rename counts for fault
+// injection. On failure the temporary is removed.
+void CommitTemp(const Target& t, const std::string& temp, const std::string& target, bool checks) {
     try {
         if (checks) {
             CheckFault(Op::Rename, t.text);
@@ -523,6 +550,13 @@ void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t f
         ::unlink(temp.c_str());
         FailErrno(e, target, t.text);
     }
+}
+
+// Temporary file beside the target, flushed, then renamed over it.
+void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t fallbackMode) {
+    std::string target;
+    std::string temp = WriteTemp(t, bytes, checks, fallbackMode, target);
+    CommitTemp(t, temp, target, checks);
 }
 
 mode_t DefaultMode() {
@@ -561,7 +595,7 @@ int AttributesOf(const std::string& name, const struct stat& st) {
     if (!name.empty() && name[0] == '.') {
         a |= vbHidden;
     }
-    if ((st.st_mode & S_IWUSR) == 0) {
+    if (IsReadOnly(st)) {
         a |= vbReadOnly;
     }
     return a;
@@ -605,11 +639,12 @@ std::vector<Listing> List(const std::string& pattern, int attributes) {
             continue;
         }
         while (dirent* e = ::readdir(d)) {
-            std::string name = e->d_name;
+            std::string onDisk = e->d_name;
+            std::string name = Utf8ToAnsi(onDisk);
             if (name == "." || name == ".." || !MatchName(namePart, name)) {
                 continue;
             }
-            std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + name;
+            std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + onDisk;
             struct stat st {};
             if (!StatOf(full, st)) {
                 continue;
@@ -727,7 +762,7 @@ std::string ToWindows(const std::string& linuxPath) {
         w = "Z:" + p;
     }
     std::replace(w.begin(), w.end(), '/', '\\');
-    return w;
+    return Utf8ToAnsi(w);
 }
 
 // ---- folders and names ----
@@ -827,7 +862,8 @@ void Kill(const std::string& pattern) {
         victims.emplace_back(t.native, t.text);
     }
     for (const auto& [native, win] : victims) {
-        if (FindOpen(native) != nullptr) {
+        struct stat vst {};
+        if (FindOpen(native) != nullptr || (StatOf(native, vst) && IsReadOnly(vst))) {
             Fail(kAccess, win);
         }
     }
@@ -958,12 +994,123 @@ std::string ReadFileBytes(const std::string& path) {
     return ReadRaw(t);
 }
 
+std::string ReadRegularFile(const std::string& path, std::size_t limit) {
+    Target t = Locate(path);
+    CheckFault(Op::Open, t.text);
+    // Opened without waiting (a FIFO would block), then checked before a byte is read.
+    int fd = ::open(t.native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        FailErrno(errno, t.native, t.text);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw vbrt::VbError(kAccess, t.text + " is not a file (a folder, device or pipe)");
+    }
+    if (static_cast<std::size_t>(st.st_size) > limit) {
+        ::close(fd);
+        throw vbrt::VbError(kAccess, t.text + " is too large (" + std::to_string(st.st_size) +
+                                         " bytes; at most " + std::to_string(limit) + ")");
+    }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0 && errno == EINTR) {
+            continue;
+        }
+        if (r < 0) {
+            int e = errno;
+            ::close(fd);
+            FailErrno(e, t.native, t.text);
+        }
+        if (r == 0) {
+            break;
+        }
+        data.append(buf, static_cast<std::size_t>(r));
+        if (data.size() > limit) { // grew while read
+            ::close(fd);
+            throw vbrt::VbError(kAccess, t.text + " is too large (at most " +
+                                             std::to_string(limit) + " bytes)");
+        }
+    }
+    ::close(fd);
+    return data;
+}
+
 void ReplaceFileSafely(const std::string& path, const std::string& bytes) {
     Target t = Locate(path);
     if (FindOpen(t.native) != nullptr) {
         Fail(kAccess, t.text);
     }
     ReplaceRaw(t, bytes, true, DefaultMode());
+}
+
+void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& files) {
+    struct Pending {
+        Target t;
+        std::string temp;
+        std::string target;
+        bool existed = false;
+        std::string old; // the bytes to put back
+        mode_t mode = 0;
+    };
+    std::vector<Pending> pending;
+    auto dropTemps = [&] {
+        for (const Pending& p : pending) {
+            if (!p.temp.empty()) {
+                ::unlink(p.temp.c_str());
+            }
+        }
+    };
+    try {
+        for (const auto& [path, bytes] : files) {
+            Pending p;
+            p.t = Locate(path);
+            if (FindOpen(p.t.native) != nullptr) {
+                Fail(kAccess, p.t.text);
+            }
+            p.temp = WriteTemp(p.t, bytes, true, DefaultMode(), p.target);
+            pending.push_back(std::move(p));
+            Pending& added = pending.back();
+            struct stat st {};
+            if (StatOf(added.target, st)) {
+                added.existed = true;
+                added.mode = st.st_mode & 07777;
+                Target old = added.t;
+                old.native = added.target;
+                added.old = ReadRaw(old);
+            }
+        }
+    } catch (...) {
+        dropTemps();
+        throw;
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            CommitTemp(pending[i].t, pending[i].temp, pending[i].target, true);
+            pending[i].temp.clear();
+        } catch (...) {
+            pending[i].temp.clear();
+            // The files renamed already get their old bytes back.
+            for (std::size_t j = 0; j < i; ++j) {
+                const Pending& done = pending[j];
+                try {
+                    if (done.existed) {
+                        Target back = done.t;
+                        back.native = done.target;
+                        ReplaceRaw(back, done.old, false, done.mode);
+                    } else {
+                        ::unlink(done.target.c_str());
+                    }
+                } catch (const vbrt::VbError&) {
+                }
+            }
+            dropTemps();
+            throw;
+        }
+    }
 }
 
 // ---- sequential files ----
@@ -989,7 +1136,8 @@ void Open(const std::string& path, Mode mode, int fileNumber) {
         other != nullptr && (mode != Mode::Input || other->mode != Mode::Input)) {
         Fail(kAlreadyOpen, t.text);
     }
-    if (IsDirectory(t.native)) {
+    struct stat st {};
+    if (StatOf(t.native, st) && (S_ISDIR(st.st_mode) || (mode != Mode::Input && IsReadOnly(st)))) {
         Fail(kAccess, t.text);
     }
     CheckFault(Op::Open, t.text);
@@ -1133,6 +1281,11 @@ void FailNth(Op op, int nth, int errorNumber) {
 
 void ClearFaults() {
     S().faults = {};
+    S().failedPath.clear();
+}
+
+std::string FailedPath() {
+    return S().failedPath;
 }
 
 void ResetState() {

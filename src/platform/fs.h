@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::fs {
@@ -82,9 +83,16 @@ std::string CurDir(const std::string& drive = "");
 // ---- Whole files -----------------------------------------------------------------------
 
 std::string ReadFileBytes(const std::string& path);
+// Reads a regular file of at most limit bytes; a folder, device, FIFO or bigger file raises 75
+// naming it, without waiting on it or reading it whole.
+std::string ReadRegularFile(const std::string& path, std::size_t limit);
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames
 // it over the target; on any failure the target is untouched and the temporary removed.
 void ReplaceFileSafely(const std::string& path, const std::string& bytes);
+// Replaces several files together (a form and its companion): every new text goes to a
+// temporary file beside its target first, then each is renamed into place; on any failure
+// every target keeps its old bytes (a file that did not exist stays absent).
+void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& files);
 inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
     ReplaceFileSafely(path, bytes);
 }
@@ -116,6 +124,8 @@ enum class Op { Open, Write, Rename, Copy, Delete };
 // error number (0: the operation's usual one: 75, or 57 for a write).
 void FailNth(Op op, int nth, int errorNumber = 0);
 void ClearFaults();
+// The path of the operation that a fault made fail; "" while none did (since ClearFaults).
+std::string FailedPath();
 // Closes every file and forgets current folders, the Dir listing, faults and seeding.
 void ResetState();
 

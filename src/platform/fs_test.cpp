@@ -76,6 +76,40 @@ TEST_F(FsTest, MapsDrivesAndLooksUpComponentsInAnyCase) {
     EXPECT_EQ(disk.read("C:\\Proj\\NewFile.Bas"), "y");
 }
 
+TEST_F(FsTest, Windows1252NamesAreUtf8OnDiskAndFoldTheirLetters) {
+    disk.write("C:\\Proj\\M\u00d3DULO1.BAS", "module"); // UTF-8 on disk
+    disk.write("C:\\Proj\\\u0152UVRE.TXT", "oeuvre");
+    disk.write("C:\\Proj\\\xe9t\xe9.txt", "latin"); // bytes that are no UTF-8
+    const std::string r = disk.root();
+    struct Case {
+        std::string win, native;
+    } cases[] = {
+        {"C:\\PROJ\\M\xf3"
+         "dulo1.bas",
+         r + "/Proj/M\u00d3DULO1.BAS"},
+        {"C:\\Proj\\\x9cuvre.txt", r + "/Proj/\u0152UVRE.TXT"},
+        {"C:\\Proj\\\xc9T\xc9.TXT", r + "/Proj/\xe9t\xe9.txt"},
+        {"C:\\Proj\\\xd1"
+         "and\xfa.frm",
+         r + "/Proj/\u00d1and\u00fa.frm"}, // a new name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::ToLinux(c.win), c.native) << c.win;
+    }
+    EXPECT_EQ(fs::ReadFileBytes("C:\\PROJ\\m\xf3"
+                                "dulo1.BAS"),
+              "module");
+    EXPECT_EQ(fs::ToWindows(r + "/Proj/M\u00d3DULO1.BAS"), "C:\\Proj\\M\xd3"
+                                                           "DULO1.BAS");
+    EXPECT_THAT(fs::DirList("C:\\Proj\\*.*"), ElementsAre("M\xd3"
+                                                          "DULO1.BAS",
+                                                          "\x8cUVRE.TXT", "\xe9t\xe9.txt"));
+    fs::ReplaceFileSafely("C:\\Proj\\\xd1"
+                          "and\xfa.frm",
+                          "new");
+    EXPECT_EQ(disk.read("C:\\Proj\\\u00d1and\u00fa.frm"), "new");
+}
+
 TEST_F(FsTest, RelativePathsFollowTheCurrentFolderOfEachDrive) {
     disk.write("C:\\Proj\\Sub\\a.bas", "a");
     fs::ChDrive("C");
@@ -182,6 +216,34 @@ TEST_F(FsTest, NoAccessGivesPathFileAccessError) {
     EXPECT_EQ(ErrorOf([] { fs::ReadFileBytes("C:\\Locked\\a.txt"); }, "a.txt"), fs::kAccess);
     EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("C:\\Locked\\b.txt", "b"); }), fs::kAccess);
     ::chmod(disk.native("C:\\Locked").c_str(), 0700);
+}
+
+TEST_F(FsTest, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+    disk.write("C:\\P\\Main.frm", "keep");
+    disk.write("C:\\P\\copy.frm", "old");
+    for (const char* f : {"Main.frm", "copy.frm"}) {
+        ::chmod(disk.native(std::string("C:\\P\\") + f).c_str(), 0444);
+    }
+    disk.write("C:\\P\\new.txt", "n");
+    EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("c:\\p\\MAIN.FRM", "x"); }, "MAIN.FRM"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Kill("C:\\P\\Main.frm"); }, "Main.frm"), fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Kill("C:\\P\\*.frm"); }, ".frm"), fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::FileCopy("C:\\P\\new.txt", "C:\\P\\copy.frm"); }, "copy.frm"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Open("C:\\P\\Main.frm", fs::Mode::Output, 1); }, "Main.frm"),
+              fs::kAccess);
+    EXPECT_EQ(ErrorOf([] { fs::Open("C:\\P\\Main.frm", fs::Mode::Append, 1); }, "Main.frm"),
+              fs::kAccess);
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "keep");
+    EXPECT_EQ(disk.read("C:\\P\\copy.frm"), "old");
+    EXPECT_EQ(fs::GetAttr("C:\\P\\Main.frm") & fs::vbReadOnly, fs::vbReadOnly);
+    // Reading is allowed, and one write bit is enough to write.
+    EXPECT_EQ(fs::ReadFileBytes("C:\\P\\Main.frm"), "keep");
+    ::chmod(disk.native("C:\\P\\Main.frm").c_str(), 0644);
+    fs::ReplaceFileSafely("C:\\P\\Main.frm", "new");
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new");
+    EXPECT_EQ(fs::GetAttr("C:\\P\\Main.frm") & fs::vbReadOnly, 0);
 }
 
 TEST_F(FsTest, DirListsPatternsInAnyCaseWithAttributes) {
@@ -291,6 +353,54 @@ TEST_F(FsTest, ReplaceFileSafelyLeavesTheOriginalOnEveryFailure) {
     ::stat(disk.native("C:\\P\\doc.frm").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("doc.frm"));
+}
+
+TEST_F(FsTest, FilesReplacedTogetherAllKeepTheirOldBytesOnAnyFailure) {
+    struct Case {
+        fs::Op op;
+        int nth;
+        bool readOnlyCompanion;
+    } cases[] = {{fs::Op::Open, 1, false},   {fs::Op::Open, 2, false},   {fs::Op::Write, 1, false},
+                 {fs::Op::Write, 2, false},  {fs::Op::Rename, 1, false}, {fs::Op::Rename, 2, false},
+                 {fs::Op::Rename, 3, false}, {fs::Op::Open, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.op)) + "/" + std::to_string(c.nth));
+        std::filesystem::remove_all(disk.native("C:\\P"));
+        disk.write("C:\\P\\Main.frm", "old form");
+        disk.write("C:\\P\\Main.frx", "old pictures");
+        ::chmod(disk.native("C:\\P\\Main.frx").c_str(), c.readOnlyCompanion ? 0444 : 0644);
+        if (c.nth > 0) {
+            fs::FailNth(c.op, c.nth);
+        }
+        // A new file (first) with two old ones: the new one must not stay either.
+        int number = ErrorOf([] {
+            fs::ReplaceFilesSafely({{"C:\\P\\New.bas", "new module"},
+                                    {"C:\\P\\MAIN.FRM", "new form"},
+                                    {"C:\\P\\MAIN.FRX", "new pictures"}});
+        });
+        fs::ClearFaults();
+        EXPECT_EQ(number, c.op == fs::Op::Write ? fs::kDeviceIO : fs::kAccess);
+        EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "old form");
+        EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "old pictures");
+        EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("Main.frm", "Main.frx"));
+    }
+    ::chmod(disk.native("C:\\P\\Main.frx").c_str(), 0644);
+    fs::ReplaceFilesSafely({{"C:\\P\\MAIN.FRM", "new form"}, {"C:\\P\\MAIN.FRX", "new"}});
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new form");
+    EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "new");
+}
+
+TEST_F(FsTest, ReadRegularFileRefusesWhatIsNoFileWithoutWaiting) {
+    disk.write("C:\\P\\ok.bas", "Sub Main()\r\nEnd Sub\r\n");
+    disk.write("C:\\P\\big.bas", std::string(2000, 'x'));
+    ASSERT_EQ(::mkfifo(disk.native("C:\\P\\pipe.bas").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", disk.native("C:\\P\\zero.bas"));
+    std::filesystem::create_directory(disk.native("C:\\P\\dir.bas"));
+    EXPECT_EQ(fs::ReadRegularFile("C:\\P\\OK.BAS", 1000), "Sub Main()\r\nEnd Sub\r\n");
+    for (const char* name : {"PIPE.BAS", "ZERO.BAS", "DIR.BAS", "BIG.BAS"}) {
+        std::string path = std::string("C:\\P\\") + name;
+        EXPECT_EQ(ErrorOf([&] { fs::ReadRegularFile(path, 1000); }, path), fs::kAccess) << name;
+    }
 }
 
 TEST_F(FsTest, FaultInjectionFailsTheNthOperationOfItsKind) {

@@ -93,4 +93,9 @@ QTextBrowser* Window() {
     return state().window;
 }
 
+void ResetState() {
+    delete state().window;
+    state() = HelpState{};
+}
+
 } // namespace platform::help

@@ -33,4 +33,7 @@ const std::vector<Request>& Requests();
 // The help window while it is open.
 QTextBrowser* Window();
 
+// Closes the help window and forgets the requests (a fresh start, for tests).
+void ResetState();
+
 } // namespace platform::help

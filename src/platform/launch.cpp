@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "platform/textviewer.h"
 #include "vbrt/error.h"
+#include "vbrt/modulestate.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -25,8 +26,7 @@ struct LaunchState {
 };
 
 LaunchState& state() {
-    static LaunchState s;
-    return s;
+    return vbrt::ModuleState<LaunchState>();
 }
 
 } // namespace

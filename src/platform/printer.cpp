@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -44,6 +45,20 @@ QString freshPdfPath() {
     return path;
 }
 
+// The print system's option files, the system's first and then the user's.
+std::string systemOptions() {
+    std::string text;
+    for (const QString& path :
+         {QStringLiteral("/etc/cups/lpoptions"), QDir::homePath() + "/.cups/lpoptions"}) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) {
+            text += f.read(1 << 20).toStdString();
+            text += "\n";
+        }
+    }
+    return text;
+}
+
 // Lines go down the page at one line per point of the font size, within small margins, so a
 // page of 10-point text holds the 71 lines of a code listing in portrait and 55 in landscape.
 class QtPrinter : public Printer {
@@ -52,6 +67,12 @@ public:
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (pdfPath.isEmpty() && !info.isNull()) {
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            // The page orientation is the printer's own setting, not always portrait.
+            const int own = printer_->pageLayout().orientation() == QPageLayout::Landscape
+                                ? vbPRORLandscape
+                                : vbPRORPortrait;
+            SetOrientation(
+                OrientationFromOptions(systemOptions(), fromQt(info.printerName()), own));
         } else {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -141,6 +162,49 @@ private:
 };
 
 } // namespace
+
+int OrientationFromOptions(const std::string& options, const std::string& printerName,
+                           int fallback) {
+    int orientation = fallback;
+    size_t pos = 0;
+    while (pos < options.size()) {
+        size_t end = options.find_first_of("\r\n", pos);
+        if (end == std::string::npos) {
+            end = options.size();
+        }
+        std::vector<std::string> words;
+        for (size_t i = pos; i < end;) {
+            while (i < end && (options[i] == ' ' || options[i] == '\t')) {
+                ++i;
+            }
+            const size_t from = i;
+            while (i < end && options[i] != ' ' && options[i] != '\t') {
+                ++i;
+            }
+            if (i > from) {
+                words.push_back(options.substr(from, i - from));
+            }
+        }
+        pos = end + 1;
+        if (words.size() < 2) {
+            continue;
+        }
+        const std::string kind = vbrt::LCase(words[0]);
+        // "NAME/INSTANCE" lines are other destinations and do not match the printer itself.
+        if ((kind != "dest" && kind != "default") || !vbrt::EqualText(words[1], printerName)) {
+            continue;
+        }
+        for (size_t w = 2; w < words.size(); ++w) {
+            const std::string opt = vbrt::LCase(words[w]);
+            if (opt == "landscape" || opt == "orientation-requested=4") {
+                orientation = vbPRORLandscape;
+            } else if (opt == "portrait" || opt == "orientation-requested=3") {
+                orientation = vbPRORPortrait;
+            }
+        }
+    }
+    return orientation;
+}
 
 void Printer::SetOrientation(int orientation) {
     if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) {

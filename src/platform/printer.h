@@ -80,6 +80,13 @@ private:
 // user's documents folder, and its path is shown to the user at EndDoc.
 std::unique_ptr<Printer> MakeQtPrinter(const QString& pdfPath = {});
 
+// The orientation that the print system's saved options give a printer: options is the text of
+// its option files ("Default NAME opt=value ..." or "Dest NAME ..." lines, later lines winning),
+// where "orientation-requested=4" or a bare "landscape" asks for landscape and
+// "orientation-requested=3" for portrait; otherwise fallback.
+int OrientationFromOptions(const std::string& options, const std::string& printerName,
+                           int fallback);
+
 // The Printer object the program prints on: a Qt printer unless one was installed.
 Printer& Current();
 void Install(std::unique_ptr<Printer> printer);

@@ -111,3 +111,28 @@ TEST(QtPrinter, WithoutAPrinterTheListingGoesToANewPdfWhosePathIsShown) {
         << asked[0].text;
     EXPECT_EQ(pdfPages(home.filePath(pdfs[0])), 1);
 }
+
+TEST(QtPrinter, TakesTheOrientationFromThePrintSystemsOptions) {
+    const std::string options = "# saved by the printer settings\n"
+                                "Default LaserJet orientation-requested=4 media=A4\n"
+                                "Dest Office sides=two-sided-long-edge\n"
+                                "Dest office/draft Landscape\n"
+                                "Dest Plotter orientation-requested=4\r\n"
+                                "Dest Plotter orientation-requested=3\r\n";
+    const struct {
+        const char* printer;
+        int fallback;
+        int expected;
+    } cases[] = {
+        {"LaserJet", printer::vbPRORPortrait, printer::vbPRORLandscape},
+        {"laserjet", printer::vbPRORPortrait, printer::vbPRORLandscape},
+        {"Office", printer::vbPRORPortrait, printer::vbPRORPortrait},     // only an instance
+        {"Plotter", printer::vbPRORLandscape, printer::vbPRORPortrait},   // the later line wins
+        {"Other", printer::vbPRORLandscape, printer::vbPRORLandscape},    // not named
+        {"LaserJe", printer::vbPRORPortrait, printer::vbPRORPortrait},    // a longer name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(printer::OrientationFromOptions(options, c.printer, c.fallback), c.expected)
+            << c.printer;
+    }
+}

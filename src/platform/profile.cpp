@@ -20,7 +20,8 @@ struct Line {
 
 std::vector<Line> SplitLines(const std::string& text) {
     std::vector<Line> lines;
-    std::size_t pos = 0;
+    // A UTF-8 byte-order mark belongs to no line, so the first section is read.
+    std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos < text.size()) {
         std::size_t stop = text.find_first_of("\r\n", pos);
         Line l;

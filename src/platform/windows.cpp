@@ -474,4 +474,17 @@ void UseDesktopScreen() {
     S().screen = info;
 }
 
+void ResetState() {
+    std::vector<Hwnd> gone;
+    for (const Entry& e : S().order) {
+        if (e.foreign || !e.widget) {
+            gone.push_back(e.hwnd);
+        }
+    }
+    for (Hwnd hwnd : gone) {
+        Remove(hwnd);
+    }
+    S().screen = ScreenInfo{};
+}
+
 } // namespace platform::windows

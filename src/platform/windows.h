@@ -82,4 +82,8 @@ void SetScreen(const ScreenInfo& screen);
 // The program's screen: the primary Qt screen's size and its twips a pixel (1440 / dpi).
 void UseDesktopScreen();
 
+// Forgets the windows of other programs and puts the screen back to 1024 by 768 (a fresh
+// start, for tests).
+void ResetState();
+
 } // namespace platform::windows

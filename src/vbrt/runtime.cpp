@@ -1,5 +1,7 @@
 #include "vbrt/runtime.h"
 
+#include "vbrt/modulestate.h"
+
 #include <langinfo.h>
 
 #include <string>
@@ -7,8 +9,7 @@
 namespace vbrt {
 
 RuntimeState& Runtime() {
-    static RuntimeState state;
-    return state;
+    return vbrt::ModuleState<RuntimeState>();
 }
 
 void ReadSystemDateSettings() {

@@ -28,8 +28,42 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
 }
 
+namespace {
+
+// Letter case of the system code page (Windows-1252): A-Z, the accented letters of the upper half,
+// and the four letters whose pairs sit in 0x80-0x9F.
+struct CaseTables {
+    unsigned char upper[256];
+    unsigned char lower[256];
+    constexpr CaseTables() : upper(), lower() {
+        for (int i = 0; i < 256; ++i) {
+            upper[i] = lower[i] = static_cast<unsigned char>(i);
+        }
+        auto pair = [this](int up, int low) {
+            upper[low] = static_cast<unsigned char>(up);
+            lower[up] = static_cast<unsigned char>(low);
+        };
+        for (int c = 'A'; c <= 'Z'; ++c) {
+            pair(c, c + 32);
+        }
+        for (int c = 0xC0; c <= 0xDE; ++c) {
+            if (c != 0xD7) {
+                pair(c, c + 32);
+            }
+        }
+        pair(0x8A, 0x9A); // S caron
+        pair(0x8C, 0x9C); // OE
+        pair(0x8E, 0x9E); // Z caron
+        pair(0x9F, 0xFF); // Y diaeresis
+    }
+};
+
+constexpr CaseTables kCase;
+
+} // namespace
+
 char UCaseChar(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+    return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
 }
 
 std::string UCase(std::string_view s) {
@@ -41,7 +75,7 @@ std::string UCase(std::string_view s) {
 }
 
 char LCaseChar(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
 }
 
 std::string LCase(std::string_view s) {

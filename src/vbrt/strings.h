@@ -15,18 +15,17 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
-// Letter case of A-Z and a-z only; other bytes stay.
+// Letter case of the Windows-1252 letters; other bytes stay.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
 char UCaseChar(char c);
 char LCaseChar(char c);
 
-// Equality under text compare: the case of A-Z ignored.
+// Equality under text compare: letter case ignored.
 bool EqualText(std::string_view a, std::string_view b);
 
 // 1-based position of find in text at or after start, 0 when absent. An empty text gives 0, an
-// empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores the case of
-// A-Z.
+// empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores letter case.
 std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,
                   Compare compare = Compare::Binary);
 inline std::size_t InStr(std::string_view text, std::string_view find,

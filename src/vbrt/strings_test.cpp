@@ -15,13 +15,36 @@ TEST(Strings, TrimRemovesSpacesOnly) {
     EXPECT_EQ(RTrim(""), "");
 }
 
-TEST(Strings, CaseChangesAsciiLettersOnly) {
-    EXPECT_EQ(UCase("abz\xe9!"), "ABZ\xe9!");
-    EXPECT_EQ(LCase("ABZ\xc9!"), "abz\xc9!");
+TEST(Strings, CaseFollowsTheLettersOfTheCodePage) {
+    EXPECT_EQ(UCase("abz\xe9!"), "ABZ\xc9!");
+    EXPECT_EQ(LCase("ABZ\xc9!"), "abz\xe9!");
+    EXPECT_EQ(UCase("%\xe9"
+                    "c"),
+              "%\xc9"
+              "C"); // a keystroke box's text
+    EXPECT_EQ(UCase("c\xf3"
+                    "digo \x9a\x9c\x9e\xff"),
+              "C\xd3"
+              "DIGO \x8a\x8c\x8e\x9f");
+    // Not letters, or no capital in the code page: division and multiplication signs, sharp s,
+    // micro.
+    EXPECT_EQ(UCase("\xf7\xdf\xb5\x83"), "\xf7\xdf\xb5\x83");
+    EXPECT_EQ(LCase("\xd7"), "\xd7");
     EXPECT_TRUE(EqualText("Sample.VBP", "sample.vbp"));
+    EXPECT_TRUE(EqualText("M\xf3"
+                          "dulo1.bas",
+                          "M\xd3"
+                          "DULO1.BAS"));
     EXPECT_TRUE(EqualText("", ""));
-    EXPECT_FALSE(EqualText("\xe9", "\xc9")); // only A-Z fold
+    EXPECT_FALSE(EqualText("\xf7", "\xd7"));
     EXPECT_FALSE(EqualText("abc", "abcd"));
+    EXPECT_EQ(InStr(1,
+                    "x = C\xd3"
+                    "DIGO",
+                    "c\xf3"
+                    "digo",
+                    Compare::Text),
+              5u);
 }
 
 TEST(Strings, InStr) {

@@ -5,11 +5,14 @@
 #include "core/wordscan.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
+#include "xbase/codespan.h"
 #include "xbase/rewriters.h"
 
 #include <exception>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace xbase {
 namespace {
@@ -25,26 +28,20 @@ std::size_t Pos(std::string_view text, std::string_view find) {
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
+// The same in the text's code (see FindCode).
+std::size_t CodePos(std::string_view text, std::string_view find) {
+    const auto p = FindCode(text, find, false);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
 bool Begins(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool IsNameChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Position of the first occurrence of word (upper case; any case in text) that stands apart
-// from the letters, digits and "_" around it; 0 when none.
-std::size_t WordAt(const std::string& text, std::string_view word) {
-    const std::string upper = UCase(text);
-    for (std::size_t p = upper.find(word); p != std::string::npos; p = upper.find(word, p + 1)) {
-        const std::size_t end = p + word.size();
-        if ((p == 0 || !IsNameChar(text[p - 1])) &&
-            (end >= text.size() || !IsNameChar(text[end]))) {
-            return p + 1;
-        }
-    }
-    return 0;
+// Whether key begins with the keyword: the words of prefix, then no more of a name.
+bool BeginsWord(std::string_view key, std::string_view prefix) {
+    return Begins(key, prefix) && (!IsNameChar(prefix.back()) || key.size() == prefix.size() ||
+                                   !IsNameChar(key[prefix.size()]));
 }
 
 class Converter {
@@ -77,11 +74,11 @@ private:
     }
     void CommentOut() { line_ = "' " + Trim(line_); }
     void TakeKey() { key_ = UCase(Trim(line_)); }
-    bool Holds(std::string_view find) const { return Pos(line_, find) > 0; }
-    bool HoldsText(std::string_view find) const {
-        return vbrt::InStr(line_, find, vbrt::Compare::Text) > 0;
-    }
-    bool Key(std::string_view prefix) const { return Begins(key_, prefix); }
+    // Tests and rewrites look at the line's code only: never inside a string literal, a comment
+    // or a longer name.
+    bool Holds(std::string_view find) const { return HoldsCode(line_, find, false); }
+    bool HoldsText(std::string_view find) const { return HoldsCode(line_, find, true); }
+    bool Key(std::string_view prefix) const { return BeginsWord(key_, prefix); }
     bool KeyAny(std::initializer_list<std::string_view> prefixes) const {
         for (auto p : prefixes) {
             if (Key(p)) {
@@ -91,7 +88,10 @@ private:
         return false;
     }
     void First(std::string_view find, const std::string& repl) {
-        core::ReplaceFirst(line_, find, repl);
+        ReplaceFirstCode(line_, find, repl, true);
+    }
+    void Every(std::string_view find, std::string_view repl, bool anyCase) {
+        line_ = ReplaceAllCode(line_, find, repl, anyCase);
     }
     // Lowers the depth for a closing word; at depth 0 the line is commented out.
     void CloseBlock() {
@@ -109,10 +109,15 @@ private:
             Emit();
             return true;
         }
-        if (Holds(";") && (Holds("&&") || Holds("//"))) {
-            const std::size_t s = Pos(line_, ";");
-            const std::size_t a = Pos(line_, "&&");
-            const std::size_t d = Pos(line_, "//");
+        // Positions from 1 in the line's code, its strings still in single or double quotes.
+        auto at = [this](std::string_view find) {
+            const std::size_t p = FindCode(line_, find, false, 0, true);
+            return p == std::string_view::npos ? 0 : p + 1;
+        };
+        const std::size_t s = at(";");
+        const std::size_t a = at("&&");
+        const std::size_t d = at("//");
+        if (s > 0 && (a > 0 || d > 0)) {
             if (a == 0 && s < d) {
                 line_.resize(d - 1);
             } else if (a > 0 && s < a) {
@@ -127,7 +132,7 @@ private:
         line_ = RTrim(pending_ + Trim(line_));
         pending_.clear();
         TakeKey();
-        line_ = core::ReplaceAll(line_, "'", "\"");
+        line_ = DoubleQuoteStrings(line_);
 
         if (BlockComment()) {
             return true;
@@ -144,9 +149,9 @@ private:
         }
 
         for (const char* mark : {"//", "&&"}) {
-            if (const std::size_t p = Pos(line_, mark)) {
-                const std::string comment = DropDateOnlyComment("' " + line_.substr(p + 1));
-                line_.resize(p - 1);
+            if (const std::size_t p = FindCode(line_, mark, false); p != std::string::npos) {
+                const std::string comment = DropDateOnlyComment("' " + line_.substr(p + 2));
+                line_.resize(p);
                 if (!comment.empty()) {
                     Write(comment);
                 }
@@ -169,7 +174,7 @@ private:
         const std::string trimmed = Trim(line_);
         if (Begins(trimmed, "/*")) {
             line_ = core::ReplaceAll(line_, "/*", "'");
-            blockComment_ = !Holds("*/");
+            blockComment_ = Pos(line_, "*/") == 0;
             line_ = core::ReplaceAll(line_, "*/", "");
             Emit();
             return true;
@@ -180,7 +185,8 @@ private:
             Emit();
             return true;
         }
-        if (const std::size_t o = Pos(line_, "/*")) {
+        // A block opens in the line's code; inside a block every "/*" counts.
+        if (const std::size_t o = blockComment_ ? Pos(line_, "/*") : CodePos(line_, "/*")) {
             const std::size_t c = Pos(line_, "*/");
             std::string comment = line_.substr(o - 1);
             comment = core::ReplaceAll(core::ReplaceAll(comment, "/*", ""), "*/", "");
@@ -188,8 +194,8 @@ private:
             line_.resize(o - 1);
             blockComment_ = c == 0;
         }
-        if (Holds("*/")) {
-            First("*/", "' */");
+        if (Pos(line_, "*/")) {
+            core::ReplaceFirst(line_, "*/", "' */");
             blockComment_ = false;
         }
         if (blockComment_) {
@@ -200,30 +206,103 @@ private:
         return false;
     }
 
+    // PUBLIC, PRIVATE and LOCAL (and their four-letter abbreviations) declare each name of the
+    // line; "name := value" also assigns the value. STATIC is a declaration here only when it
+    // gives an initial value, which it sets once.
     bool Declaration() {
-        const std::string_view four = std::string_view(key_).substr(0, 4);
-        if ((four != "PUBL" && four != "PRIV" && four != "LOCA") || Key("LOCATE")) {
-            return false;
-        }
+        std::string copy = key_;
+        const std::string word = core::GetNextCodeWord(copy);
+        auto abbreviates = [&word](std::string_view keyword) {
+            return word.size() >= 4 && keyword.substr(0, word.size()) == word;
+        };
         const char* note = " converted to Dims";
         const char* prefix = "Dim ";
-        if (four == "PUBL") {
+        bool once = false;
+        if (abbreviates("PUBLIC")) {
             note = " converted to Global (must be moved to Moduele Declaration Section)";
             prefix = "Global ";
-        } else if (four == "PRIV") {
+        } else if (abbreviates("PRIVATE")) {
             note = " converted to Dim (may need to move to Module Scope)";
+        } else if (abbreviates("STATIC") && Holds(":=")) {
+            note = nullptr;
+            prefix = "Static ";
+            once = true;
+        } else if (!abbreviates("LOCAL")) {
+            return false;
         }
-        const std::string word = core::GetNextCodeWord(line_);
-        Write("' " + word + note);
-        for (;;) {
-            std::string name = core::GetNextCodeWord(line_);
-            if (Blank(name)) {
-                break;
+        const std::string written = core::GetNextCodeWord(line_);
+        if (note != nullptr) {
+            Write("' " + written + note);
+        }
+        std::vector<std::pair<std::string, std::string>> assignments;
+        for (const std::string& item : Items(line_)) {
+            const std::size_t assign = FindCode(item, ":=", false);
+            std::string names = item.substr(0, assign);
+            std::string bounds;
+            if (const std::size_t b = FindCode(names, "[", false); b != std::string::npos) {
+                bounds = names.substr(b);
+                names.resize(b);
+                bounds = "(" +
+                         vbrt::Trim(ReplaceAllCode(ReplaceAllCode(bounds, "[", "", false), "]", "",
+                                                   false)) +
+                         ")";
             }
-            name = prefix + name;
-            Write(RenameReserved(name));
+            std::string last;
+            for (std::string name = core::GetNextCodeWord(names); !Blank(name);
+                 name = core::GetNextCodeWord(names)) {
+                std::string declared = prefix + name + (Blank(names) ? bounds : "");
+                Write(RenameReserved(declared));
+                last = name;
+            }
+            if (assign != std::string::npos && !last.empty()) {
+                assignments.emplace_back(last, vbrt::Trim(item.substr(assign + 2)));
+            }
+        }
+        for (const auto& [name, value] : assignments) {
+            std::string target = name;
+            RenameReserved(target);
+            const std::string expr = Expression(value);
+            Write(once ? "If IsEmpty(" + target + ") Then " + target + " = " + expr
+                       : target + " = " + expr);
         }
         return true;
+    }
+
+    // The items of a declaration list: split at the commas that stand outside literals,
+    // parentheses, brackets and braces.
+    static std::vector<std::string> Items(const std::string& text) {
+        std::vector<std::string> items(1);
+        int depth = 0;
+        char quote = 0;
+        for (const char c : text) {
+            if (quote != 0) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == '"') {
+                quote = c;
+            } else if (c == '(' || c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                items.emplace_back();
+                continue;
+            }
+            items.back() += c;
+        }
+        return items;
+    }
+
+    // A value rewritten as the statements' operators and functions are.
+    std::string Expression(const std::string& value) {
+        const std::string saved = line_;
+        line_ = value;
+        r_ = Trim(alias_).empty() ? "oTB" : Trim(alias_);
+        Operators();
+        Functions();
+        RenameReserved(line_);
+        std::string expr = Trim(line_);
+        line_ = saved;
+        return expr;
     }
 
     void Statements() {
@@ -239,26 +318,16 @@ private:
     }
 
     void Operators() {
-        if (HoldsText("found()")) {
-            First("found()", r_ + ".NoMatch");
-        }
+        Found();
         auto every = [this](std::string_view find, std::string_view repl, bool anyCase) {
-            if (anyCase ? HoldsText(find) : Holds(find)) {
-                line_ = anyCase ? core::ReplaceAllText(line_, find, repl)
-                                : core::ReplaceAll(line_, find, repl);
-            }
+            Every(find, repl, anyCase);
         };
         every("empty(", "Emty(", true);
         every(".and.", " And ", true);
         every(".or.", " Or ", true);
         every(".not.", " Not ", true);
         every("!=", "<>", false);
-        if (const std::size_t bang = Pos(line_, "!")) {
-            const std::size_t quote = Pos(line_, "\"");
-            if (quote == 0 || bang < quote) {
-                line_ = core::ReplaceAll(line_, "!", "Not ");
-            }
-        }
+        every("!", "Not ", false);
         every("==", "=", false);
         every(":=", "=", false);
         every("[", "(", false);
@@ -266,6 +335,27 @@ private:
         every("->", "!", false);
         every(".T.", " True ", true);
         every(".F.", " False ", true);
+    }
+
+    // FOUND() is true when the last search found a record: the record set's NoMatch negated.
+    void Found() {
+        const std::size_t at = FindCode(line_, "found()", true);
+        if (at == std::string::npos) {
+            return;
+        }
+        std::size_t from = at;
+        while (from > 0 && line_[from - 1] == ' ') {
+            --from;
+        }
+        std::size_t negation = 0;
+        if (from >= 1 && line_[from - 1] == '!') {
+            negation = 1;
+        } else if (from >= 5 && UCase(line_.substr(from - 5, 5)) == ".NOT.") {
+            negation = 5;
+        }
+        const std::string test = (negation > 0 ? "" : "Not ") + r_ + ".NoMatch";
+        const std::size_t start = negation > 0 ? from - negation : at;
+        line_.replace(start, at + 7 - start, test);
     }
 
     bool NoCounterpart() {
@@ -291,7 +381,7 @@ private:
             First("BREAK", "GoTo " + routine_ + "BreakEnd");
         } else if (Key("CLOSE")) {
             Write("' " + Trim(line_));
-            line_ = Holds("database") ? "DB.Close" : r_ + ".Close";
+            line_ = Pos(line_, "database") ? "DB.Close" : r_ + ".Close";
         } else if (Key("REPLACE")) {
             Replace();
             return true;
@@ -346,9 +436,16 @@ private:
     }
 
     void Return() {
+        const std::string written = Trim(line_);
         line_ = core::ReplaceAll(UCase(line_), "RETURN", "");
         if (Blank(line_)) {
             line_ = inFunction_ ? "   Exit Function" : "   Exit Sub";
+            return;
+        }
+        if (!inFunction_) {
+            // A Sub returns no value: the value stays as a note.
+            Write("' " + written);
+            line_ = "Exit Sub";
             return;
         }
         line_ = core::ReplaceAll(core::ReplaceAll(line_, "(", ""), ")", "");
@@ -493,14 +590,14 @@ private:
     void Functions() {
         auto every = [this](std::string_view test, std::string_view find, std::string_view repl) {
             if (HoldsText(test)) {
-                line_ = core::ReplaceAllText(line_, find, repl);
+                Every(find, repl, true);
             }
         };
         every("substr", "SUBSTR", "Mid");
         every("alltrim", "alltrim", "Trim");
         every("upper(", "upper(", "UCase(");
         if (HoldsText("if(") && !HoldsText("iif")) {
-            line_ = core::ReplaceAllText(line_, "IF(", "IIF(");
+            Every("IF(", "IIF(", true);
         }
         if (Holds("$")) {
             Write("' Complex String Operators may or may not be converted properly");
@@ -517,7 +614,19 @@ private:
             line_ = ConvertMinusEquals(line_);
         }
         if (Holds("TYPE(")) {
-            line_ = core::ReplaceAll(core::ReplaceAllText(line_, "TYPE(", "VarType("), "\"", "");
+            Every("TYPE(", "VarType(", true);
+            // The name that TYPE() takes as a string is the variable itself.
+            for (std::size_t at = FindCode(line_, "VarType(", false); at != std::string::npos;
+                 at = FindCode(line_, "VarType(", false, at + 1)) {
+                const std::size_t open = line_.find_first_not_of(' ', at + 8);
+                if (open != std::string::npos && line_[open] == '"') {
+                    const std::size_t close = line_.find('"', open + 1);
+                    if (close != std::string::npos) {
+                        line_.erase(close, 1);
+                        line_.erase(open, 1);
+                    }
+                }
+            }
         }
     }
 
@@ -531,8 +640,8 @@ private:
             return;
         }
         // SKIP as a word of its own; a name such as lSkip is left alone.
-        if (const std::size_t at = WordAt(line_, "SKIP")) {
-            line_.replace(at - 1, 4, r_ + (Holds("-1") ? ".MovePrevious" : ".MoveNext"));
+        if (HoldsText("SKIP")) {
+            First("SKIP", r_ + (Holds("-1") ? ".MovePrevious" : ".MoveNext"));
             return;
         }
         struct Move {
@@ -562,7 +671,7 @@ private:
             ThenRule("ELSEIF", "elseif", "ElseIf", false);
             if (Key("DO ") && !HoldsText("while") && !HoldsText("enddo")) {
                 First("DO ", "");
-                line_ = core::ReplaceAllText(line_, " with ", " ");
+                Every(" with ", " ", true);
             }
         }
     }
@@ -573,9 +682,9 @@ private:
             return;
         }
         First(find, word);
-        if (const std::size_t q = Pos(line_, "'")) {
-            const std::string head = line_.substr(0, q - 1);
-            line_ = (trim ? Trim(head) : head) + " Then " + line_.substr(q - 1);
+        if (const std::size_t q = CommentMark(line_); q != std::string::npos) {
+            const std::string head = line_.substr(0, q);
+            line_ = (trim ? Trim(head) : head) + " Then " + line_.substr(q);
         } else {
             line_ = (trim ? RTrim(line_) : line_) + " Then";
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,7 +121,11 @@ TEST(ConvertXBaseBlock, StatementLinesInMain) {
         {"x = SUBSTR(c, 2, 3)", {"x = Mid(c, 2, 3)"}},
         {"x = IF(lOk, 1, 2)", {"x = IIF(lOk, 1, 2)"}},
         {"x = TYPE('nVal')", {"x = VarType(nVal)"}},
-        {"IF FOUND()", {"If oTB.NoMatch Then"}},
+        // FOUND() is the opposite of NoMatch.
+        {"IF FOUND()", {"If Not oTB.NoMatch Then"}},
+        {"IF !FOUND()", {"If oTB.NoMatch Then"}},
+        {"IF .NOT. FOUND()", {"If oTB.NoMatch Then"}},
+        {"SELECT cust\r\nlHit = found()", {"lHit = Not cust.NoMatch"}},
         {"IF EMPTY(cName)", {"If Emty(cName) Then"}},
         {"lOk = .T.", {"lOk =  True"}},
         {"nTotal += nAmount", {"nTotal = nTotal + nAmount"}},
@@ -134,7 +140,10 @@ TEST(ConvertXBaseBlock, StatementLinesInMain) {
         {"FOR i = 1 TO 10\r\nEXIT", {"FOR i = 1 TO 10", "Exit For"}},
         {"EXIT", {"Exit"}},
         {"DO Report WITH cName", {"Report cName"}},
-        {"selected = 1\r\nSKIP", {"=.MoveNext"}},
+        // A keyword is a word of its own at the start of the statement.
+        {"selected = 1\r\nSKIP", {"selected = 1", "oTB.MoveNext"}},
+        {"LOOPS = 2\r\nreturned = 1\r\ndeleted = .F.",
+         {"LOOPS = 2", "returned = 1", "deleted =  False"}},
         {"SELECT cust\r\nSKIP", {"cust.MoveNext"}},
         {"SELECT cust\r\nSELECT\r\nDELETE", {"cust.Delete"}},
         {"BEGIN SEQUENCE\r\nBREAK\r\nEND",
@@ -161,8 +170,54 @@ TEST(ConvertXBaseBlock, RoutinesCloseOneAnother) {
     const std::string out = Convert(Join({"FUNCTION CalcTotal", "RETURN (nSum)", "PROCEDURE Show",
                                           "RETURN .T.", "func Two(a)", "proc Three"}));
     EXPECT_EQ(out, Join({"Function CalcTotal", "CalcTotal = NSUM", "Exit Function", "End Function",
-                         " ", "Sub Show", "Show = TRUE", "Exit Function", "End Sub", " ",
+                         " ", "Sub Show", "' RETURN  True", "Exit Sub", "End Sub", " ",
                          "Function Two(a)", "End Function", " ", "Sub Three", "End Sub", " "}));
+}
+
+TEST(ConvertXBaseBlock, StringsAndLongerNamesAreNeverRewritten) {
+    struct Case {
+        std::string in;
+        Lines out;
+    } cases[] = {
+        {"? \"Hi!\"", {"? \"Hi!\""}},
+        {"? \"-----------\"", {"? \"-----------\""}},
+        {"QOUT(\"=====\")", {"QOUT(\"=====\")"}},
+        {"? \"a && b // c\" && note here at end", {"'  note here at end", "? \"a && b // c\""}},
+        {"? 'Don\"t go' + \"it's\"", {"? \"Don\"\"t go\" + \"it's\""}},
+        {"x := cargo + 1", {"x = cargo + 1"}},
+        {"nLocal := 1", {"nLocal = 1"}},
+        {"IF x == \".T.\" .AND. !lOk", {"If x = \".T.\"  And  Not lOk Then"}},
+        {"cMsg := \"Skip the line [1]\"", {"cMsg = \"Skip the line [1]\""}},
+        {"IF isempty(x) // checked once", {"'  checked once", "If isempty(x) Then"}},
+        {"x = TYPE('n') + \"a\"", {"x = VarType(n) + \"a\""}},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(InMain({c.in}), Join(c.out)) << c.in;
+    }
+}
+
+TEST(ConvertXBaseBlock, DeclarationsWithInitialValues) {
+    struct Case {
+        std::string in;
+        Lines out;
+    } cases[] = {
+        {"LOCAL nKey := 255", {"' LOCAL converted to Dims", "Dim nKey", "nKey = 255"}},
+        {"LOCAL a := 1, b, c := \"x, y\"",
+         {"' LOCAL converted to Dims", "Dim a", "Dim b", "Dim c", "a = 1", "c = \"x, y\""}},
+        {"PRIVATE lOk := .T., line := f(1, 2)",
+         {"' PRIVATE converted to Dim (may need to move to Module Scope)", "Dim lOk", "Dim pString",
+          "lOk = True", "pString = f(1, 2)"}},
+        {"PUBLIC gTotal := 0",
+         {"' PUBLIC converted to Global (must be moved to Moduele Declaration Section)",
+          "Global gTotal", "gTotal = 0"}},
+        {"STATIC nCalls := 0", {"Static nCalls", "If IsEmpty(nCalls) Then nCalls = 0"}},
+        {"STATIC nCalls", {"STATIC nCalls"}},
+        {"LOCAL aList[10]", {"' LOCAL converted to Dims", "Dim aList(10)"}},
+        {"PRIVILEGE = 1", {"PRIVILEGE = 1"}},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(InMain({c.in}), Join(c.out)) << c.in;
+    }
 }
 
 TEST(ConvertXBaseBlock, HeaderClearsTheAlias) {
@@ -185,3 +240,69 @@ TEST(ConvertXBaseBlock, TooLongSelectionIsReportedAndNothingConverted) {
 }
 
 } // namespace
+
+// A Clipper program of the era: strings full of punctuation, names holding keywords, inline
+// assignments.
+TEST(ConvertXBaseBlock, RealisticProgramKeepsStringsAndNames) {
+    std::ifstream file(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/xbase/invoice.prg",
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    EXPECT_EQ(Convert(text.str()),
+              Join({"' INVOICE.PRG - prints the open invoices of one customer",
+                    "' Written by the accounts team, revised 3/5/96",
+                    "' #include \"inkey.ch\"",
+                    "",
+                    "Sub Invoices",
+                    "' LOCAL converted to Dims",
+                    "Dim nKey",
+                    "Dim cTitle",
+                    "nKey = 255",
+                    "cTitle = \"Invoices: open, due & paid!\"",
+                    "' LOCAL converted to Dims",
+                    "Dim nLines",
+                    "Dim aTotals(3)",
+                    "nLines = 0",
+                    "Static nRuns",
+                    "If IsEmpty(nRuns) Then nRuns = 0",
+                    "' PRIVATE converted to Dim (may need to move to Module Scope)",
+                    "Dim cargo",
+                    "Dim online",
+                    "cargo = \"boxes; crates\"",
+                    "online = False",
+                    "Inc nRuns",
+                    "invoice.MoveFirst",
+                    "selected = 0",
+                    "? \"-----------------------------------\"",
+                    "? cTitle + \" (F10 = quit!)\"",
+                    "DO WHILE Not invoice.EOF  And  nKey <> 27",
+                    "If cargo = \"boxes; crates\"  And  Not online Then",
+                    "QOUT(\"=====  Go on?  =====\")",
+                    "End If",
+                    "' Complex String Operators may or may not be converted properly",
+                    "' IF \"SKIP\" $ cargo",
+                    "If  InStr(1, cargo, \"SKIP\", 1) > 0 Then",
+                    "selected = selected + 1",
+                    "End If",
+                    "cNote = \"Don\"\"t SKIP this -- it is due\"",
+                    "nLines = nLines + 1",
+                    "invoice.MoveNext",
+                    "Loop",
+                    "invoice.Seek \"=\",\"INV\" , \"001\"",
+                    "If Not invoice.NoMatch Then",
+                    "? \"Found: line 1 of \" + STR(nLines)",
+                    "End If",
+                    "   Exit Sub",
+                    "",
+                    "End Sub",
+                    " ",
+                    "Function Ratio(nPart, nAll)",
+                    "' LOCAL converted to Dims",
+                    "Dim nRatio",
+                    "nRatio = IIF(nAll = 0, 0, nPart / nAll)",
+                    "Ratio = NRATIO",
+                    "Exit Function",
+                    "End Function",
+                    ""}));
+}

@@ -32,6 +32,9 @@ protected:
     void TearDown() override {
         dialogs::Script().clear();
         if (editor::LoadedEditor()) {
+            if (ed->TextChanged()) {
+                dialogs::Script().answer(dialogs::vbNo); // the converted text is not kept
+            }
             ed->Unload();
         }
         testsupport::FreeUnloaded();
@@ -48,6 +51,7 @@ TEST_F(ConvertProcTest, ButtonAndMenuReplaceTheSelection) {
     Select("keep\r\nIF a == b\r\nENDIF\r\nrest", 6, 18);
     testsupport::Click(ed->Command3D2);
     EXPECT_EQ(ed->txtEdit->Text(), "keep\r\nIf a = b Then\r\nEnd If\r\nrest");
+    EXPECT_TRUE(ed->TextChanged()); // so closing asks to save
     EXPECT_EQ(platform::clipboard::GetText(), "If a = b Then\r\nEnd If\r\n");
 
     Select("x = 1 && the first value", 0, 24);

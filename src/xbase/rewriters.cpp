@@ -2,7 +2,9 @@
 
 #include "core/stringlib.h"
 #include "core/systemerror.h"
+#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
+#include "xbase/codespan.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +66,7 @@ bool RewriteOperators(std::string& line, std::string_view op, std::string_view e
         }
         const std::string repl = t.compare(0, 2, op) == 0 ? before + t.substr(2) + ")"
                                                           : after + t.substr(0, t.size() - 2) + ")";
-        const std::string old = line;
-        core::ReplaceFirst(line, t, repl);
-        changed = changed || line != old;
+        changed = ReplaceFirstCode(line, t, repl, true) || changed;
     }
     return changed;
 }
@@ -78,8 +78,7 @@ bool Blank(const std::string& text) {
 }
 
 WorkTextState& WorkText() {
-    static WorkTextState state;
-    return state;
+    return vbrt::ModuleState<WorkTextState>();
 }
 
 std::string GetNextWord() {
@@ -207,8 +206,12 @@ std::string ConvertDollarOperator(const std::string& line) {
         if (Blank(right)) {
             return copy;
         }
-        core::ReplaceFirst(copy, left, "");
-        core::ReplaceFirst(copy, right, "");
+        // Each operand goes where it stands as a whole name or literal, not inside a longer name.
+        for (const std::string* operand : {&std::as_const(left), &right}) {
+            if (const std::size_t at = FindWhole(copy, *operand, true); at != std::string::npos) {
+                copy.erase(at, operand->size());
+            }
+        }
         if (left.empty() || HoldsText(copy, left) || HoldsText(copy, right)) {
             return line;
         }
@@ -220,6 +223,9 @@ std::string ConvertDollarOperator(const std::string& line) {
 std::string ConvertIncDec(std::string& line) {
     std::string copy = line;
     const std::string first = core::GetNextToken(copy, "+_-");
+    if (!HoldsCode(line, "++", false) && !HoldsCode(line, "--", false)) {
+        return line;
+    }
     if (Holds(first, "++") || Holds(first, "--")) {
         if (Holds(line, "++")) {
             copy = line;
@@ -233,9 +239,9 @@ std::string ConvertIncDec(std::string& line) {
         }
         return line;
     }
-    while (Holds(line, "++") && RewriteOperators(line, "++", "+_", "IncB(", "IncA(")) {
+    while (HoldsCode(line, "++", false) && RewriteOperators(line, "++", "+_", "IncB(", "IncA(")) {
     }
-    while (Holds(line, "--") && RewriteOperators(line, "--", "-_", "DecB(", "DecA(")) {
+    while (HoldsCode(line, "--", false) && RewriteOperators(line, "--", "-_", "DecB(", "DecA(")) {
     }
     return line;
 }
@@ -261,19 +267,9 @@ std::string RenameReserved(std::string& line) {
         {"ERROR", "lError"},
         {"COUNT", "nCount"},
     }};
-    std::string copy = line;
-    while (!Blank(copy)) {
-        const std::size_t size = copy.size();
-        const std::string token = vbrt::UCase(core::GetNextToken(copy, "_"));
-        if (copy.size() == size) {
-            break;
-        }
-        for (const auto& [word, repl] : kReserved) {
-            if (token == word) {
-                core::ReplaceFirst(line, vbrt::LCase(word), repl);
-                break;
-            }
-        }
+    // A name is renamed where it stands as a whole name in the line's code.
+    for (const auto& [word, repl] : kReserved) {
+        line = ReplaceAllCode(line, word, repl, true);
     }
     return line;
 }

@@ -16,7 +16,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
@@ -126,6 +128,8 @@ public:
             Pick(c.words);
         } else if (v == "click") {
             Click(c.words[0], c.words.size() > 1 ? c.words[1] : "left");
+        } else if (v == "hover") {
+            Hover(c.words[0]);
         } else if (v == "menu") {
             Menu(Trim(c.rest));
         } else if (v == "keys") {
@@ -324,26 +328,28 @@ private:
         Model().Touch(form, Change::Selection);
     }
 
-    QWidget* Widget(const std::string& address) {
-        size_t dot = address.find('.');
-        std::string windowName = address.substr(0, dot);
-        std::string controlText = address.substr(dot + 1);
-        QWidget* window = nullptr;
+    // A top-level window by its name: the exact name first, then in any letter case.
+    QWidget* Window(const std::string& windowName) {
         for (bool exact : {true, false}) {
             for (windows::Hwnd h : windows::ScreenOrder()) {
                 QWidget* w = windows::Widget(h);
-                if (!w || window) {
+                if (!w) {
                     continue;
                 }
                 std::string n = platform::fromQt(w->objectName());
                 if (exact ? n == windowName : Same(n, windowName)) {
-                    window = w;
+                    return w;
                 }
             }
         }
-        if (!window) {
-            Fail("no window " + windowName);
-        }
+        Fail("no window " + windowName);
+    }
+
+    QWidget* Widget(const std::string& address) {
+        size_t dot = address.find('.');
+        QWidget* window = Window(address.substr(0, dot));
+        std::string windowName = address.substr(0, dot);
+        std::string controlText = address.substr(dot + 1);
         std::string name;
         int index = -1;
         SplitIndex(controlText, name, index);
@@ -389,20 +395,8 @@ private:
         }
     }
 
-    void Click(const std::string& address, const std::string& buttonName) {
-        QWidget* w = Widget(address);
-        Reveal(w);
-        if (!w->isVisible()) {
-            Fail(address + " is not shown");
-        }
-        if (!w->isEnabled()) {
-            Fail(address + " is disabled");
-        }
-        Bring(w->window());
-        Qt::MouseButton button = buttonName == "right"    ? Qt::RightButton
-                                 : buttonName == "middle" ? Qt::MiddleButton
-                                                          : Qt::LeftButton;
-        // The widget under the pointer at the control's centre.
+    // The widget under the pointer at the control's centre, and that point within it.
+    static QWidget* Target(QWidget* w, QPointF& local) {
         QPoint centre(w->width() / 2, w->height() / 2);
         QWidget* target = w;
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
@@ -410,9 +404,52 @@ private:
         } else if (QWidget* child = w->childAt(centre)) {
             target = child;
         }
-        QPointF local = target->mapFrom(w, centre);
+        local = target->mapFrom(w, centre);
+        return target;
+    }
+
+    QWidget* Shown(const std::string& address) {
+        QWidget* w = Widget(address);
+        Reveal(w);
+        if (!w->isVisible()) {
+            Fail(address + " is not shown");
+        }
+        return w;
+    }
+
+    // A press gives the focus as a real one does: to the first widget from the one under the
+    // pointer up to its window that takes the focus by a click.
+    static void ClickFocus(QWidget* target) {
+        for (QWidget* w = target; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                if (!w->hasFocus()) {
+                    w->setFocus(Qt::MouseFocusReason);
+                }
+                return;
+            }
+            if (w->isWindow()) {
+                return;
+            }
+        }
+    }
+
+    void Click(const std::string& address, const std::string& buttonName) {
+        QWidget* w = Shown(address);
+        if (!w->isEnabled()) {
+            Fail(address + " is disabled");
+        }
+        Bring(w->window());
+        Qt::MouseButton button = buttonName == "right"    ? Qt::RightButton
+                                 : buttonName == "middle" ? Qt::MiddleButton
+                                                          : Qt::LeftButton;
+        QPointF local;
+        QWidget* target = Target(w, local);
         QPointF global = target->mapToGlobal(local);
         QPointer<QWidget> alive = target;
+        ClickFocus(target);
+        if (!alive) {
+            return; // a LostFocus rule closed the window
+        }
         QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         if (alive) {
@@ -420,6 +457,43 @@ private:
                                 Qt::NoModifier);
             QApplication::sendEvent(target, &release);
         }
+    }
+
+    // The pointer comes to rest over the control's centre, no button held.
+    void Hover(const std::string& address) {
+        QWidget* w = Shown(address);
+        QPointF local;
+        QWidget* target = Target(w, local);
+        QPointF global = target->mapToGlobal(local);
+        QPointer<QWidget> alive = target;
+        QEnterEvent enter(local, local, global);
+        QApplication::sendEvent(target, &enter);
+        if (alive) {
+            QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        }
+        if (alive) {
+            QHelpEvent tip(QEvent::ToolTip, local.toPoint(), global.toPoint());
+            QApplication::sendEvent(target, &tip);
+        }
+    }
+
+    // Left, top, width and height in pixels: a window's on the screen, a control's within
+    // its window's client area; "hidden" follows when it is not shown.
+    std::string Geometry(const std::string& address) {
+        QWidget* w = nullptr;
+        QRect r;
+        if (address.find('.') == std::string::npos) {
+            w = Window(address);
+            r = windows::Geometry(windows::HandleOf(w));
+        } else {
+            w = Widget(address);
+            r = QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        }
+        std::string text = std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+                           std::to_string(r.width()) + " " + std::to_string(r.height());
+        return w->isVisible() ? text : text + " hidden";
     }
 
     void Type(const std::string& address, const std::string& text) {
@@ -520,6 +594,8 @@ private:
                             " \"" + windows::GetWindowText(h) + "\"\r\n";
                 }
             }
+        } else if (what == "geometry") {
+            text = Geometry(c.words[1]);
         } else if (what == "property") {
             auto form = ActiveForm();
             DesignControl* control = Control(*form->design, c.words[1]);

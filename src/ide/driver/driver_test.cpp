@@ -5,9 +5,13 @@
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
 
+#include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -137,6 +141,76 @@ TEST_F(Driver, TheNextLinesRunWhileACommandWaitsForAClick) {
             << err.str();
         EXPECT_EQ(out.str(), "went on\n.\n") << modal;
     }
+}
+
+// Logs a click taking the focus from the widgets it watches, and the pointer moving over them.
+class Watch : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        std::string name = o->objectName().toStdString();
+        if (e->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+            log.push_back(name + " LostFocus");
+        } else if (e->type() == QEvent::MouseMove) {
+            log.push_back(name + " MouseMove");
+        }
+        return false;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(Driver, ClickMovesTheFocusAndHoverMovesThePointer) {
+    QWidget window;
+    window.setObjectName("frmEntry");
+    auto* name = new QLineEdit(&window);
+    name->setObjectName("txtName");
+    auto* ok = new QPushButton("OK", &window);
+    ok->setObjectName("cmdOK");
+    ok->move(0, 40);
+    ok->setMouseTracking(true);
+    auto* tip = new QPushButton("Tip", &window);
+    tip->setObjectName("cmdTip");
+    tip->setToolTip("Shows a tip");
+    tip->setFocusPolicy(Qt::NoFocus);
+    tip->move(0, 80);
+    platform::windows::Register(&window, "ThunderForm");
+    window.show();
+    Watch watch;
+    for (QObject* o : {static_cast<QObject*>(name), static_cast<QObject*>(ok)}) {
+        o->installEventFilter(&watch);
+    }
+    EXPECT_EQ(Run("type frmEntry.txtName Ann\nclick frmEntry.cmdTip\nhover frmEntry.cmdOK\n"
+                  "click frmEntry.cmdOK\nhover frmEntry.cmdTip\n"),
+              0)
+        << err.str();
+    // A button that takes no focus leaves it where it was.
+    EXPECT_EQ(watch.log, (std::vector<std::string>{"cmdOK MouseMove", "txtName LostFocus"}));
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_EQ(QToolTip::text(), "Shows a tip");
+}
+
+TEST_F(Driver, PrintsTheGeometryOfWindowsAndControls) {
+    QWidget window;
+    window.setObjectName("frmPlace");
+    window.setGeometry(40, 30, 300, 200);
+    auto* frame = new QWidget(&window);
+    frame->setGeometry(10, 20, 150, 100);
+    auto* ok = new QPushButton("OK", frame);
+    ok->setObjectName("cmdOK");
+    ok->setGeometry(5, 6, 70, 25);
+    auto* later = new QPushButton("Later", &window);
+    later->setObjectName("cmdLater");
+    later->setGeometry(200, 150, 60, 25);
+    later->hide();
+    platform::windows::Register(&window, "ThunderForm");
+    window.show();
+    EXPECT_EQ(Run("print geometry frmPlace\nprint geometry FRMPLACE.cmdOK\n"
+                  "print geometry frmPlace.cmdLater\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "40 30 300 200\n.\n15 26 70 25\n.\n200 150 60 25 hidden\n.\n");
+    EXPECT_EQ(Run("print geometry frmGone\n"), 2);
+    EXPECT_NE(err.str().find("line 1: no window frmGone"), std::string::npos) << err.str();
 }
 
 } // namespace

@@ -92,6 +92,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
                      (n == 1 || c.words[1] == "left" || c.words[1] == "right" ||
                       c.words[1] == "middle"),
                  "click WINDOW.CONTROL [left|right|middle]");
+        } else if (v == "hover") {
+            need(n == 1 && c.words[0].find('.') != std::string::npos, "hover WINDOW.CONTROL");
         } else if (v == "menu") {
             need(n >= 1, "menu CAPTION/CAPTION/...");
         } else if (v == "keys") {
@@ -119,9 +121,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
             std::string what = n ? c.words[0] : "";
             bool ok = (what == "code" && n == 2) || (what == "file" && n >= 2) ||
                       ((what == "clipboard" || what == "dialogs" || what == "windows") && n == 1) ||
-                      (what == "property" && n == 3);
+                      (what == "property" && n == 3) || (what == "geometry" && n == 2);
             need(ok, "print code COMPONENT | file PATH | clipboard | dialogs | windows | "
-                     "property CONTROL NAME");
+                     "property CONTROL NAME | geometry WINDOW[.CONTROL]");
         } else {
             throw ScriptError(number, "unknown command \"" + v + "\"");
         }

@@ -26,7 +26,7 @@ TEST(Script, FaultsNameTheirLine) {
         {"save\nfrobnicate\n", 2},  {"select 1 2 3\n", 1}, {"select 0 1 1 1\n", 1},
         {"click cmdOK\n", 1},       {"click a.b up\n", 1}, {"print\n", 1},
         {"print code\n", 1},        {"advance soon\n", 1}, {"\n\ndesigner\n", 3},
-        {"print windows now\n", 1},
+        {"print windows now\n", 1}, {"hover cmdOK\n", 1},  {"print geometry\n", 1},
     };
     for (const auto& [text, line] : bad) {
         try {

@@ -39,29 +39,33 @@ struct Reader {
     static bool IsBegin(std::string_view t) { return t.rfind("Begin ", 0) == 0; }
     static bool IsEnd(std::string_view t) { return t == "End"; }
 
-    // "Begin VB.Form Form1" -> class and name.
+    // "Begin VB.Form Form1" -> class and name; "Begin Form Form1" (older files) leaves the
+    // library "".
     bool ParseBegin(std::string_view t, std::string& library, std::string& cls, std::string& name) {
         std::string_view rest = TrimLeft(t.substr(6));
         size_t sp = rest.find_first_of(" \t");
         std::string full(rest.substr(0, sp));
         name = sp == std::string::npos ? "" : std::string(TrimBlanks(rest.substr(sp)));
         size_t dot = full.find('.');
-        if (dot == std::string::npos || name.empty())
+        if (name.empty() || full.empty() || dot == 0 || dot + 1 == full.size())
             return false;
-        library = full.substr(0, dot);
-        cls = full.substr(dot + 1);
+        library = dot == std::string::npos ? "" : full.substr(0, dot);
+        cls = dot == std::string::npos ? full : full.substr(dot + 1);
         return true;
     }
 
     ControlKind KindFor(const std::string& library, const std::string& cls, size_t line) {
-        if (library == "VB") {
+        if (library == "VB" || library.empty()) {
             if (const ControlKind* k = IntrinsicKind(cls))
                 return *k;
-            Report(line, "unknown control class VB." + cls);
-        } else if (!customAllowed) {
-            Report(line, "unknown control class " + library + "." + cls +
-                             " (no Object line names its library)");
+            if (library == "VB") {
+                Report(line, "unknown control class VB." + cls);
+                return CustomKind(library, cls);
+            }
         }
+        std::string full = library.empty() ? cls : library + "." + cls;
+        if (!customAllowed)
+            Report(line, "unknown control class " + full + " (no Object line names its library)");
         return CustomKind(library, cls);
     }
 
@@ -108,7 +112,8 @@ struct Reader {
                 break;
             PropertyEntry e;
             if (!ParseProperty(lines[pos], e)) {
-                Report(pos, "not a property line in a property group");
+                if (!s.empty())
+                    Report(pos, "not a property line in a property group");
                 e = PropertyEntry{};
                 e.raw = lines[pos];
             }
@@ -226,17 +231,20 @@ void WriteEntry(const PropertyEntry& e, int depth, std::string& out) {
         out += (e.rawEnd.empty() ? Indent(depth) + "EndProperty" : e.rawEnd) + "\r\n";
         return;
     }
-    out += (e.raw.empty() ? PropertyLine(e.name, e.value, depth) : e.raw) + "\r\n";
+    // A line without a name (a blank line) stands as read.
+    out +=
+        (e.raw.empty() && !e.name.empty() ? PropertyLine(e.name, e.value, depth) : e.raw) + "\r\n";
 }
 
-void WriteBlock(const DesignControl& c, int depth, std::string& out) {
-    out += (c.rawBegin.empty() ? Indent(depth) + "Begin " + c.ClassName() + " " + c.Name()
-                               : c.rawBegin) +
+// bareNames: the older files' "Begin CommandButton Command1", without the library.
+void WriteBlock(const DesignControl& c, int depth, bool bareNames, std::string& out) {
+    std::string cls = bareNames && c.Kind().library == "VB" ? c.Kind().className : c.ClassName();
+    out += (c.rawBegin.empty() ? Indent(depth) + "Begin " + cls + " " + c.Name() : c.rawBegin) +
            "\r\n";
     for (const PropertyEntry& e : c.properties)
         WriteEntry(e, depth + 1, out);
     for (const auto& child : c.Children())
-        WriteBlock(*child, depth + 1, out);
+        WriteBlock(*child, depth + 1, bareNames, out);
     out += (c.rawEnd.empty() ? Indent(depth) + "End" : c.rawEnd) + "\r\n";
 }
 
@@ -249,13 +257,14 @@ std::string QuotedAttribute(const std::string& line) {
 } // namespace
 
 std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::string& fileName,
-                                        std::vector<std::string>& messages) {
+                                        std::vector<std::string>& messages, bool librariesListed) {
     auto c = std::make_unique<Component>();
     c->kind = ComponentKind::Form;
     bool finalNewline = true;
     std::vector<std::string> lines = SplitLines(bytes, finalNewline);
     c->finalNewline = finalNewline;
     Reader r{lines, fileName, messages};
+    r.customAllowed = librariesListed;
     CheckTextLines(lines, fileName, messages, r.incomplete);
 
     std::vector<std::string> preamble;
@@ -323,7 +332,7 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
 
 std::string WriteControlBlock(const DesignControl& control, int depth) {
     std::string out;
-    WriteBlock(control, depth, out);
+    WriteBlock(control, depth, false, out);
     return out;
 }
 
@@ -332,7 +341,7 @@ std::string WriteFormFile(const Component& form) {
     const FormDesign& d = *form.design;
     for (const std::string& line : d.preamble)
         out += line + "\r\n";
-    WriteBlock(d.Root(), 0, out);
+    WriteBlock(d.Root(), 0, d.HasBareClassNames(), out);
     for (const std::string& line : d.attributes)
         out += line + "\r\n";
     out += form.code.Text();

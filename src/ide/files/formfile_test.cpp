@@ -161,6 +161,24 @@ TEST(FormFile, LfLinesAreReadAndWrittenWithCrLf) {
     EXPECT_EQ(WriteFormFile(*form), CrLf(kEveryConstruct));
 }
 
+TEST(FormFile, BlankLinesOfAHandEditedFormStay) {
+    const std::string bytes = CrLf("VERSION 4.00\n"
+                                   "Begin VB.Form frmKunde \n"
+                                   "   Caption         =   \"Kunde\"\n"
+                                   "\n"
+                                   "   Begin VB.CommandButton cmdOK \n"
+                                   "\n"
+                                   "      Caption         =   \"OK\"\n"
+                                   "   End\n"
+                                   "End\n"
+                                   "Attribute VB_Name = \"frmKunde\"\n");
+    std::vector<std::string> messages;
+    auto form = ReadFormFile(bytes, "Kunde.frm", messages);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_FALSE(form->incomplete);
+    EXPECT_EQ(WriteFormFile(*form), bytes);
+}
+
 TEST(FormFile, Version5GroupsAndStringsRoundTrip) {
     std::string bytes = CrLf(R"(VERSION 5.00
 Begin VB.MDIForm mdiMain 

@@ -7,36 +7,87 @@ namespace ide {
 
 namespace {
 
-std::string ListedFile(const std::string& line, bool mak) {
+// "Key=value" of a line; false when the line has no "=".
+bool KeyValue(const std::string& line, std::string& key, std::string& value) {
     std::string_view t = TrimBlanks(line);
     size_t eq = t.find('=');
-    if (mak) {
-        std::string s(t);
-        if (eq == std::string::npos &&
+    if (eq == std::string::npos)
+        return false;
+    key = std::string(TrimBlanks(t.substr(0, eq)));
+    value = std::string(TrimBlanks(t.substr(eq + 1)));
+    return true;
+}
+
+// The file of "Name; file" or of a bare "file".
+std::string FileOfValue(const std::string& value) {
+    size_t semi = value.find(';');
+    return semi == std::string::npos ? value : std::string(TrimBlanks(value.substr(semi + 1)));
+}
+
+std::string ListedFile(const std::string& line, bool bareNames) {
+    std::string key, value;
+    if (bareNames) {
+        std::string s(TrimBlanks(line));
+        if (s.find('=') == std::string::npos &&
             (EndsWithNoCase(s, ".frm") || EndsWithNoCase(s, ".bas") || EndsWithNoCase(s, ".cls")))
             return s;
         return "";
     }
-    if (eq == std::string::npos)
+    if (!KeyValue(line, key, value))
         return "";
-    std::string key(TrimBlanks(t.substr(0, eq)));
-    std::string value(TrimBlanks(t.substr(eq + 1)));
     if (EqualsNoCase(key, "Form"))
         return value;
-    if (EqualsNoCase(key, "Module") || EqualsNoCase(key, "Class")) {
-        size_t semi = value.find(';');
-        return semi == std::string::npos ? value : std::string(TrimBlanks(value.substr(semi + 1)));
-    }
+    if (EqualsNoCase(key, "Module") || EqualsNoCase(key, "Class"))
+        return FileOfValue(value);
     return "";
+}
+
+bool ListsComponentsByKey(const std::vector<std::string>& lines) {
+    std::string key, value;
+    for (const std::string& line : lines)
+        if (KeyValue(line, key, value) &&
+            (EqualsNoCase(key, "Form") || EqualsNoCase(key, "Module") ||
+             EqualsNoCase(key, "Class")))
+            return true;
+    return false;
 }
 
 } // namespace
 
 void ReadProjectFile(const std::string& bytes, bool mak, ProjectData& project) {
-    project.mak = mak;
     project.lines.clear();
-    for (const std::string& line : SplitLines(bytes, project.finalNewline))
-        project.lines.push_back({line, ListedFile(line, mak)});
+    std::vector<std::string> lines = SplitLines(bytes, project.finalNewline);
+    // A .mak file lists bare file names, unless it was saved in the key=value form.
+    project.mak = mak && !ListsComponentsByKey(lines);
+    for (const std::string& line : lines)
+        project.lines.push_back({line, ListedFile(line, project.mak)});
+}
+
+bool ListsLibraries(const ProjectData& project) {
+    std::string key, value;
+    for (const ProjectData::Line& line : project.lines) {
+        if (project.mak) {
+            std::string_view t = TrimBlanks(line.raw);
+            if (EndsWithNoCase(t, ".vbx") || EndsWithNoCase(t, ".ocx"))
+                return true;
+        } else if (KeyValue(line.raw, key, value) && EqualsNoCase(key, "Object")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> UnopenedComponents(const ProjectData& project) {
+    std::vector<std::string> files;
+    if (project.mak)
+        return files;
+    std::string key, value;
+    for (const ProjectData::Line& line : project.lines)
+        if (KeyValue(line.raw, key, value) &&
+            (EqualsNoCase(key, "UserControl") || EqualsNoCase(key, "Designer") ||
+             EqualsNoCase(key, "PropertyPage") || EqualsNoCase(key, "UserDocument")))
+            files.push_back(FileOfValue(value));
+    return files;
 }
 
 std::string ComponentLine(const Component& component, const std::string& file, bool mak) {

@@ -8,8 +8,14 @@
 namespace ide {
 
 // Reads a project file's lines (.vbp: Form=, Module=Name; file, Class=Name; file, others kept;
-// .mak: bare file names). The components are not read here.
+// .mak: bare file names, or the .vbp form when its lines say so). The components are not read
+// here.
 void ReadProjectFile(const std::string& bytes, bool mak, ProjectData& project);
+// The project names libraries of custom controls (Object= lines; .vbx or .ocx files).
+bool ListsLibraries(const ProjectData& project);
+// The files of the components the environment does not open (UserControl=, Designer=,
+// PropertyPage=, UserDocument=); their lines stay in the project.
+std::vector<std::string> UnopenedComponents(const ProjectData& project);
 // The project file's bytes: the lines as read, lines of removed components left out, lines for
 // added components after the last component line.
 std::string WriteProjectFile(const ProjectData& project);

@@ -14,9 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ide {
@@ -75,108 +77,6 @@ QFont FontOf(const DesignControl& c, const QFont& fallback) {
     }
 }
 
-// One control of the form as the designer draws it.
-class ControlView : public QWidget {
-public:
-    ControlView(DesignerWindow& designer, DesignControl& control, QWidget* parent)
-        : QWidget(parent), designer_(designer), control_(&control) {
-        setObjectName(platform::toQt(control.Name()));
-        if (control.Index() >= 0) {
-            setProperty("Index", control.Index());
-        }
-        const std::string& kind = control.Kind().className;
-        line_ = kind == "Line";
-        if (line_) {
-            double x1 = Number(control, "X1"), y1 = Number(control, "Y1");
-            double x2 = Number(control, "X2"), y2 = Number(control, "Y2");
-            QRect r(QPoint(PixelsX(std::min(x1, x2)), PixelsY(std::min(y1, y2))),
-                    QPoint(PixelsX(std::max(x1, x2)), PixelsY(std::max(y1, y2))));
-            setGeometry(r.adjusted(0, 0, 1, 1));
-            down_ = (x1 < x2) == (y1 < y2);
-        } else {
-            int w = PixelsX(control.Width());
-            int h = PixelsY(control.Height());
-            if (w <= 0 || h <= 0) {
-                w = h = 28; // a control invisible at run time: drawn as an icon
-            }
-            setGeometry(PixelsX(control.Left()), PixelsY(control.Top()), w, h);
-        }
-        text_ = TextOf(control, "Caption");
-        if (text_.empty()) {
-            text_ = TextOf(control, "Text");
-        }
-        if (text_.empty() && !control.IsContainer()) {
-            text_ = control.Name();
-        }
-        frame_ = kind == "Frame";
-    }
-
-    DesignControl* Control() const { return control_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QRect r = rect().adjusted(0, 0, -1, -1);
-        const QColor fore = ColorOf(*control_, "ForeColor", palette().color(QPalette::Text));
-        p.setFont(FontOf(*control_, font()));
-        if (line_) {
-            p.drawLine(down_ ? r.topLeft() : r.bottomLeft(),
-                       down_ ? r.bottomRight() : r.topRight());
-        } else if (frame_) {
-            p.drawRect(r.adjusted(0, 6, 0, 0));
-            QString caption = platform::toQt(text_).remove('&');
-            QRect tr = p.fontMetrics().boundingRect(caption).translated(8, 0);
-            tr.moveTop(0);
-            p.fillRect(tr, ColorOf(*control_, "BackColor", palette().color(QPalette::Window)));
-            p.setPen(fore);
-            p.drawText(tr, caption);
-        } else {
-            p.fillRect(r, ColorOf(*control_, "BackColor", palette().color(QPalette::Base)));
-            p.drawRect(r);
-            p.setPen(fore);
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
-                       platform::toQt(text_));
-        }
-        if (designer_.IsSelected(control_)) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(palette().highlight());
-            const int s = 5;
-            for (int x : {0, width() / 2 - s / 2, width() - s}) {
-                for (int y : {0, height() / 2 - s / 2, height() - s}) {
-                    if (x != width() / 2 - s / 2 || y != height() / 2 - s / 2) {
-                        p.drawRect(x, y, s, s);
-                    }
-                }
-            }
-        }
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) {
-            designer_.Press(control_, e->globalPosition().toPoint(),
-                            e->modifiers() & Qt::ControlModifier);
-        }
-        e->accept();
-    }
-    void mouseMoveEvent(QMouseEvent* e) override {
-        designer_.Drag(e->globalPosition().toPoint());
-        e->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) {
-            designer_.Release(e->globalPosition().toPoint());
-        }
-        e->accept();
-    }
-
-private:
-    DesignerWindow& designer_;
-    DesignControl* control_;
-    std::string text_;
-    bool line_ = false;
-    bool down_ = true;
-    bool frame_ = false;
-};
-
 } // namespace
 
 DesignerWindow::DesignerWindow(Instance& instance, std::shared_ptr<Component> form)
@@ -188,36 +88,48 @@ DesignerWindow::DesignerWindow(Instance& instance, std::shared_ptr<Component> fo
 
 void DesignerWindow::Refresh() {
     auto form = form_.lock();
+    const FormDesign* design = form ? form->design.get() : nullptr;
+    if (design && design == builtDesign_ && design->Revision() == builtRevision_) {
+        return; // nothing changed that it shows
+    }
     moving_.clear();
+    shift_ = QPoint();
     dragging_ = pressed_ = false;
-    // The old views go at the next turn of the event loop: a view's own handler may be running.
-    for (QWidget* old : {surface_, menuBar_}) {
-        if (old) {
-            old->hide();
-            old->deleteLater();
-        }
+    items_.clear();
+    index_.clear();
+    selected_.clear();
+    builtDesign_ = design;
+    if (menuBar_) {
+        // At the next turn of the event loop: its own handler may be running.
+        menuBar_->hide();
+        menuBar_->deleteLater();
+        menuBar_ = nullptr;
     }
-    surface_ = nullptr;
-    menuBar_ = nullptr;
-    if (!form || !form->design) {
-        return;
+    top_ = 0;
+    if (design) {
+        builtRevision_ = design->Revision();
+        Build(*design);
+        RefreshSelection();
     }
-    const DesignControl& root = form->design->Root();
+    update();
+}
+
+void DesignerWindow::Build(const FormDesign& design) {
+    const DesignControl& root = design.Root();
     std::string caption = TextOf(root, "Caption");
-    setWindowTitle(platform::toQt(caption.empty() ? form->name : caption));
+    setWindowTitle(platform::toQt(caption.empty() ? root.Name() : caption));
     QStringList menus;
     for (const auto& child : root.Children()) {
         if (child->IsMenu()) {
             menus << platform::toQt(TextOf(*child, "Caption")).remove('&');
         }
     }
-    int top = 0;
     if (!menus.isEmpty()) {
         // The form's menu bar: the captions of its top menus.
         auto* bar = new QLabel(menus.join("   "), this);
         bar->setObjectName("menubar");
         bar->setIndent(6);
-        top = bar->sizeHint().height() + 4;
+        top_ = bar->sizeHint().height() + 4;
         menuBar_ = bar;
     }
     // The client area at its twips size (the outer size when the form gives none).
@@ -227,56 +139,194 @@ void DesignerWindow::Refresh() {
         w = PixelsX(root.Width());
         h = PixelsY(root.Height());
     }
-    resize(w > 0 ? w : 320, (h > 0 ? h : 240) + top);
+    resize(w > 0 ? w : 320, (h > 0 ? h : 240) + top_);
     if (!placed_) {
         placed_ = true;
         move(PixelsX(root.Left()), PixelsY(root.Top()));
     }
     if (menuBar_) {
-        menuBar_->setGeometry(0, 0, width(), top);
+        menuBar_->setGeometry(0, 0, width(), top_);
         menuBar_->show();
     }
-    surface_ = new QWidget(this);
-    surface_->setObjectName("surface");
-    surface_->setGeometry(0, top, width(), height() - top);
-    Build(surface_, root);
-    surface_->show();
-    for (QWidget* child : surface_->findChildren<QWidget*>()) {
-        child->show();
-    }
-}
-
-void DesignerWindow::Build(QWidget* parent, const DesignControl& container) {
-    for (const auto& child : container.Children()) {
+    // Depth first in the file's order, containers before what they hold: the order of
+    // drawing. A stack of the containers' children still to take, without recursion.
+    const QRect client(0, top_, width(), height() - top_);
+    struct Level {
+        const DesignControl* container;
+        int item;
+        size_t next;
+    };
+    std::vector<Level> stack{{&root, -1, 0}};
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        const auto& children = level.container->Children();
+        if (level.next >= children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::shared_ptr<DesignControl>& child = children[level.next++];
         if (child->IsMenu()) {
             continue;
         }
-        auto* view = new ControlView(*this, *child, parent);
-        if (child->IsContainer()) {
-            Build(view, *child);
+        int parent = level.item;
+        QPoint origin = parent < 0 ? client.topLeft() : items_[parent].rect.topLeft();
+        Item item;
+        item.control = child;
+        item.raw = child.get();
+        item.parent = parent;
+        const DesignControl& c = *child;
+        if (c.Kind().className == "Line") {
+            item.look = Look::Line;
+            double x1 = Number(c, "X1"), y1 = Number(c, "Y1");
+            double x2 = Number(c, "X2"), y2 = Number(c, "Y2");
+            QRect r(QPoint(PixelsX(std::min(x1, x2)), PixelsY(std::min(y1, y2))),
+                    QPoint(PixelsX(std::max(x1, x2)), PixelsY(std::max(y1, y2))));
+            item.rect = r.adjusted(0, 0, 1, 1).translated(origin);
+            item.down = (x1 < x2) == (y1 < y2);
+        } else {
+            int cw = PixelsX(c.Width());
+            int ch = PixelsY(c.Height());
+            if (cw <= 0 || ch <= 0) {
+                cw = ch = 28; // a control invisible at run time: drawn as an icon
+            }
+            item.rect = QRect(origin + QPoint(PixelsX(c.Left()), PixelsY(c.Top())), QSize(cw, ch));
+            item.look = c.Kind().className == "Frame" ? Look::Frame : Look::Box;
+        }
+        item.clip = parent < 0 ? client : items_[parent].rect & items_[parent].clip;
+        std::string text = TextOf(c, "Caption");
+        if (text.empty()) {
+            text = TextOf(c, "Text");
+        }
+        if (text.empty() && !c.IsContainer()) {
+            text = c.Name();
+        }
+        item.text = platform::toQt(text).remove('&');
+        index_[item.raw] = items_.size();
+        items_.push_back(std::move(item));
+        if (c.IsContainer()) {
+            int at = static_cast<int>(items_.size()) - 1;
+            stack.push_back({&c, at, 0});
         }
     }
 }
 
 void DesignerWindow::RefreshSelection() {
-    if (surface_) {
-        for (QWidget* w : surface_->findChildren<QWidget*>()) {
-            w->update();
+    auto form = form_.lock();
+    std::unordered_set<const DesignControl*> now;
+    if (form && form->design) {
+        for (DesignControl* c : form->design->Selection()) {
+            now.insert(c);
         }
+    }
+    std::vector<QRect> changed;
+    for (const DesignControl* c : now) {
+        if (!selected_.count(c) && index_.count(c)) {
+            changed.push_back(items_[index_.at(c)].rect);
+        }
+    }
+    for (const DesignControl* c : selected_) {
+        if (!now.count(c) && index_.count(c)) {
+            changed.push_back(items_[index_.at(c)].rect);
+        }
+    }
+    selected_ = std::move(now);
+    if (changed.size() > 64) {
+        update();
+        return;
+    }
+    for (const QRect& r : changed) {
+        update(r);
     }
 }
 
 bool DesignerWindow::IsSelected(const DesignControl* control) const {
-    auto form = form_.lock();
-    if (!form || !form->design) {
-        return false;
-    }
-    for (DesignControl* c : form->design->Selection()) {
-        if (c == control) {
-            return true;
+    return selected_.count(control) != 0;
+}
+
+QRect DesignerWindow::PlaceOf(const DesignControl* control) const {
+    auto it = index_.find(control);
+    return it == index_.end() ? QRect() : items_[it->second].rect;
+}
+
+int DesignerWindow::ItemAt(const QPoint& point) const {
+    for (size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (item.rect.contains(point) && item.clip.contains(point)) {
+            return static_cast<int>(i);
         }
     }
-    return false;
+    return -1;
+}
+
+DesignControl* DesignerWindow::ControlAt(const QPoint& point) const {
+    int i = ItemAt(point);
+    return i < 0 ? nullptr : items_[i].control.lock().get();
+}
+
+void DesignerWindow::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect area = event->rect();
+    for (const Item& item : items_) {
+        QPoint shift = item.moving ? shift_ : QPoint();
+        QRect clip = item.clip;
+        if (item.moving && item.parent >= 0 && items_[item.parent].moving) {
+            clip.translate(shift); // inside a container that moves with it
+        }
+        QRect shown = item.rect.translated(shift) & clip;
+        if (shown.intersects(area)) {
+            p.setClipRect(clip);
+            Draw(p, item, shift);
+        }
+    }
+}
+
+void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) const {
+    QRect box = item.rect.translated(shift);
+    QRect r = box.adjusted(0, 0, -1, -1);
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(ink);
+    p.setBrush(Qt::NoBrush);
+    // The control's own ForeColor, BackColor and Font where it has them.
+    const std::shared_ptr<DesignControl> control = item.control.lock();
+    const QColor fore = control ? ColorOf(*control, "ForeColor", ink) : ink;
+    p.setFont(control ? FontOf(*control, font()) : font());
+    switch (item.look) {
+    case Look::Line:
+        p.drawLine(item.down ? r.topLeft() : r.bottomLeft(),
+                   item.down ? r.bottomRight() : r.topRight());
+        break;
+    case Look::Frame: {
+        p.drawRect(r.adjusted(0, 6, 0, 0));
+        QRect tr = p.fontMetrics().boundingRect(item.text).translated(box.left() + 8, 0);
+        tr.moveTop(box.top());
+        const QColor back = palette().color(QPalette::Window);
+        p.fillRect(tr, control ? ColorOf(*control, "BackColor", back) : back);
+        p.setPen(fore);
+        p.drawText(tr, item.text);
+        break;
+    }
+    case Look::Box: {
+        const QColor back = palette().color(QPalette::Base);
+        p.fillRect(r, control ? ColorOf(*control, "BackColor", back) : back);
+        p.drawRect(r);
+        p.setPen(fore);
+        p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter, item.text);
+        break;
+    }
+    }
+    if (IsSelected(item.raw)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().highlight());
+        const int s = 5;
+        const int w = box.width(), h = box.height();
+        for (int x : {0, w / 2 - s / 2, w - s}) {
+            for (int y : {0, h / 2 - s / 2, h - s}) {
+                if (x != w / 2 - s / 2 || y != h / 2 - s / 2) {
+                    p.drawRect(box.left() + x, box.top() + y, s, s);
+                }
+            }
+        }
+    }
 }
 
 void DesignerWindow::Press(DesignControl* control, const QPoint& global, bool ctrl) {
@@ -296,36 +346,35 @@ void DesignerWindow::Press(DesignControl* control, const QPoint& global, bool ct
         design.Select({control});
     }
     instance_.Model().Touch(form, Change::Selection);
+    // The selected controls move, and what they hold with them.
     moving_.clear();
+    std::unordered_set<const DesignControl*> chosen;
     for (DesignControl* c : design.Selection()) {
-        for (QWidget* w : surface_->findChildren<QWidget*>()) {
-            auto* view = dynamic_cast<ControlView*>(w);
-            if (view && view->Control() == c) {
-                moving_.push_back({design.Shared(c), view, view->pos()});
-            }
+        if (index_.count(c)) {
+            chosen.insert(c);
+            moving_.push_back(design.Shared(c));
         }
     }
+    for (Item& item : items_) {
+        item.moving = chosen.count(item.raw) || (item.parent >= 0 && items_[item.parent].moving);
+    }
+    shift_ = QPoint();
     pressAt_ = global;
     pressed_ = true;
     dragging_ = false;
-}
-
-QPoint DesignerWindow::Delta(const QPoint& global) const {
-    return global - pressAt_;
 }
 
 void DesignerWindow::Drag(const QPoint& global) {
     if (!pressed_) {
         return;
     }
-    QPoint d = Delta(global);
+    QPoint d = global - pressAt_;
     if (!dragging_ && d.manhattanLength() < 3) {
         return;
     }
     dragging_ = true;
-    for (const Moving& m : moving_) {
-        m.view->move(m.origin + d);
-    }
+    shift_ = d;
+    update();
 }
 
 void DesignerWindow::Release(const QPoint& global) {
@@ -339,11 +388,15 @@ void DesignerWindow::Release(const QPoint& global) {
         return;
     }
     dragging_ = false;
-    QPoint d = Delta(global);
+    QPoint d = global - pressAt_;
+    shift_ = QPoint();
     const auto& screen = platform::windows::Screen();
-    std::vector<Moving> moving = std::move(moving_);
-    for (const Moving& m : moving) {
-        auto control = m.control.lock();
+    std::vector<std::weak_ptr<DesignControl>> moving = std::move(moving_);
+    for (Item& item : items_) {
+        item.moving = false;
+    }
+    for (const auto& weak : moving) {
+        auto control = weak.lock();
         if (!control) {
             continue;
         }
@@ -357,15 +410,40 @@ void DesignerWindow::Release(const QPoint& global) {
         }
     }
     instance_.Model().Touch(form, Change::Design);
+    update();
 }
 
 void DesignerWindow::mousePressEvent(QMouseEvent* event) {
+    QPoint at = event->position().toPoint();
+    int i = ItemAt(at);
+    if (i >= 0) {
+        if (event->button() == Qt::LeftButton) {
+            if (auto control = items_[i].control.lock()) {
+                Press(control.get(), event->globalPosition().toPoint(),
+                      event->modifiers() & Qt::ControlModifier);
+            }
+        }
+        event->accept();
+        return;
+    }
     auto form = form_.lock();
     instance_.ActivateChild(this);
     if (form && form->design && event->button() == Qt::LeftButton) {
         form->design->ClearSelection();
         instance_.Model().Touch(form, Change::Selection);
     }
+}
+
+void DesignerWindow::mouseMoveEvent(QMouseEvent* event) {
+    Drag(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void DesignerWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Release(event->globalPosition().toPoint());
+    }
+    event->accept();
 }
 
 void DesignerWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "ide/ui/instance.h"
 
+#include "ide/textutil.h"
 #include "ide/ui/addinhost.h"
 #include "ide/ui/codewindow.h"
 #include "ide/ui/designerwindow.h"
@@ -102,6 +103,7 @@ void Instance::Start() {
                        static_cast<QWidget*>(properties_)}) {
         w->show();
         order_.insert(order_.begin(), w);
+        windows::Activate(windows::HandleOf(w)); // the window list in the same order
     }
     windows::Activate(windows::HandleOf(main_));
     std::vector<std::string> failed = addIns_->ConnectListed();
@@ -158,6 +160,7 @@ void Instance::Press(const platform::keys::Stroke& stroke) {
 
 void Instance::Press(const Key& key) {
     if (!exited_) {
+        FollowActivation();
         keys_.Press(key);
     }
 }
@@ -259,6 +262,7 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 // ----- commands -----
 
 void Instance::Run(Command command) {
+    FollowActivation();
     switch (command) {
     case Command::OpenProject:
         OpenProjectDialog();
@@ -275,6 +279,9 @@ void Instance::Run(Command command) {
         windows::Activate(windows::HandleOf(print_));
         break;
     case Command::Exit:
+        if (!AskToSaveChanges()) {
+            break;
+        }
         Exit();
         if (options_.onExit) {
             options_.onExit();
@@ -345,10 +352,12 @@ std::shared_ptr<Component> Instance::CurrentComponent() const {
 }
 
 void Instance::Save() {
-    std::shared_ptr<Component> component = CurrentComponent();
-    if (!component) {
-        return;
+    if (std::shared_ptr<Component> component = CurrentComponent()) {
+        SaveWithDialogs(component);
     }
+}
+
+bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
     SaveResult result;
     if (component->path.empty()) {
         dialogs::CommonDialog dialog;
@@ -359,15 +368,48 @@ void Instance::Save() {
                                                                   : "Modules (*.bas)|*.bas";
         dialog.Flags = dialogs::cdlOFNOverwritePrompt | dialogs::cdlOFNPathMustExist;
         if (!dialog.Action(dialogs::CommonDialog::kSave) || dialog.FileName.empty()) {
-            return;
+            return false;
         }
         result = model_->SaveComponentAs(component, dialog.FileName);
     } else {
         result = model_->SaveComponent(component);
     }
-    if (!result.ok && !result.message.empty()) {
+    // A reason the model reports already is shown once, with its messages.
+    const std::vector<std::string>& reported = model_->Messages();
+    if (!result.ok && !result.message.empty() &&
+        std::find(reported.begin(), reported.end(), result.message) == reported.end()) {
         dialogs::MsgBox(result.message, dialogs::vbCritical, kTitle);
     }
+    return result.ok;
+}
+
+bool Instance::AskToSaveChanges() {
+    auto ask = [](const std::string& file) {
+        return dialogs::MsgBox("Save changes to '" + file + "'?",
+                               dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
+    };
+    for (const std::shared_ptr<Component>& c : model_->Components()) {
+        if (!c->modified) {
+            continue;
+        }
+        int answer = ask(c->path.empty() ? c->name : BaseName(c->path));
+        if (answer == dialogs::vbCancel || (answer == dialogs::vbYes && !SaveWithDialogs(c))) {
+            return false;
+        }
+    }
+    ProjectData& project = model_->Project();
+    if (project.modified && !project.path.empty()) {
+        int answer = ask(BaseName(project.path));
+        if (answer == dialogs::vbCancel) {
+            return false;
+        }
+        if (answer == dialogs::vbYes) {
+            if (!model_->SaveProject().ok) {
+                return false; // the model's message tells why
+            }
+        }
+    }
+    return true;
 }
 
 void Instance::RemoveFile() {
@@ -508,6 +550,25 @@ void Instance::Front(QWidget* window) {
     }
 }
 
+void Instance::FollowActivation() {
+    if (exited_) {
+        return;
+    }
+    std::vector<QWidget*> children = ChildWindows();
+    if (children.empty()) {
+        return;
+    }
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        QWidget* w = windows::Widget(h);
+        if (std::find(children.begin(), children.end(), w) != children.end()) {
+            if (w != children.front()) {
+                Front(w);
+            }
+            return;
+        }
+    }
+}
+
 void Instance::ActivateChild(QWidget* window) {
     if (!window || exited_) {
         return;
@@ -533,6 +594,7 @@ void Instance::CloseChild(QWidget* window) {
     std::vector<QWidget*> children = ChildWindows();
     if (!children.empty()) {
         Front(children.front());
+        windows::Activate(windows::HandleOf(children.front()));
     }
 }
 
@@ -623,13 +685,17 @@ void Instance::Changed(Change change) {
         }
         for (const ModelWindow& m : modelWindows_) {
             if (auto* code = dynamic_cast<CodeWindow*>(m.widget.data())) {
-                if (project || has(Change::Code) || has(Change::View) || has(Change::Design)) {
+                // A save or an added or removed component changes no code window's text.
+                if (has(Change::Project) || has(Change::Code) || has(Change::View) ||
+                    has(Change::Design)) {
                     code->Refresh();
                 }
             } else if (auto* designer = dynamic_cast<DesignerWindow*>(m.widget.data())) {
+                // Each designer draws anew only when its own form changed.
                 if (project || has(Change::Design)) {
                     designer->Refresh();
-                } else if (has(Change::Selection)) {
+                }
+                if (has(Change::Selection)) {
                     designer->RefreshSelection();
                 }
             }

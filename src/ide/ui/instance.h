@@ -99,8 +99,16 @@ public:
 
 private:
     void Changed(Change change);
+    // A window of the environment brought to the front from outside (by its caption, the
+    // window list) becomes the active one, as the next command finds it.
+    void FollowActivation();
     void SyncWindows();
     void Save();
+    // Saves the component, asking a never-saved one's name; false when it was not written.
+    bool SaveWithDialogs(const std::shared_ptr<Component>& component);
+    // File Exit and closing the main window: Yes, No or Cancel for each changed component,
+    // then the project; false (stay open) on Cancel or when a save fails.
+    bool AskToSaveChanges();
     void RemoveFile();
     void OpenProjectDialog();
     void StartFind();

@@ -10,6 +10,7 @@
 #include "ide/ui/toolboxwindow.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
@@ -21,7 +22,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -209,6 +212,17 @@ TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
     EXPECT_EQ(receiver->written.size(), 1u);
 }
 
+TEST_F(InstanceTest, ARefusedSaveIsReportedOnce) {
+    ide->Model().ShowDesigner(form);
+    form->incomplete = true;
+    dialogs::Script().answer(dialogs::vbOK);
+    Send("%FS");
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "C:\\PROJ\\Form1.frm was not read completely and is not written");
+    EXPECT_TRUE(receiver->written.empty());
+}
+
 TEST_F(InstanceTest, RemoveTakesTheComponentOutAndLeavesItsFile) {
     ide->Model().ShowDesigner(form);
     Send("%FR");
@@ -313,23 +327,26 @@ TEST_F(InstanceTest, DesignerSelectsAndMovesControlsWithTheMouse) {
     ide->Model().ShowDesigner(form);
     ide::DesignerWindow* designer = ide->DesignerOf(form);
     ASSERT_TRUE(designer);
-    auto* button = designer->findChild<QWidget*>("Command1");
-    ASSERT_TRUE(button);
-    EXPECT_EQ(button->geometry(), QRect(16, 16, 81, 33)); // twips at 15 a pixel
-    QPoint from = button->mapToGlobal(QPoint(5, 5));
+    ide::DesignControl* control = form->design->Find("Command1");
+    EXPECT_EQ(designer->PlaceOf(control), QRect(16, 16, 81, 33)); // twips at 15 a pixel
+    QPoint from = designer->mapToGlobal(QPoint(21, 21));
     auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, button->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+        QMouseEvent e(type, designer->mapFromGlobal(global), global, Qt::LeftButton, buttons,
                       Qt::NoModifier);
-        QApplication::sendEvent(button, &e);
+        QApplication::sendEvent(designer, &e);
     };
     mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
     mouse(QEvent::MouseMove, from + QPoint(10, 4), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, from + QPoint(10, 4), Qt::NoButton);
-    ide::DesignControl* control = form->design->Find("Command1");
     ASSERT_EQ(form->design->Selection(), std::vector<ide::DesignControl*>{control});
     EXPECT_EQ(control->Left(), 240 + 150);
     EXPECT_EQ(control->Top(), 240 + 60);
+    EXPECT_EQ(designer->PlaceOf(control), QRect(26, 20, 81, 33));
     EXPECT_TRUE(form->modified);
+    // A click on the form clears the selection.
+    mouse(QEvent::MouseButtonPress, designer->mapToGlobal(QPoint(200, 150)), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, designer->mapToGlobal(QPoint(200, 150)), Qt::NoButton);
+    EXPECT_TRUE(form->design->Selection().empty());
 }
 
 TEST_F(InstanceTest, MenusWithOtherAccessKeysAreFollowed) {
@@ -406,6 +423,205 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 
+// File Exit and closing the main window ask for each changed component, then the project.
+TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
+    const std::string formBefore = disk.read("C:\\PROJ\\Form1.frm");
+    const std::string moduleBefore = disk.read("C:\\PROJ\\Module1.bas");
+    struct Case {
+        const char* what;
+        std::vector<int> answers;
+        bool failWrite;
+        bool exited;
+        bool formSaved;
+        bool moduleSaved;
+        size_t asked; // the questions, the first for Form1.frm
+    } cases[] = {
+        {"Yes to both", {dialogs::vbYes, dialogs::vbYes}, false, true, true, true, 2},
+        {"No to both", {dialogs::vbNo, dialogs::vbNo}, false, true, false, false, 2},
+        {"Yes, then No", {dialogs::vbYes, dialogs::vbNo}, false, true, true, false, 2},
+        {"Cancel stays", {dialogs::vbCancel}, false, false, false, false, 1},
+        {"No, then Cancel", {dialogs::vbNo, dialogs::vbCancel}, false, false, false, false, 2},
+        {"a failed save stays", {dialogs::vbYes}, true, false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.write("C:\\PROJ\\Form1.frm", formBefore);
+        disk.write("C:\\PROJ\\Module1.bas", moduleBefore);
+        ide.reset();
+        ide.emplace(options);
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        auto form1 = ide->Model().FindComponent("Form1");
+        auto module1 = ide->Model().FindComponent("Module1");
+        form1->design->Root().Set("Caption", ide::Value("Changed"));
+        ide->Model().ShowCode(module1, "Main");
+        ide->Model().SetSelection(module1, 0, 0);
+        ide->Model().ReplaceSelection("' changed\r\n");
+        dialogs::Script().clear();
+        for (int a : c.answers)
+            dialogs::Script().answer(a);
+        if (c.failWrite) {
+            platform::fs::FailNth(platform::fs::Op::Rename, 1);
+            dialogs::Script().answer(dialogs::vbOK); // the failure's message
+        }
+        if (c.what[0] == 'N') // closing the main window asks the same
+            ide->Main()->close();
+        else
+            Send("%FX");
+        platform::fs::ClearFaults();
+        EXPECT_EQ(ide->Exited(), c.exited);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Form1.frm") != formBefore, c.formSaved);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") != moduleBefore, c.moduleSaved);
+        const auto& asked = dialogs::Script().asked();
+        ASSERT_GE(asked.size(), c.asked);
+        EXPECT_EQ(asked[0].text, "Save changes to 'Form1.frm'?");
+        EXPECT_EQ(asked[0].flags, dialogs::vbYesNoCancel | dialogs::vbExclamation);
+        if (c.asked > 1) {
+            EXPECT_EQ(asked[1].text, "Save changes to 'Module1.bas'?");
+        }
+        EXPECT_EQ(asked.size(), c.asked + (c.failWrite ? 1 : 0));
+        EXPECT_EQ(dialogs::Script().pending(), 0u);
+    }
+}
+
+// A press and release of the left button at a point of the widget, as a user's click.
+void ClickAt(QWidget* widget, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
+}
+
+void ClickRow(ide::ProjectWindow* project, const std::string& component) {
+    auto* list = project->findChild<QListWidget*>("lstComponents");
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().endsWith(QString::fromStdString("  " + component))) {
+            ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << component;
+}
+
+void ClickButton(QWidget* window, const char* name) {
+    auto* button = window->findChild<QPushButton*>(name);
+    ASSERT_TRUE(button);
+    ClickAt(button, button->rect().center());
+}
+
+TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowDesigner(form);
+    ide->Model().ShowCode(module, "");
+    ide::ProjectWindow* project = ide->Project();
+    // The row stays where the user put it, with the windows of the other component in front.
+    ClickRow(project, "Form1");
+    EXPECT_EQ(project->Selected(), form);
+    ClickButton(project, "cmdViewCode");
+    ASSERT_TRUE(ide->Model().ActiveWindow());
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, form}));
+    EXPECT_EQ(ide->ChildWindows().front(), static_cast<QWidget*>(ide->CodeWindowOf(form)));
+
+    ClickRow(project, "Module1");
+    ClickButton(project, "cmdViewCode");
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, module}));
+    ClickRow(project, "Form1");
+    ClickButton(project, "cmdViewForm");
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
+    // Activating a window picks its row.
+    ide->ActivateChild(ide->CodeWindowOf(module));
+    EXPECT_EQ(project->Selected(), module);
+}
+
+TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
+    // The designer made the active window while the module's code window is open: by a click
+    // in it, or by its caption (as a click on its title bar does); then File Remove.
+    for (bool click : {true, false}) {
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        form = ide->Model().FindComponent("Form1");
+        auto module = ide->Model().FindComponent("Module1");
+        ide->Model().ShowDesigner(form);
+        ide->Model().ShowCode(module, "Main");
+        if (click) {
+            ClickAt(ide->DesignerOf(form), QPoint(200, 150));
+        } else {
+            windows::AppActivate("Form1");
+        }
+        Send("%FR");
+        EXPECT_FALSE(ide->Model().FindComponent("Form1")) << click;
+        EXPECT_TRUE(ide->Model().FindComponent("Module1")) << click;
+        EXPECT_TRUE(ide->CodeWindowOf(module)) << click;
+    }
+}
+
+TEST_F(InstanceTest, DesignersShowTheChangesOfTheirOwnForm) {
+    disk.write("C:\\PROJ\\Form2.frm", "VERSION 4.00\r\n"
+                                      "Begin VB.Form Form2 \r\n"
+                                      "   Caption         =   \"Second\"\r\n"
+                                      "   Begin VB.Label Label1 \r\n"
+                                      "      Caption         =   \"Name:\"\r\n"
+                                      "      Height          =   255\r\n"
+                                      "      Left            =   120\r\n"
+                                      "      Top             =   120\r\n"
+                                      "      Width           =   975\r\n"
+                                      "   End\r\n"
+                                      "End\r\n"
+                                      "Attribute VB_Name = \"Form2\"\r\n");
+    auto second = ide->Model().AddFile("C:\\PROJ\\Form2.frm");
+    ide->Model().ShowDesigner(form);
+    ide->Model().ShowDesigner(second);
+    ide::DesignControl* button = form->design->Find("Command1");
+    ide::DesignControl* label = second->design->Find("Label1");
+    // A property written through the add-ins' road, a save of the other form, a cut.
+    button->Set("Left", ide::Value(vbrt::Long(600)));
+    EXPECT_EQ(ide->DesignerOf(form)->PlaceOf(button), QRect(40, 16, 81, 33));
+    ide->Model().SaveComponent(second);
+    EXPECT_EQ(ide->DesignerOf(form)->PlaceOf(button), QRect(40, 16, 81, 33));
+    EXPECT_EQ(ide->DesignerOf(second)->PlaceOf(label), QRect(8, 8, 65, 17));
+    ide->Model().ShowDesigner(form);
+    form->design->Select({button});
+    Send("%ET");
+    EXPECT_FALSE(form->design->Find("Command1"));
+    EXPECT_EQ(ide->DesignerOf(form)->ControlAt(QPoint(60, 30)), nullptr);
+    EXPECT_EQ(ide->DesignerOf(second)->ControlAt(QPoint(20, 12)), label);
+}
+
+TEST_F(InstanceTest, DesignerShowsAFormOfTheLargestControlArray) {
+    // 32,767 elements, in rows of frames: each frame holds 100 of them.
+    std::string text = "VERSION 4.00\r\nBegin VB.Form frmGrid \r\n"
+                       "   Caption         =   \"Grid\"\r\n"
+                       "   ClientHeight    =   7200\r\n   ClientWidth     =   9600\r\n";
+    const int kElements = 32767;
+    for (int i = 0; i < kElements; ++i) {
+        if (i % 100 == 0) {
+            text += (i ? "   End\r\n" : "") + std::string("   Begin VB.Frame fraRow") +
+                    std::to_string(i / 100) +
+                    " \r\n      Height          =   6000\r\n      Width           =   9000\r\n";
+        }
+        text += "      Begin VB.CommandButton cmdCell \r\n         Height          =   255\r\n"
+                "         Index           =   " +
+                std::to_string(i) +
+                "\r\n         Left            =   " + std::to_string(i % 100 * 90) +
+                "\r\n         Top             =   " + std::to_string(240 + i % 100 * 57) +
+                "\r\n         Width           =   90\r\n      End\r\n";
+    }
+    text += "   End\r\nEnd\r\nAttribute VB_Name = \"frmGrid\"\r\n";
+    disk.write("C:\\PROJ\\frmGrid.frm", text);
+    auto grid = ide->Model().AddFile("C:\\PROJ\\frmGrid.frm");
+    ide->Model().ShowDesigner(grid);
+    ide::DesignerWindow* designer = ide->DesignerOf(grid);
+    ASSERT_TRUE(designer);
+    EXPECT_FALSE(designer->grab().isNull());
+    // The last one drawn is on top: a click there picks it.
+    ide::DesignControl* last = grid->design->Find("cmdCell", kElements - 1);
+    QRect place = designer->PlaceOf(last);
+    ASSERT_FALSE(place.isEmpty());
+    ClickAt(designer, place.center());
+    EXPECT_EQ(grid->design->Selection(), std::vector<ide::DesignControl*>{last});
+}
+
 } // namespace
 
 // The designer draws a control in its ForeColor on its BackColor, in its font.
@@ -441,9 +657,11 @@ TEST_F(InstanceTest, DesignerDrawsTheControlsColoursAndFont) {
     auto colors = ide->Model().FindComponent("frmColors");
     ASSERT_TRUE(colors);
     ide->Model().ShowDesigner(colors);
-    QWidget* view = ide->DesignerOf(colors)->findChild<QWidget*>("lblWarning");
-    ASSERT_TRUE(view);
-    const QImage picture = view->grab().toImage();
+    ide::DesignerWindow* designer = ide->DesignerOf(colors);
+    ASSERT_TRUE(designer);
+    const QRect place = designer->PlaceOf(colors->design->Find("lblWarning"));
+    ASSERT_FALSE(place.isEmpty());
+    const QImage picture = designer->grab(place).toImage();
     EXPECT_EQ(QColor(picture.pixel(4, 4)), QColor(255, 255, 0));
     int red = 0;
     for (int y = 0; y < picture.height(); ++y) {

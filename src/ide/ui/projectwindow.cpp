@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace ide {
@@ -69,17 +70,40 @@ ProjectWindow::ProjectWindow(Instance& instance) : instance_(instance) {
 
 void ProjectWindow::Refresh() {
     refreshing_ = true;
-    setWindowTitle(platform::toQt("Project - " + instance_.Model().ProjectName()));
-    list_->clear();
-    shown_.clear();
-    std::shared_ptr<Component> current = instance_.Model().ActiveComponent();
-    for (const auto& c : instance_.Model().Components()) {
+    QString title = platform::toQt("Project - " + instance_.Model().ProjectName());
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+    // The row the user picked stays; activating a window picks its component's row.
+    std::shared_ptr<Component> current = instance_.Model().ProjectSelection();
+    if (!current) {
+        current = instance_.Model().ActiveComponent();
+    }
+    std::vector<std::shared_ptr<Component>> components = instance_.Model().Components();
+    QStringList rows;
+    for (const auto& c : components) {
         std::string file = c->path.empty() ? "" : FileNameOf(c->path);
-        list_->addItem(platform::toQt(file.empty() ? c->name : file + "  " + c->name));
-        shown_.push_back(c);
-        if (c == current) {
-            list_->setCurrentRow(list_->count() - 1);
+        rows << platform::toQt(file.empty() ? c->name : file + "  " + c->name);
+    }
+    // The list is filled anew only when its rows changed.
+    bool same = rows == rows_ && components.size() == shown_.size();
+    for (size_t i = 0; same && i < components.size(); ++i) {
+        same = shown_[i].lock() == components[i];
+    }
+    if (!same) {
+        list_->clear();
+        list_->addItems(rows);
+        rows_ = rows;
+        shown_.assign(components.begin(), components.end());
+    }
+    int row = -1;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i] == current) {
+            row = static_cast<int>(i);
         }
+    }
+    if (list_->currentRow() != row) {
+        list_->setCurrentRow(row);
     }
     std::shared_ptr<Component> selected = Selected();
     viewForm_->setEnabled(selected && selected->IsForm());

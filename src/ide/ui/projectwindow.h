@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +31,7 @@ private:
     QPushButton* viewCode_;
     QPushButton* viewForm_;
     std::vector<std::weak_ptr<Component>> shown_;
+    QStringList rows_;
     bool refreshing_ = false;
 };
 

@@ -47,6 +47,14 @@ void PropertiesWindow::Refresh() {
         control =
             selection.empty() ? form->design->RootPtr() : form->design->Shared(selection.front());
     }
+    // The same control of an unchanged form shows the same values.
+    unsigned long revision = form && form->design ? form->design->Revision() : 0;
+    if (shown_ && form == form_.lock() && control == control_.lock() && revision == revision_) {
+        refreshing_ = false;
+        return;
+    }
+    shown_ = true;
+    revision_ = revision;
     form_ = form;
     control_ = control;
     grid_->clearContents();
@@ -91,6 +99,7 @@ void PropertiesWindow::Edited(int row, int column) {
         instance_.Model().Touch(form, Change::Design);
     } catch (const vbrt::VbError& e) {
         platform::dialogs::MsgBox(e.description(), platform::dialogs::vbExclamation, "Properties");
+        shown_ = false; // the refused text goes back to the value
         Refresh();
     }
 }

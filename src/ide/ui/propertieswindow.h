@@ -32,6 +32,8 @@ private:
     QTableWidget* grid_;
     std::weak_ptr<Component> form_;
     std::weak_ptr<DesignControl> control_;
+    unsigned long revision_ = 0; // of the form's description shown
+    bool shown_ = false;
     bool refreshing_ = false;
     bool editing_ = false;
 };

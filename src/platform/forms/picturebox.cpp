@@ -21,11 +21,14 @@ void PictureBox::SetPicture(const QPixmap& picture) {
 }
 
 void PictureBox::Cls() {
+    growTo(size());
     image_.fill(ToQColor(BackColor()));
     update();
 }
 
 void PictureBox::Draw(const std::function<void(QPainter&)>& draw) {
+    // A hidden box has its size before its resize event comes: draw on the whole of it.
+    growTo(size());
     {
         QPainter painter(&image_);
         draw(painter);
@@ -77,7 +80,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     ControlOf<QWidget>::resizeEvent(event);
-    QSize size = event->size().expandedTo(QSize(1, 1));
+    growTo(event->size());
+}
+
+void PictureBox::growTo(QSize size) {
+    size = size.expandedTo(QSize(1, 1));
     if (size.width() > image_.width() || size.height() > image_.height()) {
         // The image grows with the box and keeps what was drawn.
         QImage grown(size.expandedTo(image_.size()), QImage::Format_RGB32);

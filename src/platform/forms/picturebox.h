@@ -46,6 +46,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Grows the persistent image to cover size, keeping what was drawn.
+    void growTo(QSize size);
     QImage image_;
     long fillColor_ = 0;
     int border_ = 1;

@@ -1,0 +1,54 @@
+// The code-text kernels (comment, uncomment, indent) on arbitrary selections: no line is lost.
+#include "commands/comment.h"
+#include "commands/indent.h"
+#include "commands/uncomment.h"
+#include "fuzzsupport.h"
+#include "vbrt/date.h"
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos) {
+        return "";
+    }
+    return std::string(s.substr(a, s.find_last_not_of(" \t") - a + 1));
+}
+
+// The lines of a text that hold more than blanks, trimmed.
+std::vector<std::string> Content(std::string_view text) {
+    std::vector<std::string> out;
+    for (const std::string& line : fuzz::Lines(text)) {
+        if (std::string t = Trimmed(line); !t.empty()) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text = fuzz::AsSelection(fuzz::Bytes(data, size));
+    const std::string block = commands::CommentBlock(text, " Ann ", vbrt::Date{});
+    for (const std::string& line : Content(text)) {
+        fuzz::Check(block.find(line) != std::string::npos, "comment lost a line");
+    }
+    // Lines that hold no comment mark come through uncommenting unchanged, in order.
+    std::string plain;
+    for (const std::string& line : fuzz::Lines(text)) {
+        if (line.find('\'') == std::string::npos) {
+            plain += line + "\n";
+        }
+    }
+    fuzz::Check(fuzz::KeepsLinesOutside(plain, commands::UncommentText(text), 0, 0),
+                "uncomment lost a line");
+    commands::UncommentText(block);
+    for (int tab : {0, 4}) {
+        for (bool caseLabels : {false, true}) {
+            fuzz::Check(Content(commands::IndentCode(text, tab, caseLabels)) == Content(text),
+                        "indent changed a line's text");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,4 @@
+DefInt A-Z
+Sub Main ()
+    x = 1
+End Sub

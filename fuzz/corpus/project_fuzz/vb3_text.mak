@@ -1,0 +1,10 @@
+MAIN.FRM
+ABOUT.FRM
+GLOBAL.BAS
+C:\VB\CMDIALOG.VBX
+C:\VB\THREED.VBX
+ProjWinSize=152,402,248,215
+ProjWinShow=2
+IconForm="frmMain"
+Title="INVENT"
+ExeName="INVENT.EXE"

@@ -1,0 +1,6 @@
+DO CASE
+CASE x = 1
+   STORE 0 TO y
+OTHERWISE
+   y := {|| x }
+ENDCASE

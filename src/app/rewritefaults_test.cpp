@@ -1,0 +1,395 @@
+// Every command that rewrites a user's file, with each of its file steps (open, write, rename,
+// copy, delete) failing once in turn: the user's files stay as they were and a message names
+// the file that failed.
+#include "clonegen/formengine.h"
+#include "clonegen/formfiles.h"
+#include "core/loadedforms.h"
+#include "core/pleasewait.h"
+#include "core/settings.h"
+#include "core/setupboxes.h"
+#include "editor/edit32.h"
+#include "ide/environment.h"
+#include "platform/dialogs.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/fs.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/temp_root.h"
+#include "vbrt/error.h"
+#include "vbrt/strings.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace dialogs = platform::dialogs;
+namespace fs = platform::fs;
+
+// A VB4 form with a custom control listed only by its Object line, a control array, names that
+// prefix one another, and a binary companion.
+const char* const kKundeFrm =
+    "VERSION 4.00\r\n"
+    "Object = \"{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0\"; \"COMDLG32.OCX\"\r\n"
+    "Begin VB.Form frmKunde \r\n"
+    "   Caption         =   \"Kunde \xe4ndern\"\r\n"
+    "   ClientHeight    =   3195\r\n"
+    "   Icon            =   \"frmKunde.frx\":0000\r\n"
+    "   LinkTopic       =   \"frmKunde\"\r\n"
+    "   Begin MSComDlg.CommonDialog dlgDatei \r\n"
+    "      Left            =   4080\r\n"
+    "      _Version        =   65536\r\n"
+    "   End\r\n"
+    "   Begin VB.Frame fraArt \r\n"
+    "      Caption         =   \"Art\"\r\n"
+    "      Begin VB.OptionButton optArt \r\n"
+    "         Caption         =   \"Privat\"\r\n"
+    "         Index           =   0\r\n"
+    "      End\r\n"
+    "   End\r\n"
+    "   Begin VB.Menu mnuDatei \r\n"
+    "      Caption         =   \"&Datei\"\r\n"
+    "   End\r\n"
+    "End\r\n"
+    "Attribute VB_Name = \"frmKunde\"\r\n"
+    "Option Explicit\r\n"
+    "\r\n"
+    "Private Sub fraArt_Click()\r\n"
+    "    MsgBox \"End Sub\" ' fraArt_Click\r\n"
+    "End Sub\r\n"
+    "\r\n"
+    "Private Sub fraArtikel_Click()\r\n"
+    "    optArt(0).Value = True\r\n"
+    "End Sub\r\n";
+const char* const kKundeFrx = "\x10\0\0\0lt\0\0ICONDATA";
+
+const char* const kMenuFrm = "VERSION 4.00\r\n"
+                             "Begin VB.Form frmMen\xfc \r\n"
+                             "   Caption         =   \"Men\xfc\"\r\n"
+                             "   Begin VB.Menu mnuFile \r\n"
+                             "      Caption         =   \"&File\"\r\n"
+                             "      Begin VB.Menu mnuFileExit \r\n"
+                             "         Caption         =   \"E&xit\"\r\n"
+                             "      End\r\n"
+                             "   End\r\n"
+                             "End\r\n"
+                             "Attribute VB_Name = \"frmMen\xfc\"\r\n"
+                             "Private Sub mnuFileExit_Click()\r\n"
+                             "    End\r\n"
+                             "End Sub\r\n";
+
+const char* const kModule = "Attribute VB_Name = \"modGlobal\"\r\n"
+                            "Option Explicit\r\n"
+                            "Global gSumme As Double ' Sub Main below\r\n"
+                            "\r\n"
+                            "Sub Main()\r\n"
+                            "    frmKunde.Show\r\n"
+                            "End Sub\r\n"
+                            "\r\n"
+                            "Private Function Summe(a As Double) As Double\r\n"
+                            "    Summe = a + gSumme\r\n"
+                            "End Function\r\n";
+
+// A prepared command: run it (under the fault) and give the messages it showed or raised.
+struct Command {
+    std::function<std::vector<std::string>()> run;
+    std::function<void()> done = [] {};
+};
+
+struct Row {
+    const char* name;               // the command
+    std::vector<std::string> files; // the user's files that must stay as they were
+    std::function<Command(testsupport::TempRoot&)> prepare;
+    const char* waitsFor = nullptr; // a mend this row waits for: the row is disabled until then
+};
+
+// Messages shown without a scripted answer, and the settings store's messages.
+std::vector<std::string>& Shown() {
+    static std::vector<std::string> shown;
+    return shown;
+}
+
+std::vector<std::string> AskedTexts() {
+    std::vector<std::string> texts = Shown();
+    for (const dialogs::Asked& a : dialogs::Script().asked()) {
+        texts.push_back(a.title + ": " + a.text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Raised(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vbrt::VbError& e) {
+        return {e.description()};
+    }
+    return {};
+}
+
+void WriteProject(testsupport::TempRoot& disk) {
+    disk.write("C:\\KUNDEN\\frmKunde.frm", kKundeFrm);
+    disk.write("C:\\KUNDEN\\frmKunde.frx", std::string(kKundeFrx, 16));
+    disk.write("C:\\KUNDEN\\MODGLOB.BAS", kModule);
+    disk.write("C:\\KUNDEN\\Kunden.vbp", "Form=frmKunde.frm\r\nModule=modGlobal; MODGLOB.BAS\r\n"
+                                         "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; "
+                                         "COMDLG32.OCX\r\nName=\"Kunden\"\r\n");
+}
+
+const std::vector<std::string> kProjectFiles = {
+    "C:\\KUNDEN\\frmKunde.frm", "C:\\KUNDEN\\frmKunde.frx", "C:\\KUNDEN\\MODGLOB.BAS",
+    "C:\\KUNDEN\\Kunden.vbp"};
+
+// The editor window with a file open, its text changed; Save from its File menu.
+Command EditorSave(testsupport::TempRoot& disk, bool moduleMode) {
+    WriteProject(disk);
+    auto* ed = &editor::Editor();
+    ed->Show();
+    ed->OpenFile("C:\\KUNDEN\\MODGLOB.BAS", moduleMode);
+    if (moduleMode) {
+        ed->cbProc->SetListIndex(2); // Summe
+    }
+    ed->txtEdit->SetText(ed->txtEdit->Text() + "' checked\r\n");
+    testsupport::Click(ed->txtEdit);
+    return {[ed] {
+                ed->MenuLine("mnuFileSave")->Action()->trigger();
+                return AskedTexts();
+            },
+            [ed] {
+                if (editor::LoadedEditor()) {
+                    dialogs::Script().clear();
+                    dialogs::Script().answer(dialogs::vbNo).answer(dialogs::vbNo);
+                    ed->Unload();
+                }
+                testsupport::FreeUnloaded();
+            }};
+}
+
+std::vector<Row> Rows() {
+    return {
+        {"the environment's Save of a form with its .frx", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             auto env = std::make_shared<ide::Environment>();
+             EXPECT_TRUE(env->OpenProject("C:\\KUNDEN\\Kunden.vbp"));
+             auto form = env->FindComponent("frmKunde");
+             form->design->Root().Set("Caption", ide::Value("Kunde neu"));
+             form->design->frx += "MORE";
+             return Command{[env, form] {
+                 ide::SaveResult r = env->SaveComponent(form);
+                 std::vector<std::string> m = env->TakeMessages();
+                 m.push_back(r.message);
+                 return m;
+             }};
+         },
+         "a form and its .frx written together, neither replaced unless both are"},
+        {"the editor's whole-file save", kProjectFiles,
+         [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
+        {"the editor's procedure save", kProjectFiles,
+         [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
+         "a section saved over the lines it was read from, failures reported with the file"},
+        {"delete controls and their code", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             clonegen::Engine().gCloneMarkedControls = {{"fraArt", 0, 0}};
+             return Command{[] {
+                                if (clonegen::BackUpFormFile("C:\\KUNDEN\\frmKunde.frm", true,
+                                                             "Delete Code Failure")) {
+                                    clonegen::DeleteControlsProc("C:\\KUNDEN\\frmKunde.frm");
+                                }
+                                return AskedTexts();
+                            },
+                            [] { clonegen::Engine() = clonegen::EngineState{}; }};
+         }},
+        {"paste menu", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             disk.write("C:\\KUNDEN\\frmMenu.frm", kMenuFrm);
+             clonegen::Engine().gCopyMenu = true;
+             return Command{[] {
+                                clonegen::PasteMenuIntoFile("C:\\KUNDEN\\frmKunde.frm",
+                                                            "C:\\KUNDEN\\frmMenu.frm");
+                                return AskedTexts();
+                            },
+                            [] {
+                                clonegen::Engine() = clonegen::EngineState{};
+                                if (auto* notice = core::LoadedPleaseWait()) {
+                                    notice->Unload();
+                                }
+                            }};
+         }},
+        {"clone form and its companion", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             auto dialog = std::make_shared<dialogs::CommonDialog>();
+             return Command{[dialog] {
+                                dialogs::Script()
+                                    .file("C:\\KUNDEN\\frmKopie.frm")
+                                    .input("frmKopie")
+                                    .input("Kunde (Kopie)");
+                                clonegen::CloneFileAs("C:\\KUNDEN\\frmKunde.frm", *dialog,
+                                                      [](const std::string&) {},
+                                                      "C:\\KUNDEN\\Kunden.vbp");
+                                return AskedTexts();
+                            },
+                            [] {
+                                if (auto* notice = core::LoadedPleaseWait()) {
+                                    notice->Unload();
+                                }
+                            }};
+         },
+         "a companion that could not be copied reported, not taken for success"},
+        {"the settings' window position write",
+         {"C:\\WINDOWS\\mendwrit.ini"},
+         [](testsupport::TempRoot& disk) {
+             core::GetWindowsDir();
+             disk.write("C:\\WINDOWS\\mendwrit.ini",
+                        "[Configuration]\r\nLeft=00120\r\nTop=00090\r\n"
+                        "TabSize=3\r\n");
+             return Command{[] {
+                 core::UpdateIniFile("Configuration", "Left", "00150", "00060");
+                 return AskedTexts();
+             }};
+         },
+         "failures of the settings file named by it, not by its temporary file"},
+        {"the settings' setup entries",
+         {"C:\\WINDOWS\\mendwrit.ini"},
+         [](testsupport::TempRoot& disk) {
+             core::GetWindowsDir();
+             disk.write("C:\\WINDOWS\\mendwrit.ini",
+                        "[LanguageSendkeys]\r\nFileSave=%FS\r\n[Configuration]\r\nTabSize=3\r\n");
+             return Command{[] {
+                 std::vector<std::string> m = Raised([] {
+                     core::WriteSetupEntries("LanguageSendkeys",
+                                             {{"FileSave", "%DS"}, {"EditFind", "%EF"}});
+                 });
+                 for (const std::string& t : AskedTexts()) {
+                     m.push_back(t);
+                 }
+                 return m;
+             }};
+         },
+         "setup entries written in one rewrite of the settings file, failures named by it"},
+        {"the settings' install",
+         {"C:\\WINDOWS\\mendwrit.ini"},
+         [](testsupport::TempRoot& disk) {
+             core::GetWindowsDir();
+             disk.write("C:\\WINDOWS\\mendwrit.ini", "[Configuration]\r\nLeft=1\r\n");
+             return Command{[] {
+                 core::InstallIniFile();
+                 return AskedTexts();
+             }};
+         },
+         "an install failure message that names the settings file"},
+    };
+}
+
+const char* OpName(fs::Op op) {
+    switch (op) {
+    case fs::Op::Open:
+        return "open";
+    case fs::Op::Write:
+        return "write";
+    case fs::Op::Rename:
+        return "rename";
+    case fs::Op::Copy:
+        return "copy";
+    case fs::Op::Delete:
+        return "delete";
+    }
+    return "?";
+}
+
+std::string FileName(const std::string& path) {
+    return vbrt::LCase(path.substr(path.find_last_of("\\:") + 1));
+}
+
+class RewriteFaults : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override {
+        dialogs::UseScript([](const std::string& m) { Shown().push_back(m); });
+        core::Settings().showMessage = [](const std::string& text, int, const std::string& title) {
+            Shown().push_back(title + ": " + text);
+        };
+    }
+    void TearDown() override {
+        core::Settings().showMessage = nullptr;
+        dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
+    }
+};
+
+TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
+    const Row& row = GetParam();
+    for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete}) {
+        for (int nth = 1; nth < 40; ++nth) {
+            testsupport::TempRoot disk;
+            dialogs::Script().clear();
+            Command command = row.prepare(disk);
+            std::map<std::string, std::string> before;
+            for (const std::string& f : row.files) {
+                before[f] = disk.exists(f) ? disk.read(f) : "<none>";
+            }
+            dialogs::Script().clear();
+            Shown().clear();
+            fs::FailNth(op, nth);
+            const std::vector<std::string> messages = command.run();
+            const std::string failed = fs::FailedPath();
+            fs::ClearFaults();
+            fs::Close();
+            command.done();
+            dialogs::Script().clear();
+            if (failed.empty()) {
+                break; // the command has fewer steps of this kind
+            }
+            const std::string where = std::string(row.name) + ": " + OpName(op) + " " +
+                                      std::to_string(nth) + " failing on " + failed;
+            for (const auto& [file, bytes] : before) {
+                EXPECT_EQ(disk.exists(file) ? disk.read(file) : "<none>", bytes)
+                    << where << ": " << file << " changed";
+            }
+            bool named = false;
+            for (const std::string& m : messages) {
+                named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
+            }
+            EXPECT_TRUE(named) << where << ": no message names " << FileName(failed)
+                               << (messages.empty() ? " (no message at all)" : "");
+        }
+    }
+}
+
+std::vector<Row> Ready(bool ready) {
+    std::vector<Row> rows;
+    for (const Row& r : Rows()) {
+        if ((r.waitsFor == nullptr) == ready) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name;
+    bool up = true;
+    for (char c : std::string(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            up = false;
+        } else {
+            up = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RewriteFaults, ::testing::ValuesIn(Ready(true)), RowName);
+// Rows whose command still fails the check; each names the mend it waits for.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Waiting, RewriteFaults, ::testing::ValuesIn(Ready(false)),
+                         RowName);
+
+} // namespace

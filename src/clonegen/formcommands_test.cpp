@@ -1,0 +1,502 @@
+// The form-file commands of the Clone and Gen window end to end: the add-in connected to the
+// environment with the Orders project open, each command run from its button, the files on disk
+// and the project checked afterwards.
+#include "clonegen/clonegenwindow.h"
+#include "clonegen/formengine.h"
+#include "core/addin.h"
+#include "core/mainstate.h"
+#include "core/pleasewait.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "core/stopgo.h"
+#include "ide/formdesign.h"
+#include "ide/ui/instance.h"
+#include "maintenance/deadeventcleanup.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/fs.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/ordersfixture.h"
+#include "testsupport/temp_root.h"
+
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace clonegen {
+namespace {
+
+namespace dialogs = platform::dialogs;
+namespace fs = platform::fs;
+namespace td = testsupport;
+
+// The names of the procedures of a source text, in file order.
+std::vector<std::string> Procs(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = ProcHeaderName(line);
+        if (!name.empty()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// What is in before and not in after.
+std::vector<std::string> Gone(const std::vector<std::string>& before,
+                              const std::vector<std::string>& after) {
+    std::vector<std::string> gone;
+    for (const std::string& name : before) {
+        if (std::find(after.begin(), after.end(), name) == after.end()) {
+            gone.push_back(name);
+        }
+    }
+    return gone;
+}
+
+// Answers the confirmation box once it shows, from inside its wait.
+void Answer(bool proceed) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, proceed] {
+        if (core::frmStopGo* box = core::LoadedStopGo(); box && box->Visible()) {
+            timer->stop();
+            timer->deleteLater();
+            td::Click(proceed ? box->pbProceed : box->pbCancel);
+        }
+    });
+    timer->start(0);
+}
+
+class FormCommands : public td::TempRootTest {
+protected:
+    void SetUp() override {
+        td::CopyOrders(disk);
+        dialogs::Script().clear();
+        dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
+        core::InstallAddIn();
+        dialogs::Script().answer(dialogs::vbOK);
+        core::Main();
+        dialogs::Script().clear();
+        platform::events::UseManualClock(0, 0.01);
+        ide.emplace();
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\ORDERS\\Orders.vbp"));
+        ASSERT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+    }
+    void TearDown() override {
+        if (auto* notice = core::LoadedPleaseWait()) {
+            notice->Unload();
+        }
+        CloneGen().Unload();
+        ide->Exit();
+        td::FreeUnloaded();
+    }
+    std::shared_ptr<ide::Component> Show(const std::string& form,
+                                         std::initializer_list<std::pair<const char*, int>> picks) {
+        auto component = ide->Model().FindComponent(form);
+        EXPECT_TRUE(component) << form;
+        if (!component) {
+            return nullptr;
+        }
+        ide->Model().ShowDesigner(component);
+        std::vector<ide::DesignControl*> controls;
+        for (const auto& [name, index] : picks) {
+            controls.push_back(component->design->Find(name, index));
+            EXPECT_TRUE(controls.back()) << name;
+        }
+        component->design->Select(controls);
+        return component;
+    }
+    void Press(const char* button) { td::Click(td::Find(&*CloneGen(), button)); }
+    std::string Code(const std::string& form) {
+        auto component = ide->Model().FindComponent(form);
+        return component ? ide->Model().CodeText(component) : std::string();
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const dialogs::Asked& a : dialogs::Script().asked()) {
+            t.push_back(a.title);
+        }
+        return t;
+    }
+    std::string Notice() const {
+        auto* notice = core::LoadedPleaseWait();
+        return notice && notice->Visible() ? notice->Caption() : std::string();
+    }
+
+    std::optional<ide::Instance> ide;
+};
+
+TEST_F(FormCommands, DeleteControlsTakesOnlyTheCodeOfTheDeletedControls) {
+    const std::string before = disk.read("C:\\ORDERS\\FRMORDER.FRM");
+    Show("frmOrders", {{"cmdSave", -1}, {"Command1", 0}, {"Text1", -1}, {"fraCustomer", -1}});
+    Answer(true);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+    EXPECT_EQ(Notice(), "Controls && Code Deleted");
+    const std::string after = disk.read("C:\\ORDERS\\FRMORDER.FRM");
+    // Command1(1) stays, so does the array's code; Command10, Text10 and the general
+    // procedures with "_" keep theirs; the frame's nested controls go with it.
+    EXPECT_EQ(Gone(Procs(before), Procs(after)),
+              (std::vector<std::string>{"cmdsave_Click", "Text1_Change", "Text1_KeyPress",
+                                        "txtName_GotFocus"}));
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.bk$"), before);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.bx$"), disk.read("C:\\ORDERS\\FRMORDER.frx"));
+    ASSERT_TRUE(ide->Model().FindComponent("frmOrders"));
+    EXPECT_EQ(Procs(Code("frmOrders")), Procs(after));
+}
+
+TEST_F(FormCommands, DeleteControlsCancelledChangesNothing) {
+    const std::string before = disk.read("C:\\ORDERS\\FRMORDER.FRM");
+    Show("frmOrders", {{"cmdSave", -1}});
+    Answer(false);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.FRM"), before);
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\FRMORDER.bk$"));
+    EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSave"));
+}
+
+TEST_F(FormCommands, PasteMenuJoinsTheMenuAndItsCode) {
+    const std::string before = disk.read("C:\\ORDERS\\frmSrch.frm");
+    dialogs::Script().file("C:\\ORDERS\\FRMORDER.FRM");
+    Press("pbCopyMenu");
+    EXPECT_EQ(Notice(), "Copy Menu");
+    dialogs::Script().clear();
+    Show("frmSearch", {});
+    Press("pbPasteMenu");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+    EXPECT_EQ(Notice(), "Menu Copied");
+    const std::string after = disk.read("C:\\ORDERS\\frmSrch.frm");
+    std::vector<std::string> expected = Procs(before);
+    expected.push_back("mnuFileSave_Click");
+    expected.push_back("mnuFileExit_Click");
+    EXPECT_EQ(Procs(after), expected);
+    EXPECT_NE(after.find("   Begin VB.Menu mnuFile \r\n      Caption         =   \"&File\"\r\n"
+                         "      Begin VB.Menu mnuFileSave \r\n"),
+              std::string::npos);
+    EXPECT_EQ(after.find("\r\n\r\nEnd\r\n"), std::string::npos); // no blank line added
+    EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.bk$"), before);
+    ASSERT_TRUE(ide->Model().FindComponent("frmSearch"));
+    EXPECT_EQ(Procs(Code("frmSearch")), expected);
+}
+
+TEST_F(FormCommands, CopyAndPasteCarryExactlyTheCopiedControlsCode) {
+    Show("frmOrders", {{"Text1", -1}, {"fraCustomer", -1}});
+    Press("pbCopyControls");
+    EXPECT_EQ(Notice(), "Copy Controls");
+    // The frame's nested controls come along; Text10's code is not Text1's.
+    EXPECT_EQ(Procs(disk.read("C:\\MENDWRIT\\tmp_code.cod")),
+              (std::vector<std::string>{"Text1_Change", "Text1_KeyPress", "txtName_GotFocus"}));
+    const std::vector<std::string> before = Procs(Code("frmSearch"));
+    auto search = Show("frmSearch", {});
+    Press("pbPasteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+    EXPECT_EQ(Notice(), "Controls and Code Pasted");
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), {"Text1_Change", "Text1_KeyPress", "txtName_GotFocus"});
+    EXPECT_EQ(Procs(Code("frmSearch")), expected);
+    EXPECT_TRUE(search->design->Find("txtName"));
+    EXPECT_NE(Code("frmSearch").find("Private Static Sub Text1_KeyPress(KeyAscii As Integer)"),
+              std::string::npos);
+}
+
+TEST_F(FormCommands, PastedCodeFollowsTheNameTheControlGets) {
+    struct Case {
+        const char* from;
+        std::pair<const char*, int> pick;
+        const char* to;
+        std::vector<std::string> added; // the procedures the target gains
+    };
+    const Case cases[] = {
+        // The name is taken: the copy becomes txtFind1, and so does its code.
+        {"frmSearch", {"txtFind", -1}, "frmSearch", {"txtFind1_Change", "txtFind1_KeyPress"}},
+        // An element joins the array: its code is there already and is not added twice.
+        {"frmOrders", {"Command1", 1}, "frmOrders", {}},
+    };
+    for (const Case& c : cases) {
+        Show(c.from, {c.pick});
+        Press("pbCopyControls");
+        const std::vector<std::string> before = Procs(Code(c.to));
+        Show(c.to, {});
+        Press("pbPasteControls");
+        EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+        std::vector<std::string> expected = before;
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(Procs(Code(c.to)), expected) << c.to;
+    }
+}
+
+TEST_F(FormCommands, PasteControlsOnlyAfterASuccessfulCopy) {
+    struct Case {
+        const char* after;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"Delete Controls",
+         [this] {
+             Show("frmCustomer", {{"chkActive", -1}});
+             Answer(true);
+             Press("pbDeleteControls");
+         }},
+        {"Dead Events",
+         [this] {
+             Show("frmCustomer", {});
+             maintenance::DeleteDeadEventsProc();
+         }},
+        {"the work file removed", [this] { fs::Kill("C:\\MENDWRIT\\tmp_code.cod"); }},
+        {"a failed copy",
+         [this] {
+             // The work file can't be replaced; it still holds the code of the copy before.
+             ASSERT_EQ(chmod(disk.native("C:\\MENDWRIT\\tmp_code.cod").c_str(), 0444), 0);
+             Show("frmOrders", {{"cmdSave", -1}});
+             dialogs::Script().answer(dialogs::vbOK);
+             Press("pbCopyControls");
+             EXPECT_EQ(Titles().back(), "Copy Controls Failure");
+         }},
+    };
+    for (const Case& c : cases) {
+        Show("frmOrders", {{"Text1", -1}});
+        Press("pbCopyControls");
+        c.step();
+        if (auto* notice = core::LoadedPleaseWait()) {
+            notice->Unload();
+        }
+        dialogs::Script().clear();
+        const std::string file = disk.read("C:\\ORDERS\\frmSrch.frm");
+        const std::string code = Code("frmSearch");
+        auto search = Show("frmSearch", {});
+        dialogs::Script().answer(dialogs::vbOK);
+        Press("pbPasteControls");
+        EXPECT_EQ(Titles(), std::vector<std::string>{"Nothing To Paste"}) << c.after;
+        EXPECT_EQ(Code("frmSearch"), code) << c.after;
+        EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), file) << c.after;
+        EXPECT_FALSE(search->design->Find("Text1")) << c.after;
+    }
+}
+
+TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
+    dialogs::Script()
+        .file("C:\\ORDERS\\FRMORDER.FRM")
+        .file("C:\\ORDERS\\OrdCopy.frm")
+        .input("frmOrderCopy")
+        .input("Copy of \"Orders\"")
+        .answer(dialogs::vbOK);
+    Press("pbCloneForm");
+    EXPECT_EQ(Titles().back(), "Clone Complete");
+    const std::string source = disk.read("C:\\ORDERS\\FRMORDER.FRM");
+    std::string expected = source;
+    auto swap = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    };
+    swap("Begin VB.Form frmOrders \r\n", "Begin VB.Form frmOrderCopy\r\n");
+    swap("   Caption         =   \"Order Entry\"\r\n",
+         "   Caption     =  \"Copy of \"\"Orders\"\"\"\r\n");
+    swap("   Icon            =   \"FRMORDER.frx\":0000\r\n",
+         "   Icon            =   \"OrdCopy.FRX\":0000\r\n");
+    swap("   LinkTopic       =   \"Form1\"\r\n", "   LinkTopic   =  \"frmOrderCopy\"\r\n");
+    swap("Attribute VB_Name = \"frmOrders\"", "Attribute VB_Name = \"frmOrderCopy\"");
+    EXPECT_EQ(disk.read("C:\\ORDERS\\OrdCopy.frm"), expected);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\ORDCOPY.FRX"), disk.read("C:\\ORDERS\\FRMORDER.frx"));
+    EXPECT_TRUE(ide->Model().FindComponent("frmOrderCopy"));
+}
+
+TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
+    disk.write("C:\\ORDERS\\Old.frm", "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
+    disk.write("C:\\ORDERS\\Locked.frm", "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");
+    ASSERT_EQ(chmod(disk.native("C:\\ORDERS\\Locked.frm").c_str(), 0444), 0);
+    struct Case {
+        const char* target;
+        const char* name;
+        int replace; // the answer to the replace question, 0 when none is asked
+        const char* title;
+        const char* text; // the start of the last message
+    };
+    const Case cases[] = {
+        {"c:\\orders\\..\\Orders\\frmorder.frm", nullptr, 0, "File Name Error", "Cloned Form"},
+        {"C:\\ORDERS\\New.frm", "frmSearch", 0, "Input Error", "frmSearch is already"},
+        {"C:\\ORDERS\\New.frm", "MODORDERS", 0, "Input Error", "MODORDERS is already"},
+        {"C:\\ORDERS\\New.frm", "2nd Form", 0, "Input Error", "2nd Form is not a valid name"},
+        {"C:\\ORDERS\\Old.frm", "frmNew", dialogs::vbNo, "Clone Form", "C:\\ORDERS\\Old.frm"},
+        {"C:\\ORDERS\\Locked.frm", "frmNew", 0, "Clone Form", "C:\\ORDERS\\Locked.frm is read"},
+    };
+    for (const Case& c : cases) {
+        dialogs::Script().clear();
+        dialogs::Script().file("C:\\ORDERS\\FRMORDER.FRM").file(c.target);
+        if (c.name != nullptr) {
+            dialogs::Script().input(c.name);
+        }
+        if (std::string(c.title) == "Clone Form") {
+            dialogs::Script().input(""); // the caption
+        }
+        dialogs::Script().answer(c.replace != 0 ? c.replace : dialogs::vbOK);
+        Press("pbCloneForm");
+        ASSERT_FALSE(dialogs::Script().asked().empty());
+        EXPECT_EQ(Titles().back(), c.title) << c.target;
+        EXPECT_EQ(dialogs::Script().asked().back().text.rfind(c.text, 0), 0u)
+            << dialogs::Script().asked().back().text;
+    }
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\New.frm"));
+    EXPECT_EQ(disk.read("C:\\ORDERS\\Old.frm"), "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
+    EXPECT_EQ(disk.read("C:\\ORDERS\\Locked.frm"),
+              "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\OLD.FRX"));
+    EXPECT_FALSE(ide->Model().FindComponent("frmNew"));
+
+    // Replacing an existing file, once asked, keeps its old text as its backup.
+    dialogs::Script().clear();
+    dialogs::Script()
+        .file("C:\\ORDERS\\FRMORDER.FRM")
+        .file("C:\\ORDERS\\Old.frm")
+        .input("frmNew")
+        .input("")
+        .answer(dialogs::vbYes)
+        .answer(dialogs::vbOK);
+    Press("pbCloneForm");
+    EXPECT_EQ(Titles().back(), "Clone Complete");
+    EXPECT_EQ(disk.read("C:\\ORDERS\\Old.bk$"), "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
+    EXPECT_NE(disk.read("C:\\ORDERS\\Old.frm").find("Begin VB.Form frmNew\r\n"), std::string::npos);
+}
+
+// Every form of the project: Dead Events, Delete Controls and Copy/Paste Controls take or move
+// only the code of the controls concerned.
+TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
+    struct Form {
+        const char* name;
+        const char* file;
+        std::vector<std::string> dead; // the procedures Dead Events removes
+        std::vector<std::pair<const char*, int>> deleted;
+        std::vector<std::string> deletedCode; // the procedures Delete Controls removes
+    };
+    const Form forms[] = {
+        {"frmOrders",
+         "FRMORDER.FRM",
+         {"cmdDelete_Click", "cmd_Click", "lblOld_DblClick"},
+         {{"cmdSaveAs", -1}, {"Command10", -1}, {"tmrClock", -1}},
+         {"cmdSaveAs_Click", "Command10_Click", "tmrClock_Timer"}},
+        {"frmCustomer",
+         "Customer.frm",
+         {"cmdOKAll_Click"},
+         {{"optKind", 0}, {"picLogo", -1}, {"cmdOK", -1}},
+         {"picLogo_Paint", "lblLogo_Click", "cmdOK_Click"}},
+        {"frmSearch",
+         "frmSrch.frm",
+         {"Label3_Click"},
+         {{"Label1", -1}, {"txtFind", -1}},
+         {"TXTFIND_Change", "txtFind_KeyPress", "Label1_Click"}},
+    };
+    for (const Form& f : forms) {
+        const std::string path = std::string("C:\\ORDERS\\") + f.file;
+        const std::vector<std::string> original = Procs(disk.read(path));
+        Show(f.name, {});
+        maintenance::DeleteDeadEventsProc();
+        EXPECT_EQ(Notice(), "Dead Events Deleted") << f.name;
+        const std::vector<std::string> alive = Procs(disk.read(path));
+        EXPECT_EQ(Gone(original, alive), f.dead) << f.name;
+        EXPECT_EQ(Procs(Code(f.name)), alive) << f.name;
+
+        // Run again, there is nothing left to delete and nothing is written.
+        dialogs::Script().answer(dialogs::vbOK);
+        const std::string backup = disk.read(path.substr(0, path.rfind('.')) + ".bk$");
+        const std::string text = disk.read(path);
+        Show(f.name, {});
+        maintenance::DeleteDeadEventsProc();
+        EXPECT_EQ(Titles(), std::vector<std::string>{"No Dead Events"}) << f.name;
+        EXPECT_EQ(disk.read(path), text);
+        EXPECT_EQ(disk.read(path.substr(0, path.rfind('.')) + ".bk$"), backup);
+        dialogs::Script().clear();
+
+        std::vector<std::pair<const char*, int>> picks = f.deleted;
+        auto component = ide->Model().FindComponent(f.name);
+        ide->Model().ShowDesigner(component);
+        std::vector<ide::DesignControl*> controls;
+        for (const auto& [name, index] : picks) {
+            controls.push_back(component->design->Find(name, index));
+        }
+        component->design->Select(controls);
+        Answer(true);
+        Press("pbDeleteControls");
+        EXPECT_EQ(Notice(), "Controls && Code Deleted") << f.name;
+        const std::vector<std::string> left = Procs(disk.read(path));
+        EXPECT_EQ(Gone(alive, left), f.deletedCode) << f.name;
+        EXPECT_EQ(Procs(Code(f.name)), left) << f.name;
+        EXPECT_TRUE(dialogs::Script().asked().empty()) << f.name;
+    }
+
+    // A control copied from one form to another brings exactly its own code.
+    const std::vector<std::string> customer = Procs(Code("frmCustomer"));
+    const std::vector<std::string> search = Procs(Code("frmSearch"));
+    Show("frmCustomer", {{"chkActive", -1}, {"optKind", 1}});
+    Press("pbCopyControls");
+    Show("frmSearch", {});
+    Press("pbPasteControls");
+    std::vector<std::string> expected = search;
+    expected.insert(expected.end(), {"OPTKIND_Click", "chkActive_Click"});
+    EXPECT_EQ(Procs(Code("frmSearch")), expected);
+    EXPECT_EQ(Procs(Code("frmCustomer")), customer);
+}
+
+// A failing write step of each command: the user is told, the form file keeps its code and the
+// form stays in the project.
+TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
+    struct Case {
+        const char* what;
+        fs::Op op;
+        int nth;
+        const char* form;
+        const char* file;
+        std::function<void()> run;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+        {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+        {"Delete Controls, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
+         [this] {
+             Answer(true);
+             Press("pbDeleteControls");
+         },
+         "Delete Code Failure"},
+        {"Paste Menu, the backup", fs::Op::Copy, 1, "frmSearch", "frmSrch.frm",
+         [this] {
+             Engine().gCopyMenu = true;
+             Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
+             Press("pbPasteMenu");
+         },
+         "Paste Menu Error"},
+    };
+    for (const Case& c : cases) {
+        dialogs::Script().clear();
+        const std::string path = std::string("C:\\ORDERS\\") + c.file;
+        const std::vector<std::string> before = Procs(disk.read(path));
+        auto component = Show(c.form, {});
+        if (std::string(c.form) == "frmOrders") {
+            component->design->Select({component->design->Find("cmdSaveAs")});
+        }
+        dialogs::Script().answer(dialogs::vbOK);
+        fs::FailNth(c.op, c.nth);
+        c.run();
+        fs::ClearFaults();
+        EXPECT_EQ(Titles(), std::vector<std::string>{c.title}) << c.what;
+        EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
+        ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
+        EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
+        EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs")) << c.what;
+    }
+}
+
+} // namespace
+} // namespace clonegen
