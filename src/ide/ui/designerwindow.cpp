@@ -201,9 +201,6 @@ void DesignerWindow::Build(const FormDesign& design) {
             text = c.Name();
         }
         item.text = platform::toQt(text).remove('&');
-        item.fore = ColorOf(c, "ForeColor", QColor());
-        item.back = ColorOf(c, "BackColor", QColor());
-        item.font = FontOf(c, font());
         index_[item.raw] = items_.size();
         items_.push_back(std::move(item));
         if (c.IsContainer()) {
@@ -286,10 +283,13 @@ void DesignerWindow::paintEvent(QPaintEvent* event) {
 void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) const {
     QRect box = item.rect.translated(shift);
     QRect r = box.adjusted(0, 0, -1, -1);
-    const QColor fore = item.fore.isValid() ? item.fore : palette().color(QPalette::WindowText);
-    p.setPen(palette().color(QPalette::WindowText));
+    const QColor ink = palette().color(QPalette::WindowText);
+    p.setPen(ink);
     p.setBrush(Qt::NoBrush);
-    p.setFont(item.font);
+    // The control's own ForeColor, BackColor and Font where it has them.
+    const std::shared_ptr<DesignControl> control = item.control.lock();
+    const QColor fore = control ? ColorOf(*control, "ForeColor", ink) : ink;
+    p.setFont(control ? FontOf(*control, font()) : font());
     switch (item.look) {
     case Look::Line:
         p.drawLine(item.down ? r.topLeft() : r.bottomLeft(),
@@ -299,17 +299,20 @@ void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) co
         p.drawRect(r.adjusted(0, 6, 0, 0));
         QRect tr = p.fontMetrics().boundingRect(item.text).translated(box.left() + 8, 0);
         tr.moveTop(box.top());
-        p.fillRect(tr, item.back.isValid() ? item.back : palette().color(QPalette::Window));
+        const QColor back = palette().color(QPalette::Window);
+        p.fillRect(tr, control ? ColorOf(*control, "BackColor", back) : back);
         p.setPen(fore);
         p.drawText(tr, item.text);
         break;
     }
-    case Look::Box:
-        p.fillRect(r, item.back.isValid() ? item.back : palette().color(QPalette::Base));
+    case Look::Box: {
+        const QColor back = palette().color(QPalette::Base);
+        p.fillRect(r, control ? ColorOf(*control, "BackColor", back) : back);
         p.drawRect(r);
         p.setPen(fore);
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter, item.text);
         break;
+    }
     }
     if (IsSelected(item.raw)) {
         p.setPen(Qt::NoPen);

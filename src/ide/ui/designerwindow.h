@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -63,8 +61,6 @@ private:
         Look look = Look::Box;
         bool down = true; // a line from top left to bottom right
         QString text;
-        QColor fore, back; // invalid: the window's own colours
-        QFont font;
         bool moving = false;
     };
 

@@ -677,9 +677,9 @@ TEST_F(InstanceTest, DesignerDrawsTheControlsColoursAndFont) {
     ide->Model().ShowDesigner(colors);
     ide::DesignerWindow* designer = ide->DesignerOf(colors);
     ASSERT_TRUE(designer);
-    const ide::DesignControl* label = colors->design->Find("lblWarning");
-    ASSERT_TRUE(label);
-    const QImage picture = designer->grab(designer->PlaceOf(label)).toImage();
+    const QRect place = designer->PlaceOf(colors->design->Find("lblWarning"));
+    ASSERT_FALSE(place.isEmpty());
+    const QImage picture = designer->grab(place).toImage();
     EXPECT_EQ(QColor(picture.pixel(4, 4)), QColor(255, 255, 0));
     int red = 0;
     for (int y = 0; y < picture.height(); ++y) {
