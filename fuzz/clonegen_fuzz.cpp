@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clonegen::OldCaption(form);
     clonegen::BaseName(p[2]);
     clonegen::WithExtension(p[2], ".frm");
-    const clonegen::ClonedForm clone =
-        clonegen::CloneFormText(form, p[2], "frmCopy", "Form1", "frmCopy");
+    const clonegen::ClonedForm clone = clonegen::CloneFormText(form, p[2], "frmCopy", "frmCopy");
     fuzz::Check(fuzz::Lines(clone.text).size() == fuzz::Lines(form).size(),
                 "clone changed the number of lines");
 
