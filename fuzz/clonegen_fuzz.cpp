@@ -18,9 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clonegen::BaseName(p[2]);
     clonegen::WithExtension(p[2], ".frm");
     const clonegen::ClonedForm clone =
-        clonegen::CloneFormText(form, p[2], "frmCopy", "Form1", "frmCopy");
-    fuzz::Check(fuzz::Lines(clone.text).size() == fuzz::Lines(form).size(),
-                "clone changed the number of lines");
+        clonegen::CloneFormText(form, p[2], "frmCopy", "frmCopy.FRX");
+    // A form without a Caption line of its own gets one.
+    const std::size_t added = fuzz::Lines(clone.text).size() - fuzz::Lines(form).size();
+    fuzz::Check(added == 0 || added == 1, "clone changed the number of lines");
 
     // Nothing marked: no procedure goes.
     clonegen::EmptyMarks();

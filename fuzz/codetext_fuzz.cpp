@@ -7,19 +7,23 @@
 
 namespace {
 
-std::string Trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) {
-        return "";
+// A line's text without its blanks and tabs: the indenter may set a label apart from its
+// statement, but it keeps every other character.
+std::string Bare(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c != ' ' && c != '\t') {
+            out += c;
+        }
     }
-    return std::string(s.substr(a, s.find_last_not_of(" \t") - a + 1));
+    return out;
 }
 
-// The lines of a text that hold more than blanks, trimmed.
+// The lines of a text that hold more than blanks, without them.
 std::vector<std::string> Content(std::string_view text) {
     std::vector<std::string> out;
     for (const std::string& line : fuzz::Lines(text)) {
-        if (std::string t = Trimmed(line); !t.empty()) {
+        if (std::string t = Bare(line); !t.empty()) {
             out.push_back(t);
         }
     }
@@ -31,8 +35,9 @@ std::vector<std::string> Content(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = fuzz::AsSelection(fuzz::Bytes(data, size));
     const std::string block = commands::CommentBlock(text, " Ann ", vbrt::Date{});
+    const std::string bareBlock = Bare(block);
     for (const std::string& line : Content(text)) {
-        fuzz::Check(block.find(line) != std::string::npos, "comment lost a line");
+        fuzz::Check(bareBlock.find(line) != std::string::npos, "comment lost a line");
     }
     // Lines that hold no comment mark come through uncommenting unchanged, in order.
     std::string plain;

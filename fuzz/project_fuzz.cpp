@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ide::ReadProjectFile(bytes, mak, project);
         const std::string written = ide::WriteProjectFile(project);
         ide::ProjectData again;
-        ide::ReadProjectFile(written, mak, again);
-        fuzz::Check(ide::WriteProjectFile(again) == written, "project written twice differs");
+        ide::ReadProjectFile(written, project.mak, again); // the form the first read found
+        const std::string twice = ide::WriteProjectFile(again);
+        fuzz::Check(twice == written, "project written twice differs", {written, twice});
         // With no component read, only component lines go.
         auto others = [](const ide::ProjectData& p) {
             std::vector<std::string> raw;

@@ -3,8 +3,9 @@
 
 MW_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MW_BUILD=${MW_BUILD:-$MW_TOP/build}
-MW_PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-dejavu-core libgtest-dev libgmock-dev
-             libbenchmark-dev clang libclang-rt-14-dev)
+# fonts-liberation: Liberation Sans Narrow, the stand-in for the forms' "MS Sans Serif".
+MW_PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+             fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 mw_missing_packages() {
     local p missing=()
@@ -28,7 +29,21 @@ mw_install() {
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive $cmd
 }
 
+# The build's progress in a few lines ("[k/n] ..." status lines become a line at every tenth);
+# warnings and errors pass as they come.
+mw_progress() {
+    awk '
+        /^\[[0-9]+\/[0-9]+\] / {
+            split(substr($1, 2, length($1) - 2), kn, "/")
+            tenth = int(kn[1] * 10 / kn[2])
+            if (tenth > shown) { shown = tenth; printf "  built %d%% (%d of %d steps)\n", tenth * 10, kn[1], kn[2]; fflush() }
+            next
+        }
+        { print; fflush() }'
+}
+
 mw_build() {
+    echo "Building in $MW_BUILD"
     cmake -S "$MW_TOP" -B "$MW_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-        cmake --build "$MW_BUILD" -j "$(nproc)" "$@"
+        cmake --build "$MW_BUILD" -j "$(nproc)" "$@" | mw_progress
 }

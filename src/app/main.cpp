@@ -3,12 +3,13 @@
 //   mendwright [PROJECT]                opens the environment (on PROJECT)
 //   mendwright --script FILE [PROJECT]  runs a scripted session and prints what it asks for
 
-#include "app/tools.h"
+#include "app/registertools.h"
 #include "core/addin.h"
 #include "core/guardedapplication.h"
 #include "core/startup.h"
 #include "ide/driver/driver.h"
 #include "platform/dialogs.h"
+#include "platform/forms/fonts.h"
 #include "vbrt/runtime.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         gDefaultHandler = qInstallMessageHandler(ScriptMessages);
     }
     core::GuardedApplication app(argc, argv);
+    platform::forms::UseEraFonts();
     vbrt::ReadSystemDateSettings();
     core::InstallAddIn();
     app::RegisterTools();

@@ -1,4 +1,4 @@
-#include "app/tools.h"
+#include "app/registertools.h"
 
 #include "core/addin.h"
 #include "core/toolbarrules.h"

@@ -359,7 +359,16 @@ void frmCloneGen::PasteControls() {
         EmptyMarks();
         s.gCopiedCode.clear();
         const std::string merged = CodeForPaste(code, renamed, targetText);
-        fs::ReplaceFileSafely(work, merged);
+        try {
+            if (merged != code) {
+                fs::ReplaceFileSafely(work, merged);
+            }
+        } catch (const vbrt::VbError& e) {
+            dialogs::MsgBox("The controls have been pasted, but their code can't be written to " +
+                                work + ":\n" + e.description(),
+                            kCritical, "Paste Controls Error");
+            return;
+        }
         if (auto form = ActiveDesignForm()) {
             form->InsertFile(work);
         }

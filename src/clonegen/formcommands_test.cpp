@@ -275,6 +275,24 @@ TEST_F(FormCommands, PasteControlsOnlyAfterASuccessfulCopy) {
     }
 }
 
+TEST_F(FormCommands, PastedCodeThatCantBeWrittenIsReported) {
+    Show("frmSearch", {{"txtFind", -1}});
+    Press("pbCopyControls");
+    ASSERT_EQ(chmod(disk.native("C:\\MENDWRIT\\tmp_code.cod").c_str(), 0444), 0);
+    const std::string code = Code("frmSearch");
+    Show("frmSearch", {});
+    dialogs::Script().answer(dialogs::vbOK);
+    Press("pbPasteControls");
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Paste Controls Error"});
+    EXPECT_EQ(dialogs::Script().asked()[0].text.rfind(
+                  "The controls have been pasted, but their code can't be written to "
+                  "C:\\MENDWRIT\\tmp_code.cod",
+                  0),
+              0u);
+    EXPECT_EQ(Code("frmSearch"), code);
+    EXPECT_NE(Notice(), "Controls and Code Pasted");
+}
+
 TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
     dialogs::Script()
         .file("C:\\ORDERS\\FRMORDER.FRM")

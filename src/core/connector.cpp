@@ -272,7 +272,8 @@ void Connector::DisconnectAddIn(int16_t&) {
     Settings().gToolbarLeft = static_cast<vbrt::Integer>(std::clamp(left, -32768, 32767));
     Settings().gToolbarTop = static_cast<vbrt::Integer>(std::clamp(top, -32768, 32767));
     try {
-        UpdateIniFile("Configuration", "Left", PositionText(left), PositionText(top));
+        UpdateIniFile("Configuration", "Left", PositionText(Settings().gToolbarLeft),
+                      PositionText(Settings().gToolbarTop));
         platform::events::DoEvents();
     } catch (const std::exception& e) {
         const auto* vb = dynamic_cast<const vbrt::VbError*>(&e);

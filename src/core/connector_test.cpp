@@ -272,8 +272,21 @@ TEST_F(ConnectorTest, NoTemplateMeansNoMenuAndNoBar) {
     EXPECT_TRUE(core::modMain().gAddInEnabled);
 }
 
+// A place stored on a wider screen is read as the nearest 16-bit value: the user's settings
+// stay.
+TEST_F(ConnectorTest, APlaceBeyondSixteenBitsIsReadAsTheNearestThatFits) {
+    const std::string user = "[Configuration]\r\nLeft=40000\r\nTop=-40000\r\nTabSize=4\r\n";
+    disk.write("C:\\WINDOWS\\mendwrit.ini", user);
+    auto connector = Connect();
+    EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), user);
+    const core::SettingsState& s = core::Settings();
+    EXPECT_EQ(s.gToolbarLeft, 32767);
+    EXPECT_EQ(s.gToolbarTop, -32768);
+    EXPECT_EQ(s.gTabSize, 4);
+}
+
 TEST_F(ConnectorTest, AnOutOfRangeValueReinstallsTheTemplateAndGoesOn) {
-    const std::string user = "[Configuration]\r\nLeft=40000\r\nTop=10\r\nTabSize=4\r\n";
+    const std::string user = "[Configuration]\r\nLeft=400\r\nTop=10\r\nTabSize=40000\r\n";
     disk.write("C:\\WINDOWS\\mendwrit.ini", user);
     dialogs::Script().answer(dialogs::vbOK);
     auto connector = Connect();
@@ -316,8 +329,10 @@ TEST_F(ConnectorTest, DisconnectStoresTheBarsPlace) {
          "Left=02400\r\nTop=01200\r\n"},
         {"minimized", core::ToolBarHost::kMinimized, -4800, 11520, 0, 0,
          "Left=00000\r\nTop=11520\r\n"},
+        {"beyond 16 bits", core::ToolBarHost::kNormal, 40000, 5, 0, 0,
+         "Left=32767\r\nTop=00005\r\n"},
         {"beyond five digits", core::ToolBarHost::kNormal, 123456, 5, 0, 0,
-         "Left=99999\r\nTop=00005\r\n"},
+         "Left=32767\r\nTop=00005\r\n"},
     };
     for (const Case& c : cases) {
         WriteSettings("Left=1500\r\nTop=700\r\nTabSize=3\r\n");

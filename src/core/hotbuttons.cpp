@@ -11,6 +11,7 @@
 #include "core/toolbarhost.h"
 #include "core/toolbarrules.h"
 #include "core/toolregistry.h"
+#include "platform/forms/fonts.h"
 #include "platform/windows.h"
 #include "vbrt/integer.h"
 
@@ -54,9 +55,7 @@ frmHotButtons::frmHotButtons() : Form("frmHotButtons") {
     SSTab1->SetTabCaption(kTabControls, "Controls");
     SSTab1->SetTabCaption(kTabShortCut, "ShortCut");
     SSTab1->setDocumentMode(true);
-    QFont small("Small Fonts");
-    small.setPointSizeF(6.75);
-    SSTab1->tabBar()->setFont(small);
+    SSTab1->tabBar()->setFont(forms::EraFont("Small Fonts", 6.75));
     // Low tabs, so that a row of buttons fits under them in the bar's height.
     SSTab1->tabBar()->setStyleSheet("QTabBar::tab { height: 14px; padding: 0px 6px; }");
     SSTab1->tabBar()->installEventFilter(this);
@@ -248,9 +247,10 @@ void frmHotButtons::SetOnTop() {
         if (Minimized() || !Visible()) {
             return;
         }
-        const vbrt::Integer left = vbrt::CInt(Left());
-        const vbrt::Integer width = vbrt::CInt(Width());
-        const vbrt::Integer top = vbrt::CInt(Top());
+        // The window's place in 32 bits: a wide screen goes past 32,767 twips.
+        const double left = Left();
+        const double width = Width();
+        const double top = Top();
         windows::SetWindowPos(hWnd(), windows::HWND_TOPMOST, 0, 0, 0, 0,
                               windows::SWP_SHOWWINDOW | windows::SWP_NOACTIVATE);
         SetLeft(left);
@@ -267,10 +267,11 @@ void frmHotButtons::SetNotOnTop() {
         if (Minimized() || !Visible()) {
             return;
         }
-        const vbrt::Integer left = vbrt::CInt(Left());
-        const vbrt::Integer width = vbrt::CInt(Width());
-        const vbrt::Integer height = vbrt::CInt(Height());
-        const vbrt::Integer top = vbrt::CInt(Top());
+        // The window's place in 32 bits: a wide screen goes past 32,767 twips.
+        const double left = Left();
+        const double width = Width();
+        const double height = Height();
+        const double top = Top();
         windows::SetWindowPos(hWnd(), windows::HWND_NOTOPMOST, 0, 0, 0, 0,
                               windows::SWP_SHOWWINDOW | windows::SWP_NOACTIVATE);
         SetLeft(left);

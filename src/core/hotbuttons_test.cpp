@@ -230,16 +230,25 @@ TEST_F(HotButtonsTest, BorrowingTheCommonDialogNeverShowsTheBar) {
     EXPECT_EQ(dialog.FileName, "C:\\A.TXT");
 }
 
-TEST_F(HotButtonsTest, AStayOnTopErrorIsReportedWithItsName) {
+// On a screen wider than 32,767 twips the bar's place is kept in 32 bits: stay-on-top, minimizing
+// and restoring there raise no overflow and keep the place.
+TEST_F(HotButtonsTest, AWideScreenKeepsThePlaceWithoutAnOverflow) {
+    windows::ScreenInfo wide;
+    wide.widthPixels = 3840; // two monitors: 57,600 twips
+    windows::SetScreen(wide);
     core::frmHotButtons& bar = Show();
-    bar.SetLeft(40000); // beyond a 16-bit integer
+    bar.SetLeft(40000);
     dialogs::Script().clear();
-    dialogs::Script().answer(dialogs::vbOK);
+    bar.SetNotOnTop();
     bar.SetOnTop();
-    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
-    const dialogs::Asked& asked = dialogs::Script().asked()[0];
-    EXPECT_EQ(asked.title, "Mendwright: System Error");
-    EXPECT_THAT(asked.text, HasSubstr("Occured in Function/Sub \"SetOnTop\""));
+    td::MouseMove(Control("tbMinimize"));
+    td::MouseUp(Control("tbMinimize"), core::kLeftButton);
+    bar.SetWindowState(forms::vbNormal);
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+    EXPECT_EQ(bar.Left(), 40000);
+    EXPECT_EQ(bar.Top(), 500);
+    EXPECT_TRUE(windows::IsTopmost(bar.hWnd()));
+    windows::SetScreen({});
 }
 
 } // namespace

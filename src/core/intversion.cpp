@@ -4,8 +4,13 @@
 #include "core/setupboxes.h"
 #include "core/windowplace.h"
 #include "platform/dialogs.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/fonts.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 #include "vbrt/strings.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -22,6 +27,13 @@ void BoxFont(forms::Control& control) {
     control.SetFontName("MS Sans Serif");
     control.SetFontSize(8.25);
     control.SetFontBold(true);
+}
+
+// The width in twips a keystroke box needs to show its design text whole.
+double BoxWidthFor(const std::string& text) {
+    QFont font = forms::EraFont("MS Sans Serif", 8.25);
+    font.setBold(true);
+    return forms::TwipsX(QFontMetrics(font).horizontalAdvance(platform::toQt(text)) + 10);
 }
 
 // Keystroke boxes in two rows of five, each under its menu's and command's labels.
@@ -70,6 +82,7 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     for (int column = 0; column < 5; ++column) {
         double right = left + kMinBoxWidth;
         for (int row = 0; row < 2; ++row) {
+            right = std::max(right, left + BoxWidthFor(language[2 + row * 5 + column].designText));
             right = std::max(right, MakeLabels(fraNonEnglish, language[2 + row * 5 + column], left,
                                                kRowTops[row]));
         }

@@ -7,6 +7,7 @@
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <pwd.h>
@@ -53,6 +54,13 @@ std::string LineKey(const std::string& line) {
 
 vbrt::Integer ReadNumber(const char* key) {
     return vbrt::CInt(vbrt::Val(ReadIniValue(kConfiguration, key)));
+}
+
+// A stored position in the 16-bit range: a file written on a wider screen (Left=40000) gives
+// the nearest value that fits rather than an overflow.
+vbrt::Integer ReadPosition(const char* key) {
+    const double value = vbrt::Val(ReadIniValue(kConfiguration, key));
+    return vbrt::CInt(std::clamp(value, -32768.0, 32767.0));
 }
 
 } // namespace
@@ -172,8 +180,8 @@ void UpdateIniFile(const std::string& /*section*/, const std::string& key, const
 
 void ReadConfiguration() {
     SettingsState& s = Settings();
-    s.gToolbarLeft = ReadNumber("Left");
-    s.gToolbarTop = ReadNumber("Top");
+    s.gToolbarLeft = ReadPosition("Left");
+    s.gToolbarTop = ReadPosition("Top");
     s.gTabSize = ReadNumber("TabSize");
 }
 

@@ -160,14 +160,16 @@ TEST_F(SettingsTest, NumbersAreTheLeadingNumberRoundedToSixteenBits) {
     struct Case {
         const char* text;
         int value;
-    } cases[] = {{"", 0}, {"abc", 0}, {"  12abc", 12}, {"2.5", 2}, {"3.5", 4}, {"-32768", -32768}};
+    } cases[] = {{"", 0},          {"abc", 0},        {"  12abc", 12},
+                 {"2.5", 2},       {"3.5", 4},        {"-32768", -32768},
+                 {"40000", 32767}, {"-40000", -32768}}; // a place beyond 16 bits: the nearest
     for (const auto& c : cases) {
         disk.write("C:\\WINDOWS\\mendwrit.ini", std::string("[Configuration]\r\nLeft=") + c.text);
         core::ReadConfiguration();
         EXPECT_EQ(core::Settings().gToolbarLeft, c.value) << c.text;
         EXPECT_EQ(core::Settings().gTabSize, 0);
     }
-    disk.write("C:\\WINDOWS\\mendwrit.ini", "[Configuration]\r\nTop=32768\r\n");
+    disk.write("C:\\WINDOWS\\mendwrit.ini", "[Configuration]\r\nTabSize=32768\r\n");
     try {
         core::ReadConfiguration();
         ADD_FAILURE() << "no overflow";

@@ -93,19 +93,20 @@ frmCodeFinder::frmCodeFinder() : Form("frmCodeFinder") {
     rbShowAssignments->Move(120, 760, 2600, 240);
     rbShowAssignments->SetCaption("Show Assignments");
 
-    auto button = [this](const char* name, const char* caption, int left) {
+    // One row of buttons, each as wide as its caption needs.
+    auto button = [this](const char* name, const char* caption, int left, int width) {
         auto* b = new forms::SSCommand(ClientArea(), name);
-        b->Move(left, 2040, 780, 375);
+        b->Move(left, 2040, width, 375);
         b->SetCaption(caption);
         return b;
     };
-    pbSelectProject = button("pbSelectProject", "Select Project", 120);
-    pbSelectDirectory = button("pbSelectDirectory", "Select Directory", 940);
-    pbFind = button("pbFind", "Find", 1760);
-    pbStopSearch = button("pbStopSearch", "Stop Search", 2580);
-    pbFindNext = button("pbFindNext", "Find Next", 3400);
-    pbClose = button("pbClose", "Close", 4220);
-    SSCommand3 = button("SSCommand3", "Help", 5040);
+    pbSelectProject = button("pbSelectProject", "Select Project", 120, 960);
+    pbSelectDirectory = button("pbSelectDirectory", "Select Directory", 1120, 1060);
+    pbFind = button("pbFind", "Find", 2220, 600);
+    pbStopSearch = button("pbStopSearch", "Stop Search", 2860, 820);
+    pbFindNext = button("pbFindNext", "Find Next", 3720, 760);
+    pbClose = button("pbClose", "Close", 4520, 600);
+    SSCommand3 = button("SSCommand3", "Help", 5160, 600);
     Image1 = new forms::Image(ClientArea(), "Image1");
     Image1->Move(6000, 2040, 480, 480);
     Image1->SetPicture(core::ProgramPixmap(32));

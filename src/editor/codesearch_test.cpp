@@ -54,6 +54,24 @@ TEST(CodeSearch, FoldedFindAcrossBlocks) {
     EXPECT_EQ(editor::FindFolded("a@b", "`"), std::string::npos);
 }
 
+TEST(CodeSearch, WindowsLettersFoldAsTheRuntimeFoldsThem) {
+    // Long enough for the 16-byte scan; \x8a/\x9a and \x9f/\xff differ in more than one bit.
+    const std::string line =
+        "    sKunde = \"M\xdcLLER \x8aKODA \x9fVES\" ' \xc4nderung f\xfcr Stra\xdfe";
+    const struct {
+        const char* find;
+        bool hit;
+    } cases[] = {
+        {"m\xfcller", true}, {"\x9akoda", true},  {"\xffves", true},  {"\xe4NDERUNG", true},
+        {"F\xdcR", true},    {"stra\xdfe", true}, {"strasse", false}, {"muller", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(editor::IsFinderHit(line, c.find, FindType::AllInstances), c.hit) << c.find;
+        editor::FileSearch search(line + "\r\n");
+        EXPECT_EQ(search.Next(c.find, FindType::AllInstances).has_value(), c.hit) << c.find;
+    }
+}
+
 TEST(CodeSearch, HitsByKind) {
     const struct {
         const char* line;

@@ -9,6 +9,7 @@
 #include "core/stringlib.h"
 #include "core/toolregistry.h"
 #include "editor/editorfile.h"
+#include "editor/editorpictures.h"
 #include "editor/editorstate.h"
 #include "editor/finddialog.h"
 #include "editor/findtext.h"
@@ -19,6 +20,7 @@
 #include "platform/events.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/commondialog.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
@@ -46,6 +48,9 @@ namespace events = platform::events;
 namespace {
 
 constexpr int kHourglass = 11;
+#ifdef MW16
+constexpr size_t kMaxWholeFile16 = 30 * 1024;
+#endif
 
 forms::FormRef<frmEdit32>& EditorRef() {
     static forms::FormRef<frmEdit32> ref;
@@ -71,8 +76,7 @@ frmEdit32::frmEdit32() : Form("frmEdit32") {
     SetCaption("Mendwright Editor");
     SetIcon(core::ProgramIcon());
     Move(1260, 2340, 7350, 3945);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    QFont font = forms::EraFont("MS Sans Serif", 8.25);
     font.setBold(true);
     setFont(font);
 
@@ -134,6 +138,12 @@ forms::SSCommand* frmEdit32::ToolButton(const char* name, int left, const char* 
     button->Move(left, 120, 330, 330);
     button->Tag = tag;
     button->SetTabStop(false);
+    button->SetPicture(EditorButtonPicture(name));
+    // The tag "TT:[tip]" holds the button's tip.
+    const std::string tip(tag);
+    if (tip.rfind("TT:[", 0) == 0 && tip.back() == ']') {
+        button->setToolTip(QString::fromStdString(tip.substr(4, tip.size() - 5)));
+    }
     return button;
 }
 
@@ -514,6 +524,13 @@ void frmEdit32::OpenFile(const std::string& path, bool moduleMode) {
         }
         return;
     }
+#ifdef MW16
+    // The 16-bit text box holds no whole file over 30K; one procedure at a time still serves.
+    if (!moduleMode && bytes.size() > kMaxWholeFile16) {
+        dialogs::MsgBox("File Too Large", dialogs::vbCritical, "File Error");
+        return;
+    }
+#endif
     if (moduleMode) {
         if (BuildProcedureList(path, bytes)) {
             mModuleMode = true;

@@ -241,6 +241,51 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     EXPECT_EQ(disk.read("C:\\EMPTY.TXT"), "\r\n");
 }
 
+// The 16-bit build's text box takes no whole file over 30K: it refuses with "File Too Large" and
+// keeps what it had; the main build opens any size, and either opens such a file a procedure at
+// a time.
+TEST_F(EditorTest, AWholeFileOver30KOpensOnlyInTheMainBuild) {
+    std::string big = "Attribute VB_Name = \"modBig\"\r\n";
+    for (int i = 0; big.size() <= 30 * 1024; ++i) {
+        big += "Sub Proc" + std::to_string(i) + "()\r\n    Debug.Print \"Line " +
+               std::to_string(i) + "\"\r\nEnd Sub\r\n";
+    }
+    disk.write("C:\\SAMPLE\\modBig.bas", big);
+    disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\A.BAS", false);
+#ifdef MW16
+    dialogs::Script().answer(dialogs::vbOK);
+    ed->OpenFile("C:\\SAMPLE\\modBig.bas", false);
+    EXPECT_EQ(LastMessage(), "File Too Large");
+    EXPECT_EQ(ed->FilePath(), "C:\\A.BAS");
+    EXPECT_EQ(ed->txtEdit->Text(), "Sub A()\r\nEnd Sub\r\n");
+#else
+    ed->OpenFile("C:\\SAMPLE\\modBig.bas", false);
+    EXPECT_EQ(ed->txtEdit->Text(), big);
+#endif
+    ed->OpenFile("C:\\SAMPLE\\modBig.bas", true);
+    EXPECT_EQ(ed->FilePath(), "C:\\SAMPLE\\modBig.bas");
+    EXPECT_TRUE(ed->ModuleMode());
+}
+
+TEST_F(EditorTest, TheSixToolButtonsShowPicturesAndTips) {
+    struct Case {
+        const char* button;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{"tbComment", "Comment Selected Text"},
+          Case{"tbUncomment", "Uncomment Selected Text"},
+          Case{"Command3D1", "Indent Selected Text"},
+          Case{"Command3D3", "Concatenate to Clipboard"}, Case{"tbPrint", "Print Selected Text"},
+          Case{"Command3D2", "Convert Selected Text xBase to VB"}}) {
+        auto* button = testsupport::FindAs<platform::forms::SSCommand>(ed, c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_FALSE(button->icon().isNull()) << c.button;
+        EXPECT_EQ(button->toolTip().toStdString(), c.tip);
+    }
+}
+
 TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
     disk.write("C:\\M.BAS", "Dim a\r\nSub One()\r\nx\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     ed->OpenFile("C:\\M.BAS", true);

@@ -131,6 +131,8 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         *c.box = new forms::CheckBox(SSFrame1_1, c.name);
         (*c.box)->SetCaption(c.caption);
         (*c.box)->Move(c.left, c.top, 1180, 180);
+        (*c.box)->SetFontName("Small Fonts");
+        (*c.box)->SetFontSize(6.75);
         (*c.box)->SetValue(1);
         (*c.box)->HelpContextID = kTextBoxTopic;
         (*c.box)->WhatsThisHelpID = kTextBoxTopic;

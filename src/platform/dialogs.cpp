@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 #include "platform/help.h"
 #include "platform/text.h"
+#include "platform/windows.h"
 #include "vbrt/error.h"
 #include "vbrt/modulestate.h"
 #include "vbrt/runtime.h"
@@ -13,16 +14,25 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <optional>
 
 namespace platform::dialogs {
+
+void AboveEveryWindow(QWidget& dialog) {
+    if (windows::AnyTopmost()) {
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+}
+
 namespace {
 
 struct Answer {
@@ -163,6 +173,7 @@ int showMessageBox(const std::string& prompt, int flags, const std::string& titl
     if (flags & vbSystemModal) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    AboveEveryWindow(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i]) {
@@ -202,8 +213,54 @@ std::string startPath(const std::string& fileName) {
     }
 }
 
+// A file dialog in the program's Windows paths: its folder is named as a Windows path, and a
+// name typed with a drive letter or backslashes is taken as one.
+class WindowsFileDialog : public QFileDialog {
+public:
+    WindowsFileDialog(const QString& title) : QFileDialog(nullptr, title) {
+        connect(this, &QFileDialog::directoryEntered, this, &WindowsFileDialog::nameFolder);
+    }
+    void nameFolder(const QString& folder) {
+        setLabelText(QFileDialog::LookIn,
+                     toQt(fs::ToWindows(QFile::encodeName(folder).toStdString())));
+    }
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const std::string typed = edit ? fromQt(edit->text().trimmed()) : std::string();
+        const bool drive = typed.size() >= 2 && typed[1] == ':' &&
+                           std::isalpha(static_cast<unsigned char>(typed[0]));
+        if (drive || typed.find('\\') != std::string::npos) {
+            std::string native;
+            try {
+                const std::string here =
+                    fs::ToWindows(QFile::encodeName(directory().absolutePath()).toStdString());
+                std::string full = typed;
+                if (!drive && typed[0] == '\\') {
+                    full = here.substr(0, 2) + typed;
+                } else if (!drive) {
+                    full = here + (here.back() == '\\' ? "" : "\\") + typed;
+                }
+                native = fs::ToLinux(fs::FullPath(full));
+            } catch (const vbrt::VbError&) {
+                QFileDialog::accept(); // Qt's own message for a name it cannot take
+                return;
+            }
+            const QString target = QFile::decodeName(native.c_str());
+            if (QFileInfo(target).isDir()) {
+                setDirectory(target);
+                nameFolder(target);
+                edit->clear();
+                return;
+            }
+            selectFile(target);
+        }
+        QFileDialog::accept();
+    }
+};
+
 bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
-    QFileDialog dlg(nullptr, toQt(title));
+    WindowsFileDialog dlg(toQt(title));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(open && (d.Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
@@ -225,6 +282,8 @@ bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
         dlg.setDirectory(info.absolutePath());
         dlg.selectFile(info.fileName());
     }
+    dlg.nameFolder(dlg.directory().absolutePath());
+    AboveEveryWindow(dlg);
     dlg.setSidebarUrls({QUrl::fromLocalFile(QFile::decodeName(fs::RootDir().c_str())),
                         QUrl::fromLocalFile(QStringLiteral("/"))});
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
@@ -333,6 +392,7 @@ std::string InputBox(const std::string& prompt, const std::string& title,
         dlg.setWindowTitle(toQt(asked.title));
         dlg.setLabelText(toQt(prompt));
         dlg.setTextValue(toQt(defaultText));
+        AboveEveryWindow(dlg);
         return dlg.exec() == QDialog::Accepted ? fromQt(dlg.textValue()) : std::string();
     }
     std::optional<Answer> answer = take(asked);
@@ -390,7 +450,10 @@ bool CommonDialog::Action(int action) {
         ok = showFileDialog(*this, kind == Kind::Open, asked.title);
     } else if (kind == Kind::Color) {
         const QColor initial = Flags & cdlCCRGBInit ? fromRgb(Color) : QColor(Qt::black);
-        const QColor chosen = QColorDialog::getColor(initial, nullptr, toQt(asked.title));
+        QColorDialog dlg(initial);
+        dlg.setWindowTitle(toQt(asked.title));
+        AboveEveryWindow(dlg);
+        const QColor chosen = dlg.exec() == QDialog::Accepted ? dlg.selectedColor() : QColor();
         ok = chosen.isValid();
         if (ok) {
             Color = toRgb(chosen);
@@ -402,7 +465,11 @@ bool CommonDialog::Action(int action) {
         initial.setItalic(FontItalic);
         initial.setUnderline(FontUnderline);
         initial.setStrikeOut(FontStrikethru);
-        const QFont chosen = QFontDialog::getFont(&ok, initial, nullptr, toQt(asked.title));
+        QFontDialog dlg(initial);
+        dlg.setWindowTitle(toQt(asked.title));
+        AboveEveryWindow(dlg);
+        ok = dlg.exec() == QDialog::Accepted;
+        const QFont chosen = dlg.selectedFont();
         if (ok) {
             FontName = fromQt(chosen.family());
             FontSize = chosen.pointSizeF();
@@ -416,6 +483,7 @@ bool CommonDialog::Action(int action) {
         printer.setCopyCount(Copies > 0 ? Copies : 1);
         QPrintDialog dlg(&printer);
         dlg.setWindowTitle(toQt(asked.title));
+        AboveEveryWindow(dlg);
         if (Max > 0) {
             dlg.setMinMax(Min, Max);
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace platform::dialogs {
 
 // MsgBox flags: buttons + icon + default button + modality.
@@ -34,6 +36,10 @@ constexpr int vbNo = 7;
 
 // The answers a box with these flags can give, in button order (error 5 for buttons above 5).
 std::vector<int> Buttons(int flags);
+
+// Readies a modal box or dialog to open above every window of the program: topmost while a
+// topmost window of the program is shown, so that no tool window hides it.
+void AboveEveryWindow(QWidget& dialog);
 
 // A message box; an empty title shows the program's title. Returns the button pressed.
 int MsgBox(const std::string& prompt, int flags = vbOKOnly, const std::string& title = "");

@@ -1,13 +1,17 @@
 #include "platform/dialogs.h"
 
 #include "platform/fs.h"
+#include "platform/windows.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -175,4 +179,61 @@ TEST(CommonDialog, RealFileDialogShowsAndReturnsWindowsPaths) {
         [&] { EXPECT_TRUE(cd.Action(dialogs::CommonDialog::kSave)); });
     EXPECT_EQ(cd.FileName, "C:\\PROJ\\Form1.frm");
     EXPECT_EQ(cd.FilterIndex, 2);
+}
+
+// The current folder, named as a Windows path; a typed Windows path (drive letter, backslashes,
+// relative to the folder shown) is the file chosen, and a folder typed is opened.
+TEST(CommonDialog, FileDialogStartsInTheCurrentFolderAndTakesWindowsPaths) {
+    testsupport::TempRoot disk;
+    disk.write("C:\\SAMPLE\\modBig.bas", "Attribute VB_Name = \"modBig\"\r\n");
+    disk.write("C:\\PROJ\\Forms\\Form1.frm", "VERSION 4.00\r\n");
+    platform::fs::ChDrive("C");
+    platform::fs::ChDir("C:\\PROJ");
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"C:\\SAMPLE\\modBig.bas", "C:\\SAMPLE\\modBig.bas"},
+                          Case{"c:\\sample\\MODBIG.BAS", "C:\\SAMPLE\\modBig.bas"},
+                          Case{"\\SAMPLE\\modBig.bas", "C:\\SAMPLE\\modBig.bas"},
+                          Case{"Forms\\form1.frm", "C:\\PROJ\\Forms\\Form1.frm"}}) {
+        SCOPED_TRACE(c.typed);
+        dialogs::CommonDialog cd;
+        cd.Filter = "Modules (*.bas)|*.bas|All Files (*.*)|*.*";
+        cd.Flags = dialogs::cdlOFNFileMustExist;
+        withRealDialog<QFileDialog>(
+            [&](QFileDialog* dlg) {
+                EXPECT_EQ(dlg->labelText(QFileDialog::LookIn), "C:\\PROJ");
+                auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                edit->setText(c.typed);
+                static_cast<QDialog*>(dlg)->accept();
+            },
+            [&] { EXPECT_TRUE(cd.Action(dialogs::CommonDialog::kOpen)); });
+        EXPECT_EQ(cd.FileName, c.chosen);
+    }
+}
+
+// While a topmost window of the program is shown, every box and dialog opens topmost too.
+TEST(MsgBox, BoxesAndDialogsOpenAboveATopmostWindow) {
+    for (bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop ? "topmost window" : "no topmost window");
+        QWidget tool;
+        const platform::windows::Hwnd hwnd = platform::windows::Register(&tool, "ThunderForm");
+        tool.show();
+        if (onTop) {
+            platform::windows::SetWindowPos(hwnd, platform::windows::HWND_TOPMOST, 0, 0, 0, 0,
+                                            platform::windows::SWP_NOMOVE |
+                                                platform::windows::SWP_NOSIZE);
+        }
+        auto check = [onTop](QDialog* dlg) {
+            EXPECT_EQ(dlg->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            dlg->reject();
+        };
+        withRealDialog<QMessageBox>(check, [] { dialogs::MsgBox("Refresh the project?", 4); });
+        withRealDialog<QInputDialog>(check, [] { dialogs::InputBox("Name?"); });
+        dialogs::CommonDialog cd;
+        withRealDialog<QColorDialog>(check, [&] { cd.Action(dialogs::CommonDialog::kColor); });
+        withRealDialog<QFileDialog>(check, [&] { cd.Action(dialogs::CommonDialog::kOpen); });
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "platform/textviewer.h"
 #include "vbrt/error.h"
 #include "vbrt/modulestate.h"
 
@@ -11,12 +12,17 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <utility>
+
 namespace platform::launch {
 namespace {
 
 struct LaunchState {
     std::vector<Request> requests;
     bool recordOnly = false;
+    std::function<bool(const std::string&)> opener = [](const std::string& linuxPath) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(linuxPath.c_str())));
+    };
 };
 
 LaunchState& state() {
@@ -49,10 +55,16 @@ void ShowTextFile(const std::string& path) {
     if (st.recordOnly) {
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(QFile::decodeName(fs::ToLinux(path).c_str()));
-    if (!QDesktopServices::openUrl(url)) {
-        vbrt::Raise(53, "No program shows " + path);
+    if (st.opener && st.opener(fs::ToLinux(path))) {
+        return;
     }
+    auto* viewer = new TextViewer(path, fs::ReadFileBytes(path));
+    viewer->show();
+    viewer->raise();
+}
+
+void UseDesktopOpener(std::function<bool(const std::string& linuxPath)> open) {
+    state().opener = std::move(open);
 }
 
 const std::vector<Request>& Requests() {

@@ -1,9 +1,10 @@
 #include "platform/launch.h"
-
+#include "platform/textviewer.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/vberror.h"
 #include "vbrt/error.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace launch = platform::launch;
@@ -35,4 +36,38 @@ TEST(Launch, ATextFileGoesToTheViewerOnlyWhenItExists) {
     ASSERT_EQ(launch::Requests().size(), 2u);
     EXPECT_EQ(launch::Requests()[0].kind, launch::Request::TextFile);
     EXPECT_EQ(launch::Requests()[0].file, "C:\\MENDWRIT\\ChgdCode.Txt");
+}
+
+// The desktop's viewer when it takes the file; else the program's own text window with the
+// file's text under its Windows path.
+TEST(Launch, ATextFileWithNoDesktopViewerOpensInAPlainTextWindow) {
+    testsupport::TempRoot disk;
+    disk.write("C:\\MENDWRIT\\ChgdCode.Txt", "Programmer: Ann\r\nForm1.frm  Added 03/14/1997\r\n");
+    launch::RecordOnly(false);
+    std::vector<std::string> opened;
+    for (bool desktop : {true, false}) {
+        SCOPED_TRACE(desktop ? "desktop viewer" : "no desktop viewer");
+        launch::UseDesktopOpener([&](const std::string& linuxPath) {
+            opened.push_back(linuxPath);
+            return desktop;
+        });
+        launch::ShowTextFile("C:\\mendwrit\\chgdcode.txt");
+        platform::TextViewer* viewer = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* v = dynamic_cast<platform::TextViewer*>(w); v && v->isVisible()) {
+                viewer = v;
+            }
+        }
+        ASSERT_EQ(viewer != nullptr, !desktop);
+        EXPECT_EQ(opened.back(), disk.native("C:\\MENDWRIT\\ChgdCode.Txt"));
+        if (viewer) {
+            EXPECT_EQ(viewer->windowTitle(), "C:\\mendwrit\\chgdcode.txt");
+            EXPECT_EQ(viewer->toPlainText(), "Programmer: Ann\nForm1.frm  Added 03/14/1997\n");
+            EXPECT_TRUE(viewer->isReadOnly());
+            viewer->close();
+        }
+    }
+    launch::UseDesktopOpener(nullptr);
+    EXPECT_EQ(ErrorOf([] { launch::ShowTextFile("C:\\MENDWRIT\\None.Txt"); }), 53);
+    launch::RecordOnly(true);
 }

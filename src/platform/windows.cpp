@@ -325,6 +325,12 @@ bool IsTopmost(Hwnd hwnd) {
     return e && e->topmost;
 }
 
+bool AnyTopmost() {
+    const auto& order = S().order;
+    return std::any_of(order.begin(), order.end(),
+                       [](const Entry& e) { return e.topmost && !e.foreign && Visible(e); });
+}
+
 QRect Geometry(Hwnd hwnd) {
     Entry* e = Get(hwnd);
     if (!e) {

@@ -54,6 +54,9 @@ std::string GetWindowText(Hwnd hwnd);
 std::string GetClassName(Hwnd hwnd);
 bool IsVisible(Hwnd hwnd);
 bool IsTopmost(Hwnd hwnd);
+// True when a shown window of the program is topmost: a modal window must then be topmost too,
+// or it could open under it.
+bool AnyTopmost();
 QRect Geometry(Hwnd hwnd); // pixels
 bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, unsigned flags);
 

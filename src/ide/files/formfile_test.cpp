@@ -273,6 +273,71 @@ TEST(FormFile, BadInputIsReportedWithFileAndLine) {
     }
 }
 
+// Blank lines inside a control's block or a property group, as hand edits leave them.
+const char* const kBlankLines = R"(VERSION 4.00
+Begin VB.Form frmNote 
+   Caption         =   "Note"
+
+   Begin VB.TextBox txtNote 
+      BeginProperty Font 
+         name            =   "Courier New"
+
+         size            =   9.75
+      EndProperty
+
+      Height          =   1335
+      MultiLine       =   -1  'True
+      TabIndex        =   0
+   End
+End
+Attribute VB_Name = "frmNote"
+)";
+
+TEST(FormFile, BlankLinesInsideBlocksStayAsRead) {
+    std::string bytes = CrLf(kBlankLines);
+    std::vector<std::string> messages;
+    auto form = ReadFormFile(bytes, "Note.frm", messages);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(WriteFormFile(*form), bytes);
+    // A copy written anew (as pasted) leaves them out and writes no nameless line.
+    auto copies = ReadControlBlocks(WriteControlBlock(*form->design->Find("txtNote"), 0), false);
+    ASSERT_EQ(copies.size(), 1u);
+    copies[0]->ClearRaw();
+    EXPECT_EQ(WriteControlBlock(*copies[0], 1), CrLf(R"(   Begin VB.TextBox txtNote
+      BeginProperty Font
+         name            =   "Courier New"
+         size            =   9.75
+      EndProperty
+      Height          =   1335
+      MultiLine       =   -1  'True
+      TabIndex        =   0
+   End
+)"));
+}
+
+TEST(FormFile, OlderFormsTakeIntrinsicClassesAndListedCustomControls) {
+    const std::string form = CrLf("VERSION 2.00\nBegin Form Form1 \n   Caption = \"Form1\"\n"
+                                  "   Begin CommandButton Command1 \n      TabIndex = 0\n   End\n"
+                                  "   Begin Gauge Gauge1 \n      Value = 50\n   End\nEnd\n");
+    for (bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        std::vector<std::string> messages;
+        auto c = ReadFormFile(form, "FORM1.FRM", messages, listed);
+        EXPECT_EQ(c->name, "Form1");
+        EXPECT_EQ(c->design->Find("Command1")->ClassName(), "VB.CommandButton");
+        EXPECT_EQ(c->design->Find("Gauge1")->ClassName(), "Gauge");
+        EXPECT_EQ(c->incomplete, !listed);
+        if (listed) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(WriteFormFile(*c), form);
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], "FORM1.FRM(7): unknown control class Gauge (no Object line "
+                                   "names its library)");
+        }
+    }
+}
+
 TEST(FormFile, JunkNeverBreaksTheReader) {
     // Fragments of real lines in random order, with bytes of binary junk between them.
     const std::string pieces[] = {"Begin VB.Form f\r\n",

@@ -195,7 +195,7 @@ bool CodeEditor::focusNextPrevChild(bool) {
 CodeWindow::CodeWindow(Instance& instance, std::shared_ptr<Component> component)
     : instance_(instance), component_(component) {
     setObjectName(platform::toQt("Code_" + component->name));
-    setGeometry(120, 120, 560, 380);
+    setGeometry(120, 170, 560, 380);
     objects_ = new QComboBox(this);
     objects_->setObjectName("cboObject");
     procs_ = new QComboBox(this);

@@ -2,12 +2,15 @@
 
 #include "ide/ui/codewindow.h"
 #include "ide/ui/instance.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/fonts.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
 #include "vbrt/variant.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,6 +51,29 @@ double Number(const DesignControl& c, const char* property) {
         return vbrt::CDbl(c.Get(property));
     } catch (const vbrt::VbError&) {
         return 0;
+    }
+}
+
+// A colour property as the designer draws it; fallback when the control has none.
+QColor ColorOf(const DesignControl& c, const char* property, const QColor& fallback) {
+    if (!c.HasProperty(property)) {
+        return fallback;
+    }
+    return platform::forms::ToQColor(static_cast<long>(Number(c, property)));
+}
+
+// The control's font, on the fonts installed here; fallback when it has none.
+QFont FontOf(const DesignControl& c, const QFont& fallback) {
+    try {
+        QFont f =
+            platform::forms::EraFont(vbrt::CStr(c.GetFont("Name")), vbrt::CDbl(c.GetFont("Size")));
+        f.setBold(vbrt::CBool(c.GetFont("Bold")));
+        f.setItalic(vbrt::CBool(c.GetFont("Italic")));
+        f.setUnderline(vbrt::CBool(c.GetFont("Underline")));
+        f.setStrikeOut(vbrt::CBool(c.GetFont("Strikethrough")));
+        return f;
+    } catch (const vbrt::VbError&) {
+        return fallback; // a control without a font
     }
 }
 
@@ -175,6 +201,9 @@ void DesignerWindow::Build(const FormDesign& design) {
             text = c.Name();
         }
         item.text = platform::toQt(text).remove('&');
+        item.fore = ColorOf(c, "ForeColor", QColor());
+        item.back = ColorOf(c, "BackColor", QColor());
+        item.font = FontOf(c, font());
         index_[item.raw] = items_.size();
         items_.push_back(std::move(item));
         if (c.IsContainer()) {
@@ -257,8 +286,10 @@ void DesignerWindow::paintEvent(QPaintEvent* event) {
 void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) const {
     QRect box = item.rect.translated(shift);
     QRect r = box.adjusted(0, 0, -1, -1);
+    const QColor fore = item.fore.isValid() ? item.fore : palette().color(QPalette::WindowText);
     p.setPen(palette().color(QPalette::WindowText));
     p.setBrush(Qt::NoBrush);
+    p.setFont(item.font);
     switch (item.look) {
     case Look::Line:
         p.drawLine(item.down ? r.topLeft() : r.bottomLeft(),
@@ -268,13 +299,15 @@ void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) co
         p.drawRect(r.adjusted(0, 6, 0, 0));
         QRect tr = p.fontMetrics().boundingRect(item.text).translated(box.left() + 8, 0);
         tr.moveTop(box.top());
-        p.fillRect(tr, palette().window());
+        p.fillRect(tr, item.back.isValid() ? item.back : palette().color(QPalette::Window));
+        p.setPen(fore);
         p.drawText(tr, item.text);
         break;
     }
     case Look::Box:
-        p.fillRect(r, palette().base());
+        p.fillRect(r, item.back.isValid() ? item.back : palette().color(QPalette::Base));
         p.drawRect(r);
+        p.setPen(fore);
         p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter, item.text);
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -61,6 +63,8 @@ private:
         Look look = Look::Box;
         bool down = true; // a line from top left to bottom right
         QString text;
+        QColor fore, back; // invalid: the window's own colours
+        QFont font;
         bool moving = false;
     };
 

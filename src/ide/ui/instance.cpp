@@ -16,9 +16,9 @@
 #include "platform/printer.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ide {
 
@@ -29,12 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
 
 std::string Extension(ComponentKind kind) {
     switch (kind) {
@@ -168,7 +162,9 @@ void Instance::Press(const Key& key) {
 MenuItem Instance::AddInsFrom(const std::shared_ptr<MenuNode>& node) {
     MenuItem item;
     item.caption = node->caption;
-    if (node->subMenu) {
+    if (node->caption == "-") {
+        item.separator = true; // as the environment draws a line captioned "-"
+    } else if (node->subMenu) {
         item.submenu = true;
         for (const auto& child : node->children) {
             item.items.push_back(AddInsFrom(child));
@@ -297,11 +293,18 @@ void Instance::Run(Command command) {
     case Command::Find:
         StartFind();
         break;
-    case Command::ViewCode:
-        model_->ShowActiveFormCode();
+    case Command::ViewCode: {
+        // The row picked in the project window while that is the active window.
+        std::shared_ptr<Component> c = CurrentComponent();
+        if (c && c != model_->ActiveComponent()) {
+            model_->ShowCode(c, model_->View(c).procedure);
+        } else {
+            model_->ShowActiveFormCode();
+        }
         break;
+    }
     case Command::ViewForm: {
-        std::shared_ptr<Component> c = model_->ActiveComponent();
+        std::shared_ptr<Component> c = CurrentComponent();
         if (c && c->IsForm()) {
             model_->ShowDesigner(c);
         }
@@ -437,9 +440,9 @@ void Instance::FindNext(const std::string& text, bool module) {
             }
         }
         if (component) {
-            std::string shown = Upper(model_->ShownText(component));
+            std::string shown = vbrt::UCase(model_->ShownText(component));
             const CodeView& view = model_->View(component);
-            std::string wanted = Upper(text);
+            std::string wanted = vbrt::UCase(text);
             size_t at = shown.find(wanted, view.SelStart() + view.SelLength());
             if (at == std::string::npos) {
                 at = shown.find(wanted);

@@ -19,12 +19,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -298,6 +300,13 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].text, "Search text not found.");
     EXPECT_EQ(Selected(), "MsgBox");
+
+    // Letter case of the Windows-1252 letters too.
+    ShowClick(0, 0);
+    ide->Model().ReplaceSelection("' C\xd3" "DIGO\r\n");
+    ShowClick(0, 0);
+    ide->Find()->onFindNext("c\xf3" "digo", false);
+    EXPECT_EQ(Selected(), "C\xd3" "DIGO");
 }
 
 TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
@@ -529,6 +538,13 @@ TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
     ClickRow(project, "Form1");
     ClickButton(project, "cmdViewForm");
     EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
+    // The View menu's lines take the picked row too.
+    ClickRow(project, "Module1");
+    ide->Run(ide::Command::ViewCode);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Code, module}));
+    ClickRow(project, "Form1");
+    ide->Run(ide::Command::ViewForm);
+    EXPECT_EQ(*ide->Model().ActiveWindow(), (ide::WindowRef{ide::WindowKind::Designer, form}));
     // Activating a window picks its row.
     ide->ActivateChild(ide->CodeWindowOf(module));
     EXPECT_EQ(project->Selected(), module);
@@ -622,3 +638,60 @@ TEST_F(InstanceTest, DesignerShowsAFormOfTheLargestControlArray) {
 }
 
 } // namespace
+
+// The designer draws a control in its ForeColor on its BackColor, in its font.
+TEST_F(InstanceTest, DesignerDrawsTheControlsColoursAndFont) {
+    disk.write("C:\\PROJ\\Colors.vbp", "Form=frmColors.frm\r\nName=\"Colors\"\r\n");
+    disk.write("C:\\PROJ\\frmColors.frm", "VERSION 4.00\r\n"
+                                          "Begin VB.Form frmColors \r\n"
+                                          "   Caption         =   \"Colours\"\r\n"
+                                          "   ClientHeight    =   1800\r\n"
+                                          "   ClientWidth     =   3600\r\n"
+                                          "   Begin VB.Label lblWarning \r\n"
+                                          "      BackColor       =   &H0000FFFF&\r\n"
+                                          "      Caption         =   \"&Warning\"\r\n"
+                                          "      BeginProperty Font \r\n"
+                                          "         name            =   \"Arial\"\r\n"
+                                          "         charset         =   0\r\n"
+                                          "         weight          =   700\r\n"
+                                          "         size            =   12\r\n"
+                                          "         underline       =   0   'False\r\n"
+                                          "         italic          =   0   'False\r\n"
+                                          "         strikethrough   =   0   'False\r\n"
+                                          "      EndProperty\r\n"
+                                          "      ForeColor       =   &H000000FF&\r\n"
+                                          "      Height          =   495\r\n"
+                                          "      Left            =   120\r\n"
+                                          "      TabIndex        =   0\r\n"
+                                          "      Top             =   120\r\n"
+                                          "      Width           =   2175\r\n"
+                                          "   End\r\n"
+                                          "End\r\n"
+                                          "Attribute VB_Name = \"frmColors\"\r\n");
+    ASSERT_TRUE(ide->Open("C:\\PROJ\\Colors.vbp"));
+    auto colors = ide->Model().FindComponent("frmColors");
+    ASSERT_TRUE(colors);
+    ide->Model().ShowDesigner(colors);
+    QWidget* view = ide->DesignerOf(colors)->findChild<QWidget*>("lblWarning");
+    ASSERT_TRUE(view);
+    const QImage picture = view->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(4, 4)), QColor(255, 255, 0));
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c(picture.pixel(x, y));
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    EXPECT_GT(red, 60) << "the caption in red, bold, 12 points";
+}
+
+TEST_F(InstanceTest, TheToolboxShowsAPictureAndATipForEveryControlClass) {
+    const QList<QToolButton*> tools = ide->Toolbox()->findChildren<QToolButton*>();
+    ASSERT_EQ(tools.size(), 21);
+    for (QToolButton* tool : tools) {
+        EXPECT_FALSE(tool->icon().isNull()) << tool->objectName().toStdString();
+        EXPECT_EQ(tool->toolTip(), tool->objectName());
+        EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+}

@@ -50,7 +50,9 @@ void Fill(Instance& instance, QMenu* menu, const std::vector<MenuItem>& items) {
 
 MainWindow::MainWindow(Instance& instance) : instance_(instance) {
     setObjectName("MainWindow");
-    setGeometry(0, 0, 1024, 60);
+    // Below the add-in tool bar's default place (0,0, with its caption), which is topmost:
+    // the menu bar stays in reach.
+    setGeometry(0, 72, 1024, 60);
     UpdateCaption();
     Rebuild();
 }

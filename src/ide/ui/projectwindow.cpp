@@ -24,7 +24,7 @@ std::string FileNameOf(const std::string& windowsPath) {
 
 ProjectWindow::ProjectWindow(Instance& instance) : instance_(instance) {
     setObjectName("ProjectWindow");
-    setGeometry(760, 90, 260, 260);
+    setGeometry(760, 160, 260, 250);
     viewCode_ = new QPushButton("View Code", this);
     viewCode_->setObjectName("cmdViewCode");
     viewForm_ = new QPushButton("View Form", this);

@@ -16,7 +16,7 @@ namespace ide {
 
 PropertiesWindow::PropertiesWindow(Instance& instance) : instance_(instance) {
     setObjectName("PropertiesWindow");
-    setGeometry(760, 380, 260, 360);
+    setGeometry(760, 440, 260, 320);
     object_ = new QLabel(this);
     object_->setObjectName("lblObject");
     grid_ = new QTableWidget(0, 2, this);

@@ -1,10 +1,12 @@
 #include "ide/ui/toolboxwindow.h"
 
 #include "ide/ui/instance.h"
+#include "ide/ui/toolpictures.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QToolButton>
 
 namespace ide {
@@ -12,7 +14,7 @@ namespace ide {
 ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     setObjectName("Toolbox");
     setWindowTitle("Toolbox");
-    setGeometry(0, 90, 80, 420);
+    setGeometry(0, 160, 80, 420);
     static const char* const kTools[] = {
         "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
         "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",
@@ -26,7 +28,10 @@ ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     for (const char* tool : kTools) {
         auto* button = new QToolButton(this);
         button->setObjectName(tool);
-        button->setText(QString(tool).left(3));
+        button->setText(tool);
+        button->setIcon(QIcon(ToolPicture(tool)));
+        button->setIconSize(QSize(20, 20));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setToolTip(tool);
         button->setCheckable(true);
         button->setChecked(i == 0);

@@ -45,18 +45,21 @@ void Control::SetTabStop(bool on) {
 }
 
 std::string Control::FontName() const {
-    return fromQt(self_->font().family());
+    return fontName_;
 }
 
+// The name and size are kept as the design gives them; the widget gets their stand-in.
 void Control::SetFontName(const std::string& name) {
+    fontName_ = name;
     QFont f = self_->font();
-    f.setFamily(toQt(name));
+    f.setFamilies(EraFont(name, fontSize_).families());
     self_->setFont(f);
 }
 
 void Control::SetFontSize(double points) {
+    fontSize_ = points;
     QFont f = self_->font();
-    f.setPointSizeF(points);
+    f.setPixelSize(FontPixels(points));
     self_->setFont(f);
 }
 
@@ -101,6 +104,8 @@ void Control::SetBackColor(long color) {
 
 void Control::CopyDesign(const Control& model) {
     self_->setFont(model.self_->font());
+    fontName_ = model.fontName_;
+    fontSize_ = model.fontSize_;
     if (model.foreColor_ != foreColor_) {
         SetForeColor(model.foreColor_);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/convert.h"
+#include "platform/forms/fonts.h"
 #include "platform/forms/twipsplace.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,7 @@ public:
     void SetTabStop(bool on);
 
     std::string FontName() const;
-    double FontSize() const { return self_->font().pointSizeF(); }
+    double FontSize() const { return fontSize_; }
     bool FontBold() const { return self_->font().bold(); }
     bool FontItalic() const { return self_->font().italic(); }
     bool FontUnderline() const { return self_->font().underline(); }
@@ -96,6 +97,8 @@ private:
     int index_;
     long foreColor_ = 0x80000012L;
     long backColor_ = 0x8000000FL;
+    std::string fontName_ = kDefaultFontName;
+    double fontSize_ = kDefaultFontSize;
 };
 
 // The widget that holds the controls placed on a container: a form's client area, a frame, a

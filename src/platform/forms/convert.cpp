@@ -205,4 +205,37 @@ QString WithoutAccessKeys(const QString& caption) {
     return out;
 }
 
+QString AccessKeyHtml(const QString& caption) {
+    QString out;
+    bool underlined = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QString c(caption[i]);
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            c = QString(caption[i]);
+            if (caption[i] != '&' && !underlined) {
+                underlined = true;
+                out += "<u>" + c.toHtmlEscaped() + "</u>";
+                continue;
+            }
+        } else if (caption[i] == '&') {
+            continue;
+        }
+        out += caption[i] == '\n' ? QString("<br>") : c.toHtmlEscaped();
+    }
+    return out;
+}
+
+bool HasAccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (caption[i + 1] != '&') {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
 } // namespace platform::forms

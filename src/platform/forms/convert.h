@@ -30,5 +30,8 @@ QString CharOfAscii(int ascii);
 
 // A caption with access keys as a plain text: "&&" shows "&", a single "&" is dropped.
 QString WithoutAccessKeys(const QString& caption);
+// The same caption as rich text with its access key underlined, as the era draws it.
+QString AccessKeyHtml(const QString& caption);
+bool HasAccessKey(const QString& caption);
 
 } // namespace platform::forms

@@ -126,9 +126,16 @@ void Form::Show(int modal) {
     }
     QPointer<Form> self(this);
     visible_ = true;
+    // A modal window goes above every window of the program, topmost tool windows included.
+    bool raised = false;
     if (modal) {
         modal_ = true;
         setWindowModality(Qt::ApplicationModal);
+        if (windows::AnyTopmost() && !windows::IsTopmost(hwnd_)) {
+            raised = windows::SetWindowPos(hwnd_, windows::HWND_TOPMOST, 0, 0, 0, 0,
+                                           windows::SWP_NOMOVE | windows::SWP_NOSIZE |
+                                               windows::SWP_NOACTIVATE);
+        }
     }
     bool first = !shownOnce_;
     shownOnce_ = true;
@@ -160,6 +167,11 @@ void Form::Show(int modal) {
     if (self) {
         modal_ = false;
         setWindowModality(Qt::NonModal);
+        if (raised && loaded_) {
+            windows::SetWindowPos(hwnd_, windows::HWND_NOTOPMOST, 0, 0, 0, 0,
+                                  windows::SWP_NOMOVE | windows::SWP_NOSIZE |
+                                      windows::SWP_NOACTIVATE);
+        }
     }
 }
 

@@ -180,6 +180,31 @@ TEST(Form, AModalShowEndsWhenTheFormGoesAwayWhicheverWay) {
     }
 }
 
+// A modal window opens above a topmost tool window and above the other windows, and leaves the
+// topmost band when it goes away; with no topmost window it stays in the normal band.
+TEST(Form, AModalFormOpensAboveATopmostToolWindow) {
+    for (bool toolOnTop : {true, false}) {
+        SCOPED_TRACE(toolOnTop ? "topmost tool window" : "no topmost window");
+        frmTest tool, other, box;
+        tool.Show();
+        other.Show();
+        if (toolOnTop) {
+            windows::SetWindowPos(tool.hWnd(), windows::HWND_TOPMOST, 0, 0, 0, 0,
+                                  windows::SWP_NOMOVE | windows::SWP_NOSIZE);
+        }
+        std::vector<windows::Hwnd> whileShown;
+        QTimer::singleShot(0, &box, [&] {
+            whileShown = windows::ScreenOrder();
+            box.Hide();
+        });
+        box.Show(1);
+        ASSERT_FALSE(whileShown.empty());
+        EXPECT_EQ(whileShown.front(), box.hWnd());
+        EXPECT_FALSE(windows::IsTopmost(box.hWnd()));
+        EXPECT_EQ(windows::IsTopmost(tool.hWnd()), toolOnTop);
+    }
+}
+
 TEST(Form, AnUnloadedFormsTimersStop) {
     events::UseManualClock();
     frmTest f;

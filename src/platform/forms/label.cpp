@@ -13,7 +13,14 @@ Label::Label(QWidget* container, const QString& name, int index)
 
 void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
-    setText(WithoutAccessKeys(toQt(caption)));
+    const QString text = toQt(caption);
+    if (HasAccessKey(text)) {
+        setTextFormat(Qt::RichText);
+        setText(AccessKeyHtml(text));
+    } else {
+        setTextFormat(Qt::PlainText);
+        setText(WithoutAccessKeys(text));
+    }
     fit();
 }
 

@@ -68,15 +68,17 @@ TEST(CheckBox, ValueAndClick) {
     EXPECT_EQ(chkGrey.Value(), 2);
 }
 
-TEST(Label, CaptionShowsDoubleAmpersandsAsOne) {
+TEST(Label, CaptionShowsDoubleAmpersandsAsOneAndUnderlinesTheAccessKey) {
     Form form("frmBookMark");
     Label label(&form, "Label1");
     struct Case {
         const char* caption;
         const char* shown;
     };
-    for (const Case& c : {Case{"Size && Space", "Size & Space"}, Case{"Fi&nd What:", "Find What:"},
-                          Case{"Clone &&&& Gen", "Clone && Gen"}, Case{"plain", "plain"}}) {
+    for (const Case& c :
+         {Case{"Size && Space", "Size & Space"}, Case{"Fi&nd What:", "Fi<u>n</u>d What:"},
+          Case{"Clone &&&& Gen", "Clone && Gen"}, Case{"plain", "plain"},
+          Case{"&Edit <All> && &Copy", "<u>E</u>dit &lt;All&gt; &amp; Copy"}}) {
         label.SetCaption(c.caption);
         EXPECT_EQ(label.Caption(), c.caption);
         EXPECT_EQ(label.text(), c.shown);

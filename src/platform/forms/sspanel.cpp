@@ -24,7 +24,7 @@ void SSPanel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, WithoutAccessKeys(toQt(caption_)));
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextShowMnemonic, toQt(caption_));
 }
 
 } // namespace platform::forms

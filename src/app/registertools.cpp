@@ -1,4 +1,4 @@
-#include "app/tools.h"
+#include "app/registertools.h"
 
 #include "clonegen/registertools.h"
 #include "commands/registertools.h"

@@ -1,0 +1,288 @@
+// Every window of the add-in and of the environment, opened offscreen at its designed size: no
+// caption, label, tip or button text is wider than its control. A picture of each window goes
+// to test-output/ in the build folder for a person to look at.
+
+#include "clonegen/procwindows.h"
+#include "core/about.h"
+#include "core/hotbuttons.h"
+#include "core/splash.h"
+#include "core/toolregistry.h"
+#include "designers/showcode.h"
+#include "editor/finddialog.h"
+#include "editor/replacedialog.h"
+#include "ide/ui/instance.h"
+#include "ide/ui/mainwindow.h"
+#include "ide/ui/menumodel.h"
+#include "platform/forms/control.h"
+#include "platform/forms/fonts.h"
+#include "platform/forms/form.h"
+#include "platform/forms/sspanel.h"
+#include "platform/text.h"
+#include "registertools.h"
+#include "testsupport/addinfixture.h"
+#include "testsupport/formdriver.h"
+#include "testsupport/testoutput.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace forms = platform::forms;
+
+// The text a person reads on a widget: access-key markers and rich-text tags taken out.
+QString Shown(const QString& text, bool rich) {
+    if (rich) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        return doc.toPlainText();
+    }
+    return forms::WithoutAccessKeys(text);
+}
+
+QString Where(QWidget* window, QWidget* widget) {
+    return window->objectName() + "." + widget->objectName();
+}
+
+// The clipped texts of one window as "window.control: "text" needs N px, has M".
+class FitCheck {
+public:
+    void Window(QWidget* window) {
+        // Menus: a "-" line is a separator, never an item that reads "-".
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->text().trimmed() == "-") {
+                    Fault(window, menu, "-", 0, 0);
+                }
+            }
+        }
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->isVisibleTo(window) && w->width() > 0) {
+                Widget(window, w);
+            }
+        }
+    }
+    std::vector<std::string> faults;
+
+private:
+    void Widget(QWidget* window, QWidget* w) {
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->pixmap().isNull()) {
+                const bool rich =
+                    label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                Text(window, w, Shown(label->text(), rich), label->contentsRect().width(),
+                     label->wordWrap() ? label->contentsRect().height() : 0);
+            }
+        } else if (auto* panel = dynamic_cast<forms::SSPanel*>(w)) {
+            Text(window, w, forms::WithoutAccessKeys(platform::toQt(panel->Caption())),
+                 panel->contentsRect().width(), 0);
+        } else if (auto* tool = qobject_cast<QToolButton*>(w);
+                   tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                   !tool->icon().isNull()) {
+            // a picture only: its text is the tip
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.rect = button->rect();
+            const QStyle::SubElement contents =
+                qobject_cast<QCheckBox*>(w)      ? QStyle::SE_CheckBoxContents
+                : qobject_cast<QRadioButton*>(w) ? QStyle::SE_RadioButtonContents
+                                                 : QStyle::SE_PushButtonContents;
+            int room = button->style()->subElementRect(contents, &option, button).width();
+            if (!button->icon().isNull()) {
+                room -= button->iconSize().width() + 4;
+            }
+            Text(window, w, Shown(button->text(), false), room, 0);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            Text(window, w, Shown(frame->title(), false), frame->width() - 16, 0);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString text = Shown(tabs->tabText(i), false);
+                const int needs = QFontMetrics(tabs->font()).horizontalAdvance(text) + 8;
+                if (needs > tabs->tabRect(i).width()) {
+                    Fault(window, w, text, needs, tabs->tabRect(i).width());
+                }
+            }
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            Text(window, w, edit->text(), edit->contentsRect().width() - 4, 0);
+        }
+        (void)fm;
+    }
+
+    // A text on one line (height 0) or word-wrapped within width by height.
+    void Text(QWidget* window, QWidget* w, const QString& text, int width, int height) {
+        if (text.trimmed().isEmpty()) {
+            return;
+        }
+        const QFontMetrics fm(w->font());
+        if (height > 0) {
+            const QRect needed =
+                fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
+            if (needed.width() > width || needed.height() > height + fm.descent()) {
+                Fault(window, w, text, needed.width(), width, needed.height(), height);
+            }
+            return;
+        }
+        int needs = 0;
+        for (const QString& line : text.split('\n')) {
+            needs = std::max(needs, fm.horizontalAdvance(line.trimmed()));
+        }
+        const int lines = static_cast<int>(text.count('\n')) + 1;
+        if (needs > width || (lines > 1 && lines * fm.height() > w->height())) {
+            Fault(window, w, text, needs, width);
+        }
+    }
+
+    void Fault(QWidget* window, QWidget* w, const QString& text, int needs, int has, int tall = 0,
+               int high = 0) {
+        QString line = QString("%1: \"%2\" needs %3 px, has %4")
+                           .arg(Where(window, w), text.simplified())
+                           .arg(needs)
+                           .arg(has);
+        if (tall > 0) {
+            line += QString(" (%1 px high, has %2)").arg(tall).arg(high);
+        }
+        if (seen_.insert(line.toStdString()).second) {
+            faults.push_back(line.toStdString());
+        }
+    }
+
+    std::set<std::string> seen_;
+};
+
+// Hovers every control of a window, so that each tip shows in its strip, checking the window
+// after each.
+void CheckPage(QWidget* window, FitCheck& check) {
+    check.Window(window);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (dynamic_cast<forms::Control*>(w) && w->isVisibleTo(window) && w->width() > 0) {
+            testsupport::MouseMove(w);
+            check.Window(window);
+        }
+    }
+}
+
+// Every page of every tab control in turn.
+void CheckWithTips(QWidget* window, FitCheck& check) {
+    const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) {
+        CheckPage(window, check);
+        return;
+    }
+    for (QTabWidget* tab : tabs) {
+        const int was = tab->currentIndex();
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            CheckPage(window, check);
+        }
+        tab->setCurrentIndex(was);
+    }
+}
+
+void Screenshot(QWidget* window, const QString& name) {
+    window->grab().save(testsupport::TestOutputPath(name + ".png"), "PNG");
+}
+
+class WindowFit : public core::test::AddInTest {
+protected:
+    void SetUp() override {
+        forms::UseEraFonts();
+        app::RegisterTools();
+        PrepareSample();
+        OpenSample();
+        ConnectAddIn();
+        ShowToolBar();
+    }
+    void TearDown() override { CloseEnvironment(); }
+
+    // Checks every shown top-level window not checked before and takes its picture.
+    void CheckShown() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !done_.count(w->objectName().toStdString())) {
+                done_.insert(w->objectName().toStdString());
+                CheckWithTips(w, check);
+                Screenshot(w, w->objectName().isEmpty() ? QString("window") : w->objectName());
+            }
+        }
+    }
+
+    FitCheck check;
+    std::set<std::string> done_;
+};
+
+TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
+    CheckShown(); // the environment's windows and the tool bar
+    const char* const tools[] = {
+        "frmErrorCleanup", "frmCloneGen",      "frmApperTab",   "frmTabOrder",
+        "frmShowChanges",  "frmIFAnalyzer",    "frmMsgBox",     "frmInputBox",
+        "frmCMDDesigner",  "frmHelpContextID", "frmImageClip",  "frmEdit32",
+        "frmBookMark",     "frmMultiClips",    "frmCodeFinder", "frmIntVersion",
+    };
+    for (const char* tool : tools) {
+        SCOPED_TRACE(tool);
+        EXPECT_TRUE(core::RunTool(tool)) << tool;
+        CheckShown();
+    }
+    core::ShowAbout();
+    core::ShowSplash();
+    designers::ShowCode()->Show();
+    clonegen::NewProcedure()->Show();
+    ide->Model().ShowDesigner(ide->Model().FindComponent("frmMain"));
+    CheckShown();
+    // Modal windows wait for an answer: each is checked while it waits.
+    const std::function<void()> modals[] = {
+        [] { editor::ShowFind(""); },
+        [] { editor::ShowReplace(); },
+        [this] { ide->Run(ide::Command::Find); },
+        [this] { ide->Run(ide::Command::Print); },
+    };
+    for (const auto& open : modals) {
+        QTimer::singleShot(0, [this] {
+            CheckShown();
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        open();
+    }
+    core::UnloadSplash();
+
+    // The tool bar at its first place leaves the environment's menu bar free.
+    QMenuBar* menus = ide->Main()->menuBar();
+    const QRect menuBar(menus->mapToGlobal(QPoint(0, 0)), menus->size());
+    EXPECT_FALSE(core::HotButtons()->frameGeometry().intersects(menuBar));
+
+    std::string all;
+    for (const std::string& f : check.faults) {
+        all += f + "\n";
+    }
+    EXPECT_TRUE(check.faults.empty()) << all;
+}
+
+} // namespace

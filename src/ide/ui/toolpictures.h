@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <string>
+
+namespace ide {
+
+// The toolbox's 20 by 20 picture of a control class ("Pointer", "PictureBox", "Label" ...);
+// an empty pixmap for a name it has none for.
+QPixmap ToolPicture(const std::string& tool);
+
+} // namespace ide
