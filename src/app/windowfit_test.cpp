@@ -2,7 +2,8 @@
 // caption, label, tip or button text is wider than its control. A picture of each window goes
 // to test-output/ in the build folder for a person to look at.
 
-#include "clonegen/procwindows.h"
+#include "clonegen/procwindowseditproc.h"
+#include "clonegen/procwindowsnewprocedure.h"
 #include "core/about.h"
 #include "core/hotbuttons.h"
 #include "core/splash.h"

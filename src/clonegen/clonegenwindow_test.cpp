@@ -2,7 +2,8 @@
 // procedure from the template, and the documentation header end to end in the environment.
 #include "clonegen/clonegenwindow.h"
 
-#include "clonegen/procwindows.h"
+#include "clonegen/procwindowseditproc.h"
+#include "clonegen/procwindowsnewprocedure.h"
 #include "clonegen/registertools.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
