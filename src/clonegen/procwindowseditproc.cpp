@@ -2,7 +2,6 @@
 
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/docheader.h"
-#include "clonegen/textkernelsnewproc.h"
 #include "commands/roundtrip.h"
 #include "core/mainstate.h"
 #include "core/mainwindow.h"

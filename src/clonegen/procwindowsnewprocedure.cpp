@@ -3,6 +3,7 @@
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/docheader.h"
 #include "clonegen/textkernelsnewproc.h"
+#include "clonegen/textkernelsprocclone.h"
 #include "commands/roundtrip.h"
 #include "core/mainstate.h"
 #include "core/mainwindow.h"

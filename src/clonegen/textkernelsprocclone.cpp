@@ -29,16 +29,6 @@ std::string KindWord(core::ProcKind kind) {
                                               : "Property";
 }
 
-// The first procedure header of the text: its statement's index, or npos.
-std::size_t HeaderStatement(const core::BasicText& text) {
-    for (std::size_t i = 0; i < text.statements.size(); ++i) {
-        if (core::ReadProcHeader(text.statements[i].code)) {
-            return i;
-        }
-    }
-    return std::string::npos;
-}
-
 // The line with the words of its code changed: each word (outside string literals) for which
 // change gives a new text; previous is the word before it ("" at the code's start).
 template <class F> std::string ChangeCodeWords(std::string_view line, F change) {

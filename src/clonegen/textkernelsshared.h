@@ -2,6 +2,7 @@
 
 // Small text steps shared by the clone kernels.
 #include "clonegen/formengine.h"
+#include "core/basicline.h"
 
 #include <cctype>
 #include <string>
@@ -45,6 +46,16 @@ inline std::vector<std::string> Lines(std::string_view text) {
 inline std::size_t InStrText(std::string_view text, std::string_view find) {
     const std::size_t p = Upper(text).find(Upper(find));
     return p == std::string::npos ? 0 : p + 1;
+}
+
+// The first procedure header of the text: its statement's index, or npos.
+inline std::size_t HeaderStatement(const core::BasicText& text) {
+    for (std::size_t i = 0; i < text.statements.size(); ++i) {
+        if (core::ReadProcHeader(text.statements[i].code)) {
+            return i;
+        }
+    }
+    return std::string::npos;
 }
 
 } // namespace clonegen::kernels
