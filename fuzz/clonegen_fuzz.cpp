@@ -1,7 +1,12 @@
 // The clone tools' text kernels: form clone, menu splice (menu and control blocks), procedure
 // removal, procedure clone and the header templates. Lines they do not rewrite are kept.
 #include "clonegen/formengine.h"
-#include "clonegen/textkernels.h"
+#include "clonegen/textkernelsdeletecontrols.h"
+#include "clonegen/textkernelsdocheader.h"
+#include "clonegen/textkernelsformclone.h"
+#include "clonegen/textkernelsmenusplice.h"
+#include "clonegen/textkernelsnewproc.h"
+#include "clonegen/textkernelsprocclone.h"
 #include "fuzzsupport.h"
 #include "vbrt/error.h"
 

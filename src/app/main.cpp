@@ -3,13 +3,13 @@
 //   mendwright [PROJECT]                opens the environment (on PROJECT)
 //   mendwright --script FILE [PROJECT]  runs a scripted session and prints what it asks for
 
+#include "app/registertools.h"
 #include "core/addin.h"
 #include "core/guardedapplication.h"
 #include "core/startup.h"
 #include "ide/driver/driver.h"
 #include "platform/dialogs.h"
 #include "platform/forms/fonts.h"
-#include "registertools.h"
 #include "vbrt/runtime.h"
 
 #include <QApplication>

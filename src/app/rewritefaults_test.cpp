@@ -232,9 +232,9 @@ std::vector<Row> Rows() {
                                     .file("C:\\KUNDEN\\frmKopie.frm")
                                     .input("frmKopie")
                                     .input("Kunde (Kopie)");
-                                clonegen::CloneFileAs("C:\\KUNDEN\\frmKunde.frm", *dialog,
-                                                      [](const std::string&) {},
-                                                      "C:\\KUNDEN\\Kunden.vbp");
+                                clonegen::CloneFileAs(
+                                    "C:\\KUNDEN\\frmKunde.frm", *dialog, [](const std::string&) {},
+                                    "C:\\KUNDEN\\Kunden.vbp");
                                 return AskedTexts();
                             },
                             [] {

@@ -1,10 +1,10 @@
 // Every window of the add-in and of the environment, opened offscreen at its designed size: no
 // caption, label, tip or button text is wider than its control. A picture of each window goes
-// to screenshots/ in the build folder for a person to look at.
+// to test-output/ in the build folder for a person to look at.
 
-#include "clonegen/procwindows.h"
+#include "clonegen/procwindowseditproc.h"
+#include "clonegen/procwindowsnewprocedure.h"
 #include "core/about.h"
-#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/splash.h"
 #include "core/toolregistry.h"
@@ -20,7 +20,9 @@
 #include "platform/forms/sspanel.h"
 #include "platform/text.h"
 #include "registertools.h"
+#include "testsupport/addinfixture.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/testoutput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -205,8 +207,7 @@ void CheckWithTips(QWidget* window, FitCheck& check) {
 }
 
 void Screenshot(QWidget* window, const QString& name) {
-    QDir().mkpath("screenshots");
-    window->grab().save(QDir::current().absoluteFilePath("screenshots/" + name + ".png"), "PNG");
+    window->grab().save(testsupport::TestOutputPath(name + ".png"), "PNG");
 }
 
 class WindowFit : public core::test::AddInTest {

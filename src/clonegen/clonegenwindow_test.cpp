@@ -2,7 +2,8 @@
 // procedure from the template, and the documentation header end to end in the environment.
 #include "clonegen/clonegenwindow.h"
 
-#include "clonegen/procwindows.h"
+#include "clonegen/procwindowseditproc.h"
+#include "clonegen/procwindowsnewprocedure.h"
 #include "clonegen/registertools.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
@@ -116,6 +117,10 @@ TEST_F(CloneGenWindow, NewProcedureWithoutTemplateStillOpens) {
     frmNewProcedure& w = *NewProcedure();
     EXPECT_TRUE(w.IsLoaded());
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright: System Error");
+    EXPECT_NE(dialogs::Script().asked()[0].text.find("\"53: "), std::string::npos)
+        << dialogs::Script().asked()[0].text;
+    EXPECT_NE(dialogs::Script().asked()[0].text.find("\"Form_Load\""), std::string::npos);
 }
 
 class DocumentProcTest : public CloneGenWindow {

@@ -1,7 +1,7 @@
 #include "clonegen/docheader.h"
 
 #include "clonegen/clonegenwindow.h"
-#include "clonegen/textkernels.h"
+#include "clonegen/textkernelsdocheader.h"
 #include "commands/roundtrip.h"
 #include "core/mainstate.h"
 #include "core/mainwindow.h"

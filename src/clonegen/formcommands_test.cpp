@@ -9,12 +9,14 @@
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/stopgo.h"
+#include "core/toolregistry.h"
 #include "ide/formdesign.h"
 #include "ide/ui/instance.h"
 #include "maintenance/deadeventcleanup.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/fs.h"
+#include "testsupport/dialogscript.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/ordersfixture.h"
 #include "testsupport/temp_root.h"
@@ -65,15 +67,9 @@ std::vector<std::string> Gone(const std::vector<std::string>& before,
 
 // Answers the confirmation box once it shows, from inside its wait.
 void Answer(bool proceed) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, proceed] {
-        if (core::frmStopGo* box = core::LoadedStopGo(); box && box->Visible()) {
-            timer->stop();
-            timer->deleteLater();
-            td::Click(proceed ? box->pbProceed : box->pbCancel);
-        }
+    td::WorkWhenShown<core::frmStopGo>(core::LoadedStopGo, [proceed](core::frmStopGo& box) {
+        td::Click(proceed ? box.pbProceed : box.pbCancel);
     });
-    timer->start(0);
 }
 
 class FormCommands : public td::TempRootTest {
@@ -91,6 +87,8 @@ protected:
         ide->Start();
         ASSERT_TRUE(ide->Open("C:\\ORDERS\\Orders.vbp"));
         ASSERT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
+        // The tool bar's Close Windows, which the window runs, is another folder's tool.
+        core::RegisterTool("tbCloseWindows", [](int) {});
     }
     void TearDown() override {
         if (auto* notice = core::LoadedPleaseWait()) {
@@ -120,13 +118,6 @@ protected:
     std::string Code(const std::string& form) {
         auto component = ide->Model().FindComponent(form);
         return component ? ide->Model().CodeText(component) : std::string();
-    }
-    std::vector<std::string> Titles() const {
-        std::vector<std::string> t;
-        for (const dialogs::Asked& a : dialogs::Script().asked()) {
-            t.push_back(a.title);
-        }
-        return t;
     }
     std::string Notice() const {
         auto* notice = core::LoadedPleaseWait();
@@ -263,7 +254,7 @@ TEST_F(FormCommands, PasteControlsOnlyAfterASuccessfulCopy) {
              Show("frmOrders", {{"cmdSave", -1}});
              dialogs::Script().answer(dialogs::vbOK);
              Press("pbCopyControls");
-             EXPECT_EQ(Titles().back(), "Copy Controls Failure");
+             EXPECT_EQ(td::AskedTitles().back(), "Copy Controls Failure");
          }},
     };
     for (const Case& c : cases) {
@@ -279,7 +270,7 @@ TEST_F(FormCommands, PasteControlsOnlyAfterASuccessfulCopy) {
         auto search = Show("frmSearch", {});
         dialogs::Script().answer(dialogs::vbOK);
         Press("pbPasteControls");
-        EXPECT_EQ(Titles(), std::vector<std::string>{"Nothing To Paste"}) << c.after;
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{"Nothing To Paste"}) << c.after;
         EXPECT_EQ(Code("frmSearch"), code) << c.after;
         EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), file) << c.after;
         EXPECT_FALSE(search->design->Find("Text1")) << c.after;
@@ -312,7 +303,7 @@ TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
         .input("Copy of \"Orders\"")
         .answer(dialogs::vbOK);
     Press("pbCloneForm");
-    EXPECT_EQ(Titles().back(), "Clone Complete");
+    EXPECT_EQ(td::AskedTitles().back(), "Clone Complete");
     const std::string source = disk.read("C:\\ORDERS\\FRMORDER.FRM");
     std::string expected = source;
     auto swap = [&](const std::string& from, const std::string& to) {
@@ -363,7 +354,7 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
         dialogs::Script().answer(c.replace != 0 ? c.replace : dialogs::vbOK);
         Press("pbCloneForm");
         ASSERT_FALSE(dialogs::Script().asked().empty());
-        EXPECT_EQ(Titles().back(), c.title) << c.target;
+        EXPECT_EQ(td::AskedTitles().back(), c.title) << c.target;
         EXPECT_EQ(dialogs::Script().asked().back().text.rfind(c.text, 0), 0u)
             << dialogs::Script().asked().back().text;
     }
@@ -384,7 +375,7 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
         .answer(dialogs::vbYes)
         .answer(dialogs::vbOK);
     Press("pbCloneForm");
-    EXPECT_EQ(Titles().back(), "Clone Complete");
+    EXPECT_EQ(td::AskedTitles().back(), "Clone Complete");
     EXPECT_EQ(disk.read("C:\\ORDERS\\Old.bk$"), "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
     EXPECT_NE(disk.read("C:\\ORDERS\\Old.frm").find("Begin VB.Form frmNew\r\n"), std::string::npos);
 }
@@ -432,7 +423,7 @@ TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
         const std::string text = disk.read(path);
         Show(f.name, {});
         maintenance::DeleteDeadEventsProc();
-        EXPECT_EQ(Titles(), std::vector<std::string>{"No Dead Events"}) << f.name;
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{"No Dead Events"}) << f.name;
         EXPECT_EQ(disk.read(path), text);
         EXPECT_EQ(disk.read(path.substr(0, path.rfind('.')) + ".bk$"), backup);
         dialogs::Script().clear();
@@ -510,7 +501,7 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         fs::FailNth(c.op, c.nth);
         c.run();
         fs::ClearFaults();
-        EXPECT_EQ(Titles(), std::vector<std::string>{c.title}) << c.what;
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.what;
         EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
         ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
         EXPECT_EQ(Procs(Code(c.form)), before) << c.what;

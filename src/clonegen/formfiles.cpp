@@ -1,7 +1,9 @@
 #include "clonegen/formfiles.h"
 
 #include "clonegen/formengine.h"
-#include "clonegen/textkernels.h"
+#include "clonegen/textkernelsdeletecontrols.h"
+#include "clonegen/textkernelsformclone.h"
+#include "clonegen/textkernelsmenusplice.h"
 #include "core/formremoval.h"
 #include "core/pleasewait.h"
 #include "platform/events.h"

@@ -3,6 +3,7 @@
 #include "clonegen/formengine.h"
 #include "core/pleasewait.h"
 #include "platform/fs.h"
+#include "testsupport/dialogscript.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 namespace dialogs = platform::dialogs;
 namespace fs = platform::fs;
+namespace td = testsupport;
 
 const char* const kForm1 = "VERSION 4.00\r\n"
                            "Begin VB.Form Form1\r\n"
@@ -41,13 +43,6 @@ protected:
         dialogs::Script().clear();
         disk.write("C:\\P\\FORM1.FRM", kForm1);
         disk.write("C:\\P\\FORM1.FRX", "binary\x01");
-    }
-    std::vector<std::string> titles() const {
-        std::vector<std::string> t;
-        for (const dialogs::Asked& a : dialogs::Script().asked()) {
-            t.push_back(a.title);
-        }
-        return t;
     }
     dialogs::CommonDialog dialog;
     std::vector<std::string> added;
@@ -72,7 +67,7 @@ TEST_F(FormFiles, CloneWithCompanion) {
               "Attribute VB_Name = \"frmClone\"\r\n");
     EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "binary\x01");
     EXPECT_EQ(added, std::vector<std::string>{"C:\\P\\Clone.frm"});
-    EXPECT_EQ(titles().back(), "Clone Complete");
+    EXPECT_EQ(td::AskedTitles().back(), "Clone Complete");
 }
 
 TEST_F(FormFiles, CloneRefusals) {
@@ -97,7 +92,7 @@ TEST_F(FormFiles, CloneRefusals) {
         }
         dialogs::Script().answer(dialogs::vbOK);
         PickFileToClone("f", "t", dialog, add, kProject);
-        EXPECT_EQ(titles().back(), c.title) << c.save;
+        EXPECT_EQ(td::AskedTitles().back(), c.title) << c.save;
         EXPECT_TRUE(Engine().gCloneMarkedControls.empty());
     }
     EXPECT_FALSE(disk.exists("C:\\P\\Other.frm"));
@@ -202,7 +197,7 @@ TEST_F(FormFiles, PasteMenu) {
         dialogs::Script().answer(dialogs::vbOK);
         const std::string before = disk.read(std::string(c.target).replace(0, 5, "C:\\P\\"));
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
-        EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.target;
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.target;
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
     }
 }
@@ -232,7 +227,7 @@ TEST_F(FormFiles, CloneFailuresLoseNothing) {
         fs::FailNth(c.op, c.nth);
         PickFileToClone("f", "t", dialog, c.addFails ? failing : add, kProject);
         fs::ClearFaults();
-        EXPECT_EQ(titles().back(), "Clone Error") << c.nth;
+        EXPECT_EQ(td::AskedTitles().back(), "Clone Error") << c.nth;
         EXPECT_TRUE(added.empty());
         if (!c.addFails) {
             EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.nth;

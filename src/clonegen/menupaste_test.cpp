@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/windows.h"
+#include "testsupport/dialogscript.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -65,13 +66,6 @@ protected:
         td::FreeUnloaded();
         platform::windows::Remove(hwnd);
     }
-    std::vector<std::string> titles() const {
-        std::vector<std::string> t;
-        for (const dialogs::Asked& a : dialogs::Script().asked()) {
-            t.push_back(a.title);
-        }
-        return t;
-    }
 
     platform::windows::Hwnd hwnd = 0;
     bool saves = true;
@@ -96,7 +90,7 @@ TEST_F(PasteMenuTest, Refusals) {
         Engine().gMenuSourceFile = c.source;
         saves = c.saves;
         CloneGen()->PasteMenuProc();
-        EXPECT_EQ(titles(), std::vector<std::string>{c.title}) << c.source;
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.source;
         EXPECT_EQ(disk.read("C:\\P\\T.FRM"), kTarget);
     }
     EXPECT_EQ(removed, 0); // every refusal comes before the form leaves the project

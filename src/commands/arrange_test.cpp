@@ -18,7 +18,7 @@ TEST(Arrange, CascadeStepsRightAndDownFromATenthOfTheScreen) {
     const std::vector<WindowPlace> fifteen = CascadePlaces(15, 1024, 768);
     ASSERT_EQ(fifteen.size(), 15u);
     EXPECT_EQ(fifteen[1], (WindowPlace{102, 139, 768, 461, kNoActivate}));
-    EXPECT_EQ(fifteen[14], (WindowPlace{34 + 15 * 34, 77 + 15 * 31, 768, 461, kNoActivate}));
+    EXPECT_EQ(fifteen[14], (WindowPlace{544, 542, 768, 461, kNoActivate}));
 }
 
 TEST(Arrange, TilesOnA1024By768Screen) {

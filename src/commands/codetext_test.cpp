@@ -2,11 +2,11 @@
 // code selected in a code window, a click, the code read back.
 #include "commands/codetext.h"
 
-#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/settings.h"
 #include "core/toolbarhost.h"
+#include "core/toolbarrules.h"
 #include "core/toolregistry.h"
 #include "ide/ui/instance.h"
 #include "platform/clipboard.h"
@@ -14,6 +14,7 @@
 #include "platform/events.h"
 #include "platform/fs.h"
 #include "platform/help.h"
+#include "testsupport/addinfixture.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/runtime.h"
@@ -47,32 +48,9 @@ protected:
     }
     void TearDown() override { CloseEnvironment(); }
 
-    // Shows the procedure and selects from the start of one text to the end of another.
-    void Select(const std::string& procedure, const std::string& from, const std::string& to) {
-        ide->Model().ShowCode(module, procedure);
-        const std::string shown = Shown();
-        const size_t a = shown.find(from);
-        const size_t b = shown.find(to, a);
-        ASSERT_NE(a, std::string::npos) << from;
-        ASSERT_NE(b, std::string::npos) << to;
-        ide->Model().SetSelection(module, a, b + to.size());
-    }
     void SelectNothing(const std::string& procedure) {
         ide->Model().ShowCode(module, procedure);
         ide->Model().SetSelection(module, 0, 0);
-    }
-
-    void Press(const char* button, int mouse = 0) {
-        QWidget* control = td::Find(&*core::HotButtons(), button);
-        ASSERT_TRUE(control) << button;
-        if (mouse == 0) {
-            td::Click(control);
-        } else {
-            td::MouseUp(control, mouse);
-        }
-        for (int i = 0; i < 3; ++i) {
-            platform::events::DoEvents(); // the paste keys go without waiting
-        }
     }
 };
 
@@ -184,11 +162,28 @@ TEST_F(CodeTextTest, CommentAndIndentWaitForTheConnection) {
     EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
-TEST_F(CodeTextTest, EachButtonHasItsHelpTopic) {
-    const std::string helpFile = platform::fs::ProgramDir() + "\\MendWrit.hlp";
-    for (long id : {1201, 1202, 1203, 1204}) {
-        platform::help::ShowContext(helpFile, id);
-        EXPECT_EQ(platform::help::Requests().back().topic, std::to_string(id));
+TEST_F(CodeTextTest, F1OnEachButtonShowsItsOwnHelpTopic) {
+    vbrt::App().HelpFile = platform::fs::ProgramDir() + "\\MendWrit.hlp";
+    core::frmHotButtons& bar = *core::HotButtons();
+    struct Case {
+        const char* button;
+        int tab;
+        long topic;
+    };
+    const Case cases[] = {{"tbComment", core::kTabDesktop, 1201},
+                          {"tbUncomment", core::kTabDesktop, 1202},
+                          {"tbIndent", core::kTabDesktop, 1203},
+                          {"tbConcatenate", core::kTabShortCut, 1204},
+                          {"tbprint", core::kTabDesktop, 1200}};
+    for (const Case& c : cases) {
+        bar.SSTab1->SetTab(c.tab);
+        QWidget* control = td::Find(&bar, c.button);
+        ASSERT_TRUE(control) << c.button;
+        const size_t before = platform::help::Requests().size();
+        td::Focus(control);
+        td::Key(control, Qt::Key_F1);
+        ASSERT_EQ(platform::help::Requests().size(), before + 1) << c.button;
+        EXPECT_EQ(platform::help::Requests().back().context, c.topic) << c.button;
     }
 }
 

@@ -206,7 +206,7 @@ void tbCloseWindows_MouseUp(int button) {
         CascadeCodeWindows();
     } else {
         Quietly([button] {
-            dialogs::MsgBox("Button: " + std::to_string(button), dialogs::vbOKOnly,
+            dialogs::MsgBox("Button: " + vbrt::Str(button), dialogs::vbOKOnly,
                             vbrt::App().Title);
         });
     }

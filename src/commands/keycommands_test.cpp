@@ -4,7 +4,6 @@
 
 #include "commands/arrange.h"
 #include "commands/windowlist.h"
-#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/settings.h"
@@ -23,6 +22,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "platform/windows.h"
+#include "testsupport/addinfixture.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/runtime.h"
@@ -64,17 +64,6 @@ protected:
         RegisterKeyCommandTools();
     }
     void TearDown() override { CloseEnvironment(); }
-
-    void Press(const char* button, int mouse = 0) {
-        QWidget* control = td::Find(&*core::HotButtons(), button);
-        ASSERT_TRUE(control) << button;
-        if (mouse == 0) {
-            td::Click(control);
-        } else {
-            td::MouseUp(control, mouse);
-        }
-        platform::events::DoEvents();
-    }
 
     // Opens the code windows of the components named, the last one in front.
     std::vector<windows::Hwnd> OpenCode(std::initializer_list<const char*> names) {
@@ -131,12 +120,11 @@ TEST_F(KeyCommandsTest, CascadeStepsTheCodeWindowsAndTheEditor) {
     // The editor is in front, then modMain, then clsCounter.
     const std::vector<windows::Hwnd> order = {editor, code[1], code[0]};
     ASSERT_EQ(WindowCommands().gWindowList, order);
-    const std::vector<WindowPlace> places = CascadePlaces(3, 1024, 768);
+    // From a tenth of the screen down, a step of 34 right and 31 down, each 768 by 461.
+    const QRect places[] = {{68, 108, 768, 461}, {102, 139, 768, 461}, {136, 170, 768, 461}};
     for (size_t i = 0; i < order.size(); ++i) {
-        const WindowPlace& p = places[i];
-        EXPECT_EQ(windows::Geometry(order[i]), QRect(p.x, p.y, p.width, p.height)) << i;
+        EXPECT_EQ(windows::Geometry(order[i]), places[i]) << i;
     }
-    EXPECT_EQ(windows::Geometry(code[1]), QRect(102, 139, 768, 461));
     EXPECT_EQ(windows::ActiveWindow(), code[0]);
     EXPECT_EQ(windows::Geometry(windows::HandleOf(ide->Main())), mainBefore);
     EXPECT_EQ(windows::Geometry(other), otherBefore);
@@ -195,7 +183,7 @@ TEST_F(KeyCommandsTest, TooFewOrTooManyWindowsAreReportedAndNothingMoves) {
 TEST_F(KeyCommandsTest, OtherMouseButtonsOnCloseAreNamed) {
     dialogs::Script().answer(dialogs::vbOK);
     Press("tbCloseWindows", core::kMiddleButton);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Mendwright 0: Button: 4"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Mendwright 0: Button:  4"});
 }
 
 TEST_F(KeyCommandsTest, TheToolboxButtonShowsThenCloses) {

@@ -1,6 +1,5 @@
 #include "core/addin.h"
 
-#include "core/handshake.h"
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/startup.h"
@@ -13,6 +12,7 @@
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testoutput.h"
 
 #include <QAction>
 #include <QDir>
@@ -84,20 +84,6 @@ TEST_F(AddInTest, AnEntryOfZeroKeepsTheAddInOut) {
     EXPECT_NE(err.str().find("no menu Mendwright"), std::string::npos) << err.str();
 }
 
-TEST_F(AddInTest, HotButtonsTwiceHidesAndShowsTheBar) {
-    FirstStart();
-    EXPECT_EQ(Run("menu Add-Ins/Mendwright/Hot Buttons\n"
-                  "print windows\n"
-                  "menu Add-Ins/Mendwright/Hot Buttons\n"
-                  "print windows\n"),
-              0)
-        << err.str();
-    const std::string o = out.str();
-    const size_t second = o.find(".\n") + 2;
-    EXPECT_EQ(o.substr(0, second).find("ThunderForm \"\""), std::string::npos) << o;
-    EXPECT_NE(o.find("ThunderForm \"\"", second), std::string::npos) << o;
-}
-
 TEST_F(AddInTest, RefreshAsksAndReadsTheProjectAgain) {
     FirstStart();
     EXPECT_EQ(Run("code modMain CenterOnScreen\n"
@@ -118,84 +104,6 @@ TEST_F(AddInTest, RefreshAsksAndReadsTheProjectAgain) {
         << o;
     EXPECT_NE(o.find("Sub CenterOnScreen"), std::string::npos) << o;
     EXPECT_EQ(o.find("Function CenterOnScreen"), std::string::npos) << o;
-}
-
-TEST_F(AddInTest, ASecondInstanceIsRefusedAndTheFirstKeepsItsMenu) {
-    FirstStart();
-    ide::Instance first;
-    first.Start();
-    ide::Instance second;
-    dialogs::Script().answer(dialogs::vbOK);
-    second.Start();
-    EXPECT_EQ(dialogs::Script().asked().back().title, "Already In Use");
-    second.Exit();
-    EXPECT_EQ(core::modMain().gConnectionCount, 1);
-    bool menu = false;
-    for (const ide::MenuItem& item : first.MenuBar()) {
-        for (const ide::MenuItem& line : item.items) {
-            menu = menu || line.caption == "Mendwright";
-        }
-    }
-    EXPECT_TRUE(menu);
-    first.Exit();
-    EXPECT_EQ(core::modMain().gConnectionCount, 0);
-}
-
-TEST_F(AddInTest, LeavingTheEnvironmentStoresTheBarsPlace) {
-    struct Case {
-        int state;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {platform::forms::vbNormal, "Left=01500\r\nTop=00900\r\n"},
-        {platform::forms::vbMaximized, "Left=01500\r\nTop=00900\r\n"},
-    };
-    FirstStart();
-    for (const Case& c : cases) {
-        ide::Instance instance;
-        instance.Start();
-        core::frmHotButtons* bar = core::HotButtons().IfLoaded();
-        ASSERT_NE(bar, nullptr);
-        bar->Move(1500, 900);
-        bar->SetWindowState(c.state);
-        instance.Exit();
-        EXPECT_EQ(core::HotButtons().IfLoaded(), nullptr);
-        const std::string settings = disk.read("C:\\WINDOWS\\mendwrit.ini");
-        EXPECT_NE(settings.find(c.stored), std::string::npos) << c.state << "\n" << settings;
-        disk.write("C:\\WINDOWS\\mendwrit.ini", disk.read("C:\\MENDWRIT\\MendWrit.ini"));
-    }
-}
-
-TEST_F(AddInTest, TheHandshakeCapturesTheSavedFormNotItsCompanion) {
-    FirstStart();
-    platform::events::UseManualClock(0, 0.01);
-    ide::Instance instance;
-    instance.Start();
-    ASSERT_TRUE(instance.Open("C:\\SAMPLE\\Sample.vbp"));
-    instance.Model().ShowDesigner(instance.Model().FindComponent("frmMain"));
-    core::GetActiveFormName();
-    EXPECT_EQ(core::modMain().gActiveFormFile, "C:\\SAMPLE\\frmMain.frm");
-    EXPECT_TRUE(disk.exists("C:\\SAMPLE\\frmMain.frx"));
-    instance.Exit();
-}
-
-TEST_F(AddInTest, TheHandshakeGivesUpOnANeverSavedFormInNoRealTime) {
-    FirstStart();
-    platform::events::UseManualClock(0, 0.01);
-    ide::Instance instance;
-    instance.Start();
-    ASSERT_TRUE(instance.Open("C:\\SAMPLE\\Sample.vbp"));
-    instance.Model().ShowDesigner(instance.Model().NewComponent(ide::ComponentKind::Form));
-    dialogs::Script().cancel().answer(dialogs::vbOK); // the Save As dialog, then the message
-    core::GetActiveFormName();
-    EXPECT_EQ(core::modMain().gActiveFormFile, "");
-    EXPECT_GE(platform::events::Clock(), 10);
-    const auto& asked = dialogs::Script().asked();
-    ASSERT_GE(asked.size(), 2u);
-    EXPECT_EQ(asked[asked.size() - 2].kind, dialogs::Kind::Save);
-    EXPECT_EQ(asked.back().text, "Mendwright can't capture ActiveForm name.");
-    EXPECT_EQ(asked.back().title, "No Action");
-    instance.Exit();
 }
 
 // The sub-menu of the menu's entry with that caption (access keys ignored), or null.
@@ -223,6 +131,11 @@ TEST_F(AddInTest, AScreenshotOfTheEnvironmentWithTheAddIn) {
     ASSERT_TRUE(instance.Open("C:\\SAMPLE\\Sample.vbp"));
     platform::events::DoEvents();
 
+    // The tool bar at the first start's place (Top=0 puts it in the corner), 2310 by 600 twips.
+    core::frmHotButtons* bar = core::HotButtons().IfLoaded();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(platform::windows::Geometry(platform::windows::HandleOf(bar)), QRect(0, 0, 155, 41));
+
     // The desktop: every visible window of the list painted back to front at its place.
     namespace win = platform::windows;
     QImage shot(win::Screen().widthPixels, win::Screen().heightPixels, QImage::Format_RGB32);
@@ -244,7 +157,14 @@ TEST_F(AddInTest, AScreenshotOfTheEnvironmentWithTheAddIn) {
     ASSERT_NE(addIns, nullptr);
     QMenu* mendwright = SubMenuOf(addIns->actions(), "Mendwright", &subMenuPlace, addIns);
     ASSERT_NE(mendwright, nullptr);
-    EXPECT_EQ(mendwright->actions().size(), 11);
+    QStringList lines;
+    for (const QAction* action : mendwright->actions()) {
+        lines << action->text();
+    }
+    EXPECT_EQ(lines, QStringList({"Hot &Buttons", "&Refresh Project", "&MsgBox Designer",
+                                  "&InputBox Designer", "Common&Dialog Designer", "Code &Finder",
+                                  "&External Editor", "Icon Cli&pper", "&Select Help Topic",
+                                  "&Setup Configuration", "&About Mendwright"}));
     const QPoint menuBarAt =
         main->menuBar()->mapTo(main, QPoint(0, 0)) + main->geometry().topLeft();
     const QPoint addInsAt = menuBarAt + addInsPlace.bottomLeft();
@@ -255,7 +175,7 @@ TEST_F(AddInTest, AScreenshotOfTheEnvironmentWithTheAddIn) {
                        mendwright->grab());
     painter.end();
 
-    const QString path = QDir::current().absoluteFilePath("mendwright_screenshot.png");
+    const QString path = testsupport::TestOutputPath("mendwright_screenshot.png");
     ASSERT_TRUE(shot.save(path, "PNG"));
     instance.Exit();
 }

@@ -1,14 +1,11 @@
 #include "core/hotbuttons.h"
 
-#include "core/connector.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
-#include "core/services.h"
 #include "core/settings.h"
 #include "core/toolbarhost.h"
 #include "core/toolbarrules.h"
 #include "core/toolregistry.h"
-#include "ide/environment.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/windows.h"
@@ -38,7 +35,7 @@ protected:
         core::InstallToolBar();
         for (const char* name : {"tbComment", "tbIndent", "tbCloseWindows", "tbTileVertical",
                                  "tbConcatenate", "tbLastPosition", "frmBookMark", "frmCloneGen",
-                                 "frmTabOrder", "frmEdit32", "frmCodeFinder"}) {
+                                 "frmTabOrder", "frmEdit32", "frmCodeFinder", "frmApperTab"}) {
             core::RegisterTool(name, [this, name](int button) { runs.emplace_back(name, button); });
         }
     }
@@ -146,14 +143,14 @@ TEST_F(HotButtonsTest, ButtonsRunTheirToolsByMouseButton) {
     td::MouseUp(Control("tbCloseWindows"), core::kMiddleButton);
     td::MouseUp(Control("tbConcatenate"), core::kRightButton);
     td::MouseUp(Control("SSCommand5"), core::kLeftButton);
-    td::Click(Control("SSCommand3")); // no tool registered: nothing
+    td::Click(Control("SSCommand3"));
     EXPECT_FALSE(core::modMain().gSearchProject);
     td::MouseUp(Control("SSCommand5"), core::kRightButton);
     EXPECT_THAT(runs, ElementsAre(ToolRun{"tbComment", 1}, ToolRun{"frmCloneGen", 1},
                                   ToolRun{"tbIndent", 1}, ToolRun{"frmBookMark", 1},
                                   ToolRun{"tbCloseWindows", 2}, ToolRun{"tbCloseWindows", 4},
                                   ToolRun{"tbConcatenate", 2}, ToolRun{"frmEdit32", 1},
-                                  ToolRun{"frmCodeFinder", 1}));
+                                  ToolRun{"frmApperTab", 1}, ToolRun{"frmCodeFinder", 1}));
     EXPECT_TRUE(core::modMain().gSearchProject);
     EXPECT_EQ(core::modMain().gProjectFile, "C:\\PROJ\\A.VBP"); // no project to refresh from
 
@@ -252,93 +249,6 @@ TEST_F(HotButtonsTest, AWideScreenKeepsThePlaceWithoutAnOverflow) {
     EXPECT_EQ(bar.Top(), 500);
     EXPECT_TRUE(windows::IsTopmost(bar.hWnd()));
     windows::SetScreen({});
-}
-
-// The bar as the connection shows, hides and stores it.
-class HotButtonsConnectionTest : public td::TempRootTest {
-protected:
-    HotButtonsConnectionTest() {
-        core::ConnectServices();
-        core::InstallToolBar();
-        disk.write(kIni, "[Configuration]\r\nLeft=2000\r\nTop=500\r\nTabSize=3\r\n"
-                         "[LanguageSendkeys]\r\nFileSave=%FS\r\n");
-        connector->ConnectAddIn(env.ApplicationObject());
-    }
-    ~HotButtonsConnectionTest() override {
-        Disconnect();
-        core::HotButtons().Unload();
-        td::FreeUnloaded();
-        core::SetToolBarHost(nullptr);
-    }
-
-    void ClickHotButtons() {
-        for (auto& child : env.AddInsMenu().children) {
-            if (child->caption != "Mendwright") {
-                continue;
-            }
-            for (auto& line : child->children) {
-                if (line->caption == "Hot &Buttons") {
-                    env.ClickMenuLine(*line);
-                }
-            }
-        }
-    }
-    void Disconnect() {
-        int16_t mode = 0;
-        connector->DisconnectAddIn(mode);
-    }
-
-    static constexpr const char* kIni = "C:\\WINDOWS\\mendwrit.ini";
-    ide::Environment env;
-    std::shared_ptr<core::Connector> connector = std::make_shared<core::Connector>();
-};
-
-TEST_F(HotButtonsConnectionTest, HotButtonsTwiceHidesThenShowsTheBarAtItsConnectionPlace) {
-    ASSERT_TRUE(core::HotButtons().IsLoaded());
-    core::HotButtons()->Move(3000, 900);
-    const std::string before = disk.read(kIni);
-    ClickHotButtons();
-    EXPECT_FALSE(core::HotButtons().IsLoaded());
-    EXPECT_FALSE(core::modMain().gToolbarVisible);
-    td::FreeUnloaded();
-    ClickHotButtons();
-    ASSERT_TRUE(core::HotButtons().IsLoaded());
-    EXPECT_TRUE(core::HotButtons()->Visible());
-    EXPECT_TRUE(core::modMain().gToolbarVisible);
-    EXPECT_EQ(core::HotButtons()->Left(), 2000);
-    EXPECT_EQ(core::HotButtons()->Top(), 500);
-    EXPECT_EQ(disk.read(kIni), before);
-}
-
-TEST_F(HotButtonsConnectionTest, DisconnectingStoresTheBarsNormalPlace) {
-    struct Case {
-        const char* name;
-        int state;
-        int left, top;
-        const char* stored;
-    };
-    const Case cases[] = {
-        {"normal", forms::vbNormal, 3000, 900, "Left=03000\r\nTop=00900\r\n"},
-        {"maximized", forms::vbMaximized, 3000, 900, "Left=03000\r\nTop=00900\r\n"},
-        {"minimized", forms::vbMinimized, -300, 900, "Left=00000\r\nTop=00900\r\n"},
-    };
-    for (const Case& c : cases) {
-        if (!core::HotButtons().IsLoaded()) {
-            connector = std::make_shared<core::Connector>();
-            connector->ConnectAddIn(env.ApplicationObject());
-        }
-        core::frmHotButtons& bar = *core::HotButtons();
-        bar.Move(c.left, c.top);
-        if (c.state == forms::vbMinimized) {
-            bar.MinimizeToolBar();
-        } else {
-            bar.SetWindowState(c.state);
-        }
-        Disconnect();
-        EXPECT_FALSE(core::HotButtons().IsLoaded()) << c.name;
-        EXPECT_THAT(disk.read(kIni), HasSubstr(c.stored)) << c.name;
-        td::FreeUnloaded();
-    }
 }
 
 } // namespace

@@ -26,11 +26,7 @@ protected:
 
     // Shows the picker modal and works it from inside its wait.
     void Pick(std::function<void(core::frmSelectDirectory&)> work) {
-        QTimer::singleShot(0, [work] {
-            core::frmSelectDirectory* picker = core::LoadedSelectDirectory();
-            ASSERT_NE(picker, nullptr);
-            work(*picker);
-        });
+        testsupport::WorkWhenShown(core::LoadedSelectDirectory, work);
         core::ShowSelectDirectory();
         EXPECT_EQ(core::LoadedSelectDirectory(), nullptr);
     }

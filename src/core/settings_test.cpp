@@ -90,7 +90,7 @@ TEST_F(SettingsTest, FreshInstallReadsTheTemplateDefaults) {
         {s.gDocAuthor, "Author:"},
         {s.gDocDateCreated, "Date Created:"},
         {s.gCompanyName, std::string(30, ' ')},
-        {s.gUserName, core::FixedName(core::AccountUserName())},
+        {s.gUserName, (core::AccountUserName() + std::string(30, ' ')).substr(0, 30)},
     };
     for (const auto& [actual, expected] : strings) {
         EXPECT_EQ(actual, expected);

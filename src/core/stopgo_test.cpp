@@ -5,8 +5,6 @@
 #include "platform/forms/sscommand.h"
 #include "testsupport/formdriver.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,15 +13,7 @@ namespace {
 
 // Answers the box once it shows, from inside the wait.
 void AnswerWith(std::function<void(core::frmStopGo&)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (core::frmStopGo* box = core::LoadedStopGo(); box && box->Visible()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*box);
-        }
-    });
-    timer->start(0);
+    testsupport::WorkWhenShown(core::LoadedStopGo, std::move(answer));
 }
 
 TEST(SeeIfWeShouldProceed, ReturnsTheAnswer) {

@@ -1,5 +1,7 @@
 #include "core/toolregistry.h"
 
+#include "core/systemerror.h"
+
 #include <map>
 
 namespace core {
@@ -25,6 +27,8 @@ bool HasTool(const std::string& name) {
 bool RunTool(const std::string& name, int button) {
     auto it = Tools().find(name);
     if (it == Tools().end() || !it->second) {
+        // Every name the program runs has its tool; one without is the program's own fault.
+        ShowSystemError(5, "No tool is registered as \"" + name + "\"", "RunTool");
         return false;
     }
     // A copy, so that a handler that registers tools does not pull itself from under its feet.

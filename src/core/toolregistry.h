@@ -16,13 +16,14 @@ constexpr int kMiddleButton = 4;
 // (kLeftButton for menu lines and clicks).
 //
 // Each folder of tools offers `void RegisterTools()` in its namespace, declared in
-// `<folder>/registertools.h` (for example commands/registertools.h); the program calls every
-// one that exists at start, before the add-in connects.
+// `<folder>/registertools.h` (for example commands/registertools.h); the program's list
+// (app/tools.cpp) calls every one at start, before the add-in connects.
 using ToolHandler = std::function<void(int button)>;
 
 void RegisterTool(const std::string& name, ToolHandler handler);
 bool HasTool(const std::string& name);
-// Runs the named tool; a name with no tool registered does nothing and returns false.
+// Runs the named tool; a name with no tool registered is reported as a system error and
+// returns false.
 bool RunTool(const std::string& name, int button = kLeftButton);
 
 } // namespace core

@@ -1,8 +1,8 @@
 #include "designers/cmddesigner.h"
 
 #include "core/loadedforms.h"
-#include "designers/designertest.h"
 #include "platform/dialogs.h"
+#include "testsupport/designertest.h"
 
 #include <gtest/gtest.h>
 

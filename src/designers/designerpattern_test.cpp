@@ -2,7 +2,6 @@
 // designer, Paint It, the code read back from the code window.
 #include "designers/designerpattern.h"
 
-#include "core/addinfixture_test.h"
 #include "core/mainstate.h"
 #include "core/menucommands.h"
 #include "core/settings.h"
@@ -10,12 +9,13 @@
 #include "designers/designerstate.h"
 #include "designers/inputboxdesigner.h"
 #include "designers/msgboxdesigner.h"
-#include "designers/designertest.h"
 #include "designers/registertools.h"
 #include "ide/ui/instance.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "testsupport/addinfixture.h"
+#include "testsupport/designertest.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 

@@ -1,6 +1,6 @@
 #include "designers/iconfile.h"
 
-#include "designers/iconfixture.h"
+#include "testsupport/iconfixture.h"
 #include "vbrt/error.h"
 
 #include <gtest/gtest.h>

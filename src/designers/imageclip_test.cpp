@@ -1,11 +1,11 @@
 #include "designers/imageclip.h"
 
 #include "core/loadedforms.h"
-#include "designers/iconfixture.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/iconfixture.h"
 #include "testsupport/temp_root.h"
 
 #include <QBuffer>
@@ -20,7 +20,12 @@ namespace td = testsupport;
 
 class ImageClipTest : public td::TempRootTest {
 protected:
-    ImageClipTest() : w(&*designers::ImageClip()) { dialogs::Script().clear(); }
+    ImageClipTest() : w(&*designers::ImageClip()) {
+        dialogs::Script().clear();
+        // The current folder is on the test's own drive, not the working folder.
+        platform::fs::ChDrive("C");
+        platform::fs::ChDir("C:\\");
+    }
     ~ImageClipTest() override {
         designers::ImageClip().Unload();
         td::FreeUnloaded();
@@ -118,7 +123,7 @@ TEST_F(ImageClipTest, SixteenBitLibrariesShowTheirIconsWhole) {
 TEST_F(ImageClipTest, CopyPutsTheSelectedBoxOnTheClipboard) {
     td::Click(w->pbCopyToClip); // before any file: the empty image of box 0
     EXPECT_TRUE(platform::clipboard::HasPicture());
-    EXPECT_TRUE(platform::fs::FileExists("test.BMP"));
+    EXPECT_TRUE(disk.exists("C:\\test.BMP")); // in the current folder
 
     Choose("C:\\PROGS", "P3.EXE", designers::test::ProgramFile(3));
     w->Show();

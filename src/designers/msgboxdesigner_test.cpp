@@ -3,10 +3,10 @@
 #include "core/loadedforms.h"
 #include "core/toolregistry.h"
 #include "designers/designerstate.h"
-#include "designers/designertest.h"
 #include "designers/inputboxdesigner.h"
 #include "designers/registertools.h"
 #include "platform/dialogs.h"
+#include "testsupport/designertest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "editor/bookmark.h"
 
 #include "core/mainstate.h"
-#include "editor/fakecodewindow_test.h"
 #include "platform/dialogs.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/sscommand.h"
+#include "testsupport/fakecodewindow.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 

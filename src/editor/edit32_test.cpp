@@ -87,13 +87,12 @@ TEST_F(EditorTest, ClosingAsksAfterAnyChangeOfTheText) {
         {"a click", [](EditorTest& t) { testsupport::Click(t.ed->txtEdit); }},
         {"Replace",
          [](EditorTest& t) {
-             QTimer::singleShot(0, [] {
-                 editor::frmReplace* r = editor::LoadedReplace();
-                 ASSERT_NE(r, nullptr);
-                 r->txtFindWhat->SetText("Sub");
-                 r->txtReplaceWith->SetText("Function");
-                 testsupport::Click(r->pbReplace);
-             });
+             testsupport::WorkWhenShown<editor::frmReplace>(
+                 editor::LoadedReplace, [](editor::frmReplace& r) {
+                     r.txtFindWhat->SetText("Sub");
+                     r.txtReplaceWith->SetText("Function");
+                     testsupport::Click(r.pbReplace);
+                 });
              t.Choose("mnuEditReplace");
          }},
         {"Convert", [](EditorTest& t) { t.Choose("mnuOptionsConvert"); }},
@@ -138,15 +137,14 @@ TEST_F(EditorTest, YesSavesUnderTheChosenNameWithABackup) {
 
 TEST_F(EditorTest, FindDownUpAndNext) {
     auto find = [&](const std::string& text, bool up) {
-        QTimer::singleShot(0, [text, up] {
-            editor::frmFind* f = editor::LoadedFind();
-            ASSERT_NE(f, nullptr);
-            f->Text1->SetText(text);
-            if (up) {
-                testsupport::Click(f->optDirection[0]);
-            }
-            testsupport::Click(f->cmdFind);
-        });
+        testsupport::WorkWhenShown<editor::frmFind>(editor::LoadedFind,
+                                                    [text, up](editor::frmFind& f) {
+                                                        f.Text1->SetText(text);
+                                                        if (up) {
+                                                            testsupport::Click(f.optDirection[0]);
+                                                        }
+                                                        testsupport::Click(f.cmdFind);
+                                                    });
         Choose("mnuEditFind");
     };
     SetText("xxabab");
@@ -169,16 +167,15 @@ TEST_F(EditorTest, FindDownUpAndNext) {
 
 TEST_F(EditorTest, ReplaceCoversTheWholeTextByTheCaseBox) {
     auto replace = [&](bool caseSensitive, bool cancel) {
-        QTimer::singleShot(0, [=] {
-            editor::frmReplace* r = editor::LoadedReplace();
-            ASSERT_NE(r, nullptr);
-            r->txtFindWhat->SetText("a");
-            r->txtReplaceWith->SetText("b");
-            if (caseSensitive) {
-                testsupport::Click(r->chkCaseSensitive);
-            }
-            testsupport::Click(cancel ? r->pbCancel : r->pbReplace);
-        });
+        testsupport::WorkWhenShown<editor::frmReplace>(
+            editor::LoadedReplace, [=](editor::frmReplace& r) {
+                r.txtFindWhat->SetText("a");
+                r.txtReplaceWith->SetText("b");
+                if (caseSensitive) {
+                    testsupport::Click(r.chkCaseSensitive);
+                }
+                testsupport::Click(cancel ? r.pbCancel : r.pbReplace);
+            });
         Choose("mnuEditReplace");
     };
     SetText("Aa");
@@ -525,22 +522,19 @@ TEST_F(EditorTest, FindAndReplaceFoldTheWindowsLetters) {
     // "Größe" and "ÉTÉ" in the files' own code page.
     SetText("x = \"Gr\xD6\xDF"
             "E\" ' \xC9T\xC9\r\ny = \"\xE9t\xE9\"");
-    QTimer::singleShot(0, [] {
-        editor::frmFind* f = editor::LoadedFind();
-        ASSERT_NE(f, nullptr);
-        f->Text1->SetText("gr\xF6\xDF"
-                          "e");
-        testsupport::Click(f->cmdFind);
+    testsupport::WorkWhenShown<editor::frmFind>(editor::LoadedFind, [](editor::frmFind& f) {
+        f.Text1->SetText("gr\xF6\xDF"
+                         "e");
+        testsupport::Click(f.cmdFind);
     });
     Choose("mnuEditFind");
     EXPECT_EQ(ed->txtEdit->SelStart(), 5u);
-    QTimer::singleShot(0, [] {
-        editor::frmReplace* r = editor::LoadedReplace();
-        ASSERT_NE(r, nullptr);
-        r->txtFindWhat->SetText("\xE9t\xE9");
-        r->txtReplaceWith->SetText("summer");
-        testsupport::Click(r->pbReplace);
-    });
+    testsupport::WorkWhenShown<editor::frmReplace>(editor::LoadedReplace,
+                                                   [](editor::frmReplace& r) {
+                                                       r.txtFindWhat->SetText("\xE9t\xE9");
+                                                       r.txtReplaceWith->SetText("summer");
+                                                       testsupport::Click(r.pbReplace);
+                                                   });
     Choose("mnuEditReplace");
     EXPECT_EQ(ed->txtEdit->Text(), "x = \"Gr\xD6\xDF"
                                    "E\" ' summer\r\ny = \"summer\"");

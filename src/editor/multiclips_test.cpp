@@ -1,10 +1,10 @@
 #include "editor/multiclips.h"
 
 #include "editor/editclip.h"
-#include "editor/fakecodewindow_test.h"
 #include "platform/dialogs.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/textbox.h"
+#include "testsupport/fakecodewindow.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -49,18 +49,17 @@ TEST_F(MultiClipsTest, CopyCutAndPasteBySlot) {
 TEST_F(MultiClipsTest, EditKeepsTheSlotUnlessSaved) {
     editor::ClipSlot(1) = "old";
     auto edit = [&](bool save) {
-        QTimer::singleShot(0, [save] {
-            editor::frmEditClip* e = editor::LoadedEditClip();
-            ASSERT_NE(e, nullptr);
-            EXPECT_EQ(e->Caption(), "Edit Mendwright Clipboard #2");
-            EXPECT_EQ(e->Text1->Text(), "old");
-            e->Text1->SetText("new");
-            if (save) {
-                testsupport::Click(e->pbSave);
-            } else {
-                testsupport::CloseBox(e);
-            }
-        });
+        testsupport::WorkWhenShown<editor::frmEditClip>(
+            editor::LoadedEditClip, [save](editor::frmEditClip& e) {
+                EXPECT_EQ(e.Caption(), "Edit Mendwright Clipboard #2");
+                EXPECT_EQ(e.Text1->Text(), "old");
+                e.Text1->SetText("new");
+                if (save) {
+                    testsupport::Click(e.pbSave);
+                } else {
+                    testsupport::CloseBox(&e);
+                }
+            });
         testsupport::Click(&form->pbEdit[1]);
     };
     edit(false);

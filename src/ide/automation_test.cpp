@@ -1,5 +1,5 @@
-#include "ide/designfixture.h"
-#include "ide/testenv.h"
+#include "testsupport/designfixture.h"
+#include "testsupport/testenv.h"
 
 #include "testsupport/vberror.h"
 #include "vbrt/error.h"

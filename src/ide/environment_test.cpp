@@ -1,9 +1,9 @@
 #include "ide/environment.h"
 
-#include "ide/testenv.h"
 #include "platform/clipboard.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testenv.h"
 #include "vbrt/error.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "ide/designfixture.h"
+#include "testsupport/designfixture.h"
 
 #include "ide/files/formfile.h"
 #include "vbrt/error.h"

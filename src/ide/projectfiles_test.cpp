@@ -2,10 +2,10 @@
 
 #include "ide/environment.h"
 
-#include "ide/testenv.h"
 #include "ide/value.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testenv.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "core/loadedforms.h"
 #include "core/toolregistry.h"
 #include "layout/geometry.h"
-#include "layout/layoutfixture.h"
 #include "layout/registertools.h"
 #include "platform/forms/checkbox.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/layoutfixture.h"
 
 #include <QImage>
 

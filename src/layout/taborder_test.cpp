@@ -1,7 +1,7 @@
 // The tab-order commands on the sample project's main form.
 #include "layout/taborder.h"
 
-#include "layout/layoutfixture.h"
+#include "testsupport/layoutfixture.h"
 
 namespace layout {
 namespace {

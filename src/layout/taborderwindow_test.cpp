@@ -4,10 +4,10 @@
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/toolregistry.h"
-#include "layout/layoutfixture.h"
 #include "layout/registertools.h"
 #include "layout/taborder.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/layoutfixture.h"
 
 namespace layout {
 namespace {

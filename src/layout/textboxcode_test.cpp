@@ -2,10 +2,10 @@
 
 #include "core/mainstate.h"
 #include "core/settings.h"
-#include "layout/layoutfixture.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/windows.h"
+#include "testsupport/layoutfixture.h"
 
 #include <gtest/gtest.h>
 

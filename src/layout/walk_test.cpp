@@ -1,8 +1,8 @@
 // The geometry commands on the sample project's forms.
 #include "layout/geometry.h"
-#include "layout/layoutfixture.h"
 #include "layout/selwalk.h"
 #include "layout/spacing.h"
+#include "testsupport/layoutfixture.h"
 
 #include <gmock/gmock.h>
 

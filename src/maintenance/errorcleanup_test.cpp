@@ -2,7 +2,6 @@
 // window, a click on the palette, the code read back.
 #include "maintenance/errorcleanup.h"
 
-#include "core/addinfixture_test.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
@@ -16,6 +15,7 @@
 #include "platform/events.h"
 #include "platform/help.h"
 #include "platform/windows.h"
+#include "testsupport/addinfixture.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/runtime.h"
@@ -57,15 +57,6 @@ protected:
         CloseEnvironment();
     }
 
-    void Select(const std::string& procedure, const std::string& from, const std::string& to) {
-        ide->Model().ShowCode(module, procedure);
-        const std::string shown = Shown();
-        const size_t a = shown.find(from);
-        const size_t b = shown.find(to, a);
-        ASSERT_NE(a, std::string::npos) << from;
-        ASSERT_NE(b, std::string::npos) << to;
-        ide->Model().SetSelection(module, a, b + to.size());
-    }
     void Caret(const std::string& procedure, const std::string& before) {
         ide->Model().ShowCode(module, procedure);
         const size_t a = Shown().find(before);
@@ -73,12 +64,7 @@ protected:
         ide->Model().SetSelection(module, a, a);
     }
 
-    void Press(const char* button) {
-        QWidget* control = td::Find(palette, button);
-        ASSERT_TRUE(control) << button;
-        td::Click(control);
-        platform::events::DoEvents();
-    }
+    void Press(const char* button) { AddInTest::Press(palette, button); }
 
     frmErrorCleanup* palette = nullptr;
     std::string extraCode; // appended to modMain before the project opens

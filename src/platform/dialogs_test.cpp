@@ -155,7 +155,9 @@ TEST(CommonDialog, CancelErrorAndRefusedActions) {
     // No font list asked for: the dialog does not open.
     EXPECT_EQ(ErrorOf([&] { cd.Action(dialogs::CommonDialog::kFont); }), 24574);
     EXPECT_EQ(ErrorOf([&] { cd.Action(7); }), 380);
-    EXPECT_EQ(Script().asked().size(), 2u);
+    ASSERT_EQ(Script().asked().size(), 2u);
+    EXPECT_EQ(Script().asked()[0].kind, dialogs::Kind::Printer);
+    EXPECT_EQ(Script().asked()[1].kind, dialogs::Kind::Printer);
 }
 
 TEST(CommonDialog, RealFileDialogShowsAndReturnsWindowsPaths) {

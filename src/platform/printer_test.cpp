@@ -126,10 +126,10 @@ TEST(QtPrinter, TakesTheOrientationFromThePrintSystemsOptions) {
     } cases[] = {
         {"LaserJet", printer::vbPRORPortrait, printer::vbPRORLandscape},
         {"laserjet", printer::vbPRORPortrait, printer::vbPRORLandscape},
-        {"Office", printer::vbPRORPortrait, printer::vbPRORPortrait},     // only an instance
-        {"Plotter", printer::vbPRORLandscape, printer::vbPRORPortrait},   // the later line wins
-        {"Other", printer::vbPRORLandscape, printer::vbPRORLandscape},    // not named
-        {"LaserJe", printer::vbPRORPortrait, printer::vbPRORPortrait},    // a longer name
+        {"Office", printer::vbPRORPortrait, printer::vbPRORPortrait},   // only an instance
+        {"Plotter", printer::vbPRORLandscape, printer::vbPRORPortrait}, // the later line wins
+        {"Other", printer::vbPRORLandscape, printer::vbPRORLandscape},  // not named
+        {"LaserJe", printer::vbPRORPortrait, printer::vbPRORPortrait},  // a longer name
     };
     for (const auto& c : cases) {
         EXPECT_EQ(printer::OrientationFromOptions(options, c.printer, c.fallback), c.expected)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -44,5 +48,24 @@ void CloseBox(QWidget* window);
 // Frees at once what was left to the event loop to free (unloaded forms); only at the test's top
 // level, never inside a handler.
 void FreeUnloaded();
+
+// Works a window from inside its wait: call it, then what shows the window (modally, or with
+// a wait of its own); once loaded() returns the window and it shows, work gets it. A window
+// that never shows is a failure.
+template <class T> void WorkWhenShown(T* (*loaded)(), std::function<void(T&)> work) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, loaded, work, tries] {
+        T* window = loaded();
+        const bool shown = window && window->isVisible();
+        if (shown || ++*tries == 10000) {
+            timer->stop();
+            timer->deleteLater();
+            ASSERT_TRUE(shown) << "the window never showed";
+            work(*window);
+        }
+    });
+    timer->start(0);
+}
 
 } // namespace testsupport

@@ -430,7 +430,8 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     dialogs::Script().answer(dialogs::vbOK);
     grid->item(row("Width"), 1)->setText("-5");
     QApplication::processEvents();
-    EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].title, "Properties");
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 

@@ -21,9 +21,11 @@
 #include "platform/forms/textbox.h"
 #include "platform/fs.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testoutput.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ namespace {
 using Screenshot = testsupport::TempRootTest;
 
 // Every kind of control on one form, rendered under offscreen Qt to a PNG in the build folder
-// (kept for a person to look at; nothing compares it).
+// for a person to look at; the places and texts a person would check are compared.
 TEST_F(Screenshot, AFormWithEveryControlKind) {
     disk.write("C:\\Proj\\Form1.frm", "");
     disk.write("C:\\Proj\\Module1.bas", "");
@@ -139,13 +141,20 @@ TEST_F(Screenshot, AFormWithEveryControlKind) {
 
     form.Show();
     QImage shot = form.grab().toImage();
-    QString path = QDir::current().absoluteFilePath("forms_screenshot.png");
+    QString path = testsupport::TestOutputPath("forms_screenshot.png");
     ASSERT_TRUE(shot.save(path, "PNG"));
     EXPECT_TRUE(QFileInfo(path).size() > 0);
     EXPECT_EQ(shot.size(), form.size() * shot.devicePixelRatio());
     // Something was drawn: the picture box's line shows in it.
     QPoint onLine = pic->mapTo(&form, QPoint(10, 10));
     EXPECT_EQ(shot.pixelColor(onLine), QColor(Qt::red));
+
+    // Twips become pixels at 15 a pixel, within the form's client area (under its menu bar).
+    EXPECT_EQ(pbOk->geometry(), QRect(173, 8, 80, 25));
+    EXPECT_EQ(lbl->geometry(), QRect(8, 147, 155, 17));
+    EXPECT_EQ(pbOk->mapTo(&form, QPoint(0, 0)).y(), form.MenuBar()->height() + 8);
+    // A doubled ampersand shows as one.
+    EXPECT_EQ(lbl->text(), QString("Clone & GenCode"));
 }
 
 } // namespace

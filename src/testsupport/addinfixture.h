@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/toolbarhost.h"
 #include "ide/ui/instance.h"
+#include "platform/events.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -57,6 +58,34 @@ protected:
         ide->Exit();
     }
     std::string Shown() { return ide->Model().ShownText(module); }
+
+    // Shows the procedure of modMain and selects from the start of one text to the end of
+    // another.
+    void Select(const std::string& procedure, const std::string& from, const std::string& to) {
+        ide->Model().ShowCode(module, procedure);
+        const std::string shown = Shown();
+        const size_t a = shown.find(from);
+        const size_t b = shown.find(to, a);
+        ASSERT_NE(a, std::string::npos) << from;
+        ASSERT_NE(b, std::string::npos) << to;
+        ide->Model().SetSelection(module, a, b + to.size());
+    }
+    // Presses the named button of the window: a click, or the mouse button given let go on it;
+    // then lets the keys it sent reach the environment.
+    void Press(QWidget* window, const char* button, int mouse = 0) {
+        QWidget* control = testsupport::Find(window, button);
+        ASSERT_TRUE(control) << button;
+        if (mouse == 0) {
+            testsupport::Click(control);
+        } else {
+            testsupport::MouseUp(control, mouse);
+        }
+        for (int i = 0; i < 3; ++i) {
+            platform::events::DoEvents();
+        }
+    }
+    // Presses a button of the tool bar.
+    void Press(const char* button, int mouse = 0) { Press(&*HotButtons(), button, mouse); }
 
     std::optional<ide::Instance> ide;
     std::shared_ptr<ide::Component> module;

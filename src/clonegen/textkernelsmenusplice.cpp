@@ -1,0 +1,51 @@
+#include "clonegen/textkernelsmenusplice.h"
+
+#include "clonegen/textkernelsshared.h"
+
+namespace clonegen {
+
+using namespace kernels;
+
+SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
+                        std::string_view procs, std::string& out) {
+    out.clear();
+    const std::vector<std::string> lines = Lines(target);
+    std::string text;
+    int depth = 0;
+    std::size_t i = 0;
+    bool held = false;
+    for (; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (StartsWith(Trimmed(line), "Begin VB.Menu")) {
+            return SpliceResult::HasMenu;
+        }
+        if (IsMenuWalkBegin(line)) {
+            ++depth;
+        } else if (IsMenuWalkEnd(line)) {
+            if (depth-- == 1) {
+                held = true;
+                break;
+            }
+        }
+        text += line;
+        text += kCrLf;
+    }
+    if (!held) {
+        return SpliceResult::NoFormEnd;
+    }
+    // The collected texts end in CR LF already.
+    if (!Trimmed(menuBlocks).empty()) {
+        text += menuBlocks;
+    }
+    for (; i < lines.size(); ++i) {
+        text += lines[i];
+        text += kCrLf;
+    }
+    if (!Trimmed(procs).empty()) {
+        text += procs;
+    }
+    out = std::move(text);
+    return SpliceResult::Done;
+}
+
+} // namespace clonegen

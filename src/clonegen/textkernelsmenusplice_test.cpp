@@ -1,0 +1,48 @@
+#include "clonegen/textkernelsmenusplice.h"
+
+#include "clonegen/formengine.h"
+#include "vbrt/error.h"
+
+#include <gtest/gtest.h>
+
+namespace clonegen {
+namespace {
+
+const char* const kTarget = "Begin VB.Form F\r\n"
+                            "   Begin VB.TextBox T\r\n"
+                            "      BeginProperty Font\r\n"
+                            "      EndProperty\r\n"
+                            "   End\r\n"
+                            "End\r\n"
+                            "Attribute VB_Name = \"F\"\r\n"
+                            "Sub T_Click()\r\n"
+                            "End Sub\r\n";
+
+TEST(CloneKernels, SpliceMenu) {
+    std::string out;
+    ASSERT_EQ(SpliceMenu(kTarget, "   Begin VB.Menu m\r\n   End\r\n",
+                         "Sub m_Click()\r\nEnd Sub\r\n", out),
+              SpliceResult::Done);
+    EXPECT_EQ(out, "Begin VB.Form F\r\n"
+                   "   Begin VB.TextBox T\r\n"
+                   "      BeginProperty Font\r\n"
+                   "      EndProperty\r\n"
+                   "   End\r\n"
+                   "   Begin VB.Menu m\r\n   End\r\n"
+                   "End\r\n"
+                   "Attribute VB_Name = \"F\"\r\n"
+                   "Sub T_Click()\r\n"
+                   "End Sub\r\n"
+                   "Sub m_Click()\r\nEnd Sub\r\n");
+    ASSERT_EQ(SpliceMenu(kTarget, "  ", "", out), SpliceResult::Done);
+    EXPECT_EQ(out, kTarget);
+    EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),
+              SpliceResult::HasMenu);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Label L\r\n", "", "", out),
+              SpliceResult::NoFormEnd);
+    EXPECT_EQ(SpliceMenu("\x01\x02 binary\r\n", "", "", out), SpliceResult::NoFormEnd);
+}
+
+} // namespace
+} // namespace clonegen

@@ -1,0 +1,61 @@
+#pragma once
+
+// Small text steps shared by the clone kernels.
+#include "clonegen/formengine.h"
+#include "core/basicline.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clonegen::kernels {
+
+inline constexpr std::string_view kCrLf = "\r\n";
+
+inline std::string Trimmed(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) {
+        return {};
+    }
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+inline std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+inline bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+inline std::vector<std::string> Lines(std::string_view text) {
+    FormText file{std::string(text)};
+    std::vector<std::string> lines;
+    while (!file.AtEnd()) {
+        lines.push_back(file.ReadLine());
+    }
+    return lines;
+}
+
+// Position (from 1) of find in text, letter case ignored; "" is found at 1.
+inline std::size_t InStrText(std::string_view text, std::string_view find) {
+    const std::size_t p = Upper(text).find(Upper(find));
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+// The first procedure header of the text: its statement's index, or npos.
+inline std::size_t HeaderStatement(const core::BasicText& text) {
+    for (std::size_t i = 0; i < text.statements.size(); ++i) {
+        if (core::ReadProcHeader(text.statements[i].code)) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+} // namespace clonegen::kernels
