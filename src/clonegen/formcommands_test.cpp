@@ -285,7 +285,7 @@ TEST_F(FormCommands, PastedCodeThatCantBeWrittenIsReported) {
     Show("frmSearch", {});
     dialogs::Script().answer(dialogs::vbOK);
     Press("pbPasteControls");
-    EXPECT_EQ(Titles(), std::vector<std::string>{"Paste Controls Error"});
+    EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{"Paste Controls Error"});
     EXPECT_EQ(dialogs::Script().asked()[0].text.rfind(
                   "The controls have been pasted, but their code can't be written to "
                   "C:\\MENDWRIT\\tmp_code.cod",
