@@ -303,10 +303,14 @@ TEST_F(InstanceTest, FindProposesTheWordAtTheCaretAndFindsInTheModule) {
 
     // Letter case of the Windows-1252 letters too.
     ShowClick(0, 0);
-    ide->Model().ReplaceSelection("' C\xd3" "DIGO\r\n");
+    ide->Model().ReplaceSelection("' C\xd3"
+                                  "DIGO\r\n");
     ShowClick(0, 0);
-    ide->Find()->onFindNext("c\xf3" "digo", false);
-    EXPECT_EQ(Selected(), "C\xd3" "DIGO");
+    ide->Find()->onFindNext("c\xf3"
+                            "digo",
+                            false);
+    EXPECT_EQ(Selected(), "C\xd3"
+                          "DIGO");
 }
 
 TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
@@ -671,9 +675,10 @@ TEST_F(InstanceTest, DesignerDrawsTheControlsColoursAndFont) {
     auto colors = ide->Model().FindComponent("frmColors");
     ASSERT_TRUE(colors);
     ide->Model().ShowDesigner(colors);
-    QWidget* view = ide->DesignerOf(colors)->findChild<QWidget*>("lblWarning");
-    ASSERT_TRUE(view);
-    const QImage picture = view->grab().toImage();
+    ide::DesignerWindow* designer = ide->DesignerOf(colors);
+    const QRect place = designer->PlaceOf(colors->design->Find("lblWarning"));
+    ASSERT_FALSE(place.isEmpty());
+    const QImage picture = designer->grab(place).toImage();
     EXPECT_EQ(QColor(picture.pixel(4, 4)), QColor(255, 255, 0));
     int red = 0;
     for (int y = 0; y < picture.height(); ++y) {
