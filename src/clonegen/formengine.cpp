@@ -1,5 +1,6 @@
 #include "clonegen/formengine.h"
 
+#include "clonegen/textkernelsshared.h"
 #include "core/basicline.h"
 #include "core/stringlib.h"
 #include "vbrt/modulestate.h"
@@ -13,30 +14,13 @@ namespace clonegen {
 
 namespace {
 
-std::string Trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
+using kernels::StartsWith;
+using kernels::Trimmed;
+using kernels::Upper;
 
 std::string RTrimmed(std::string_view s) {
     const std::size_t b = s.find_last_not_of(' ');
     return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
 }
 
 } // namespace

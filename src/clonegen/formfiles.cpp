@@ -4,6 +4,7 @@
 #include "clonegen/textkernelsdeletecontrols.h"
 #include "clonegen/textkernelsformclone.h"
 #include "clonegen/textkernelsmenusplice.h"
+#include "clonegen/textkernelsshared.h"
 #include "core/formremoval.h"
 #include "core/pleasewait.h"
 #include "platform/events.h"
@@ -19,28 +20,16 @@ namespace fs = platform::fs;
 
 namespace {
 
+using kernels::StartsWith;
+using kernels::Trimmed;
+using kernels::Upper;
+
 constexpr int kCritical = 16;
 constexpr int kExclamation = 48;
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
 
 std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('\\');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
 }
 
 // Asks before a file that exists is replaced; its old text then goes to its backup.

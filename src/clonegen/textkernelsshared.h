@@ -3,6 +3,7 @@
 // Small text steps shared by the clone kernels.
 #include "clonegen/formengine.h"
 #include "core/basicline.h"
+#include "core/stringlib.h"
 
 #include <cctype>
 #include <string>
@@ -14,11 +15,7 @@ namespace clonegen::kernels {
 inline constexpr std::string_view kCrLf = "\r\n";
 
 inline std::string Trimmed(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) {
-        return {};
-    }
-    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+    return std::string(core::TrimBlanks(s));
 }
 
 inline std::string Upper(std::string_view s) {
@@ -29,9 +26,7 @@ inline std::string Upper(std::string_view s) {
     return out;
 }
 
-inline bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+using core::StartsWith;
 
 inline std::vector<std::string> Lines(std::string_view text) {
     FormText file{std::string(text)};

@@ -1,6 +1,5 @@
 #include "commands/comment.h"
 
-#include "commands/linewalk.h"
 #include "core/codemarkers.h"
 #include "core/stringlib.h"
 #include "vbrt/format.h"
@@ -19,7 +18,7 @@ std::string CommentBlock(std::string_view selection, std::string_view userName, 
                 core::kCommentFooter.size() + 64);
     out.append(indent, ' ').append(header).append(core::kCrLf);
 
-    ForEachLine(selection, [&](std::string_view line, bool endsInCrLf) {
+    core::ForEachLine(selection, [&](std::string_view line, bool endsInCrLf) {
         const size_t lead = core::CountLeadingBlanks(line);
         out.append(indent, ' ').append(core::kCommentLinePrefix);
         if (lead > indent) {

@@ -37,6 +37,28 @@ struct StringLibState {
 
 StringLibState& StringLib();
 
+// Small tests on text, one copy for every tool.
+// The text without the blanks at either end (tabs stay).
+std::string_view TrimBlanks(std::string_view s);
+bool StartsWith(std::string_view s, std::string_view prefix);
+bool Contains(std::string_view s, std::string_view part);
+
+// Walks a text line by line: each line is handed over without its CR LF, with whether it had
+// one. A last line without CR LF is handed over too, also when it is one character; nothing
+// follows a final CR LF.
+template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            fn(text.substr(start), false);
+            return;
+        }
+        fn(text.substr(start, end - start), true);
+        start = end + 2;
+    }
+}
+
 // Characters that make up a token.
 using CharSet = std::bitset<256>;
 

@@ -1,8 +1,8 @@
 #include "maintenance/changemarkers.h"
 
-#include "commands/linewalk.h"
 #include "core/basicline.h"
 #include "core/codemarkers.h"
+#include "core/stringlib.h"
 #include "vbrt/format.h"
 #include "vbrt/strings.h"
 
@@ -63,7 +63,7 @@ std::string DeletedBlock(std::string_view selection, std::string_view userName, 
     std::string s;
     s.reserve(selection.size() + selection.size() / 8 + m.header.size() + m.end.size() + 8);
     s.append(m.header).append(kCrLf);
-    commands::ForEachLine(selection, [&s](std::string_view line, bool) {
+    core::ForEachLine(selection, [&s](std::string_view line, bool) {
         s.append(core::kMarkerPrefix).append(line).append(kCrLf);
     });
     s.append(m.end).append(kCrLf);

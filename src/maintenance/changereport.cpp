@@ -15,18 +15,6 @@ using core::ChangeKind;
 
 constexpr ChangeKind kKinds[] = {ChangeKind::Changed, ChangeKind::Added, ChangeKind::Deleted};
 
-std::string TrimBlanks(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-bool Contains(const std::string& s, const std::string& p) {
-    return s.find(p) != std::string::npos;
-}
-
 bool ContainsNoCase(const std::string& s, std::string p) {
     std::string u = s;
     auto upper = [](std::string& t) {
@@ -63,14 +51,14 @@ bool DatePasses(const std::string& header, const ChangeFilter& filter) {
 ChangeFilter MakeChangeFilter(const std::string& programmer, const std::string& startDate,
                               const std::string& endDate) {
     ChangeFilter f;
-    f.programmer = TrimBlanks(programmer);
+    f.programmer = std::string(core::TrimBlanks(programmer));
     f.byProgrammer = !f.programmer.empty();
     f.byDate = vbrt::ParseDate(startDate, f.start) && vbrt::ParseDate(endDate, f.end);
     return f;
 }
 
 bool HeaderPasses(const std::string& header, const ChangeFilter& filter) {
-    if (filter.byProgrammer && !Contains(header, filter.programmer)) {
+    if (filter.byProgrammer && !core::Contains(header, filter.programmer)) {
         return false;
     }
     return !filter.byDate || DatePasses(header, filter);
@@ -106,7 +94,7 @@ void ChangeScan::Line(const std::string& line, std::vector<std::string>& out) {
 }
 
 std::vector<std::string> ModuleHeading(const std::string& path) {
-    return {"{Module: " + TrimBlanks(path) + "}", std::string(35, '=')};
+    return {"{Module: " + std::string(core::TrimBlanks(path)) + "}", std::string(35, '=')};
 }
 
 std::string ProjectSourceFile(const std::string& line, const std::string& projectFolder) {
@@ -129,7 +117,7 @@ std::string ProjectSourceFile(const std::string& line, const std::string& projec
     if (name.empty()) {
         return {};
     }
-    return Contains(name, ":") ? name : projectFolder + name;
+    return core::Contains(name, ":") ? name : projectFolder + name;
 }
 
 std::string ProjectFolder(const std::string& projectFile) {

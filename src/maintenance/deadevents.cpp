@@ -2,7 +2,6 @@
 
 #include "core/basicline.h"
 #include "core/stringlib.h"
-#include "maintenance/linetext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,7 +68,7 @@ bool DeadEventScan::Keep(const std::string& line) {
         }
         skipping_ = false;
     }
-    if (StartsWith(TrimBlanks(line), "Begin ")) {
+    if (core::StartsWith(core::TrimBlanks(line), "Begin ")) {
         std::string copy = line;
         core::GetNextToken(copy, "");
         core::GetNextToken(copy, "_.");

@@ -1,7 +1,7 @@
 #include "maintenance/structureanalyzer.h"
 
 #include "core/basicline.h"
-#include "maintenance/linetext.h"
+#include "core/stringlib.h"
 
 #include <vector>
 
@@ -81,7 +81,7 @@ Line Classify(std::string_view code) {
 } // namespace
 
 std::string PadR(std::string_view text, int16_t count) {
-    std::string s(TrimBlanks(text));
+    std::string s(core::TrimBlanks(text));
     if (count > 0 && s.size() < static_cast<size_t>(count)) {
         s.append(static_cast<size_t>(count) - s.size(), ' ');
     }

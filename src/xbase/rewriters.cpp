@@ -15,10 +15,6 @@
 namespace xbase {
 namespace {
 
-bool Holds(std::string_view text, std::string_view find) {
-    return text.find(find) != std::string_view::npos;
-}
-
 bool HoldsText(std::string_view text, std::string_view find) {
     return vbrt::InStr(text, find, vbrt::Compare::Text) > 0;
 }
@@ -61,7 +57,7 @@ bool RewriteOperators(std::string& line, std::string_view op, std::string_view e
         if (copy.size() == size) {
             break;
         }
-        if (!Holds(t, op)) {
+        if (!core::Contains(t, op)) {
             continue;
         }
         const std::string repl = t.compare(0, 2, op) == 0 ? before + t.substr(2) + ")"
@@ -182,8 +178,8 @@ std::string ConvertDollarOperator(const std::string& line) {
     std::string copy = line;
     // Each pass rewrites one "$" of the line; a "$" brought in with a quoted operand is not
     // taken again.
-    for (auto passes = std::count(line.begin(), line.end(), '$'); passes > 0 && Holds(copy, "$");
-         --passes) {
+    for (auto passes = std::count(line.begin(), line.end(), '$');
+         passes > 0 && core::Contains(copy, "$"); --passes) {
         const std::size_t p = copy.find('$') + 1;
         const std::size_t q1 = vbrt::InStr(copy, "\"");
         if (q1 > 0) {
@@ -226,14 +222,14 @@ std::string ConvertIncDec(std::string& line) {
     if (!HoldsCode(line, "++", false) && !HoldsCode(line, "--", false)) {
         return line;
     }
-    if (Holds(first, "++") || Holds(first, "--")) {
-        if (Holds(line, "++")) {
+    if (core::Contains(first, "++") || core::Contains(first, "--")) {
+        if (core::Contains(line, "++")) {
             copy = line;
             line = "Inc " + core::ReplaceAll(core::GetNextToken(copy, "+_"), "++", "");
         } else {
             copy = line;
             const std::string t = core::GetNextToken(copy, "-_");
-            if (Holds(t, "--")) {
+            if (core::Contains(t, "--")) {
                 line = "Dec " + core::ReplaceAll(t, "--", "");
             }
         }
