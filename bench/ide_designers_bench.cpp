@@ -1,17 +1,15 @@
 // The environment's windows with many designers open: saving every form, opening one more
 // designer, and one designer showing a form of many controls.
 
+#include "generatedproject.h"
 #include "ide/environment.h"
 #include "ide/ui/designerwindow.h"
 #include "ide/ui/instance.h"
 #include "platform/dialogs.h"
-#include "platform/fs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -50,31 +48,12 @@ std::string FormText(const std::string& name, int controls) {
     return s;
 }
 
-void SetRoot() {
-    static std::string root = [] {
-        auto dir = std::filesystem::temp_directory_path() / "mw_ide_designers_bench";
-        std::filesystem::create_directories(dir);
-        setenv("MENDWRIGHT_ROOT", dir.c_str(), 1);
-        return dir.string();
-    }();
-}
-
 // A project of forms in a folder of drive C:, written once per shape.
 std::string Generate(int forms, int controls) {
-    SetRoot();
-    std::string folder = "C:\\DESIGN" + std::to_string(forms) + "X" + std::to_string(controls);
-    std::string vbp;
-    if (!platform::fs::DirExists(folder)) {
-        platform::fs::MkDir(folder);
-    }
-    for (int f = 0; f < forms; ++f) {
-        std::string name = "frmGen" + std::to_string(f);
-        platform::fs::WriteFileBytes(folder + "\\" + name + ".frm", FormText(name, controls));
-        vbp += "Form=" + name + ".frm\r\n";
-    }
-    vbp += "Name=\"Bench\"\r\n";
-    platform::fs::WriteFileBytes(folder + "\\Bench.vbp", vbp);
-    return folder + "\\Bench.vbp";
+    bench::UseBenchRoot("mw_ide_designers_bench");
+    return bench::WriteProject(
+        "C:\\DESIGN" + std::to_string(forms) + "X" + std::to_string(controls), forms,
+        [controls](const std::string& name) { return FormText(name, controls); });
 }
 
 void Settle() {

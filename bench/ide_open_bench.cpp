@@ -1,18 +1,15 @@
 // Opening a generated project of N forms with 50 controls each, and saving one form.
 
+#include "generatedproject.h"
 #include "ide/environment.h"
-#include "platform/fs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
 
-std::string FormText(int form, int controls) {
-    std::string name = "frmGen" + std::to_string(form);
+std::string FormText(const std::string& name, int controls) {
     std::string s = "VERSION 4.00\r\nBegin VB.Form " + name +
                     " \r\n   Caption         =   \"Generated\"\r\n"
                     "   ClientHeight    =   6000\r\n   ClientWidth     =   8000\r\n";
@@ -31,29 +28,13 @@ std::string FormText(int form, int controls) {
     return s;
 }
 
-// Writes the project into a folder of drive C: once per size.
 std::string Generate(int forms) {
-    std::string folder = "C:\\BENCH" + std::to_string(forms);
-    std::string vbp;
-    if (!platform::fs::DirExists(folder))
-        platform::fs::MkDir(folder);
-    for (int f = 0; f < forms; ++f) {
-        std::string file = "frmGen" + std::to_string(f) + ".frm";
-        platform::fs::WriteFileBytes(folder + "\\" + file, FormText(f, 50));
-        vbp += "Form=" + file + "\r\n";
-    }
-    vbp += "Name=\"Bench\"\r\n";
-    platform::fs::WriteFileBytes(folder + "\\Bench.vbp", vbp);
-    return folder + "\\Bench.vbp";
+    return bench::WriteProject("C:\\BENCH" + std::to_string(forms), forms,
+                               [](const std::string& name) { return FormText(name, 50); });
 }
 
 void SetRoot() {
-    static std::string root = [] {
-        auto dir = std::filesystem::temp_directory_path() / "mw_ide_bench";
-        std::filesystem::create_directories(dir);
-        setenv("MENDWRIGHT_ROOT", dir.c_str(), 1);
-        return dir.string();
-    }();
+    bench::UseBenchRoot("mw_ide_bench");
 }
 
 void BM_OpenProject(benchmark::State& state) {
