@@ -187,13 +187,12 @@ std::vector<Row> Rows() {
                  m.push_back(r.message);
                  return m;
              }};
-         },
-         "a form and its .frx written together, neither replaced unless both are"},
+         }},
         {"the editor's whole-file save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
-         "a section saved over the lines it was read from, failures reported with the file"},
+         "a backup failure of the procedure save that names the file"},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -233,9 +232,9 @@ std::vector<Row> Rows() {
                                     .file("C:\\KUNDEN\\frmKopie.frm")
                                     .input("frmKopie")
                                     .input("Kunde (Kopie)");
-                                clonegen::CloneFileAs("C:\\KUNDEN\\frmKunde.frm", *dialog,
-                                                      [](const std::string&) {},
-                                                      "C:\\KUNDEN\\Kunden.vbp");
+                                clonegen::CloneFileAs(
+                                    "C:\\KUNDEN\\frmKunde.frm", *dialog, [](const std::string&) {},
+                                    "C:\\KUNDEN\\Kunden.vbp");
                                 return AskedTexts();
                             },
                             [] {
@@ -244,7 +243,7 @@ std::vector<Row> Rows() {
                                 }
                             }};
          },
-         "a companion that could not be copied reported, not taken for success"},
+         "a project file that cannot be read for its names reported, not passed over"},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
