@@ -192,7 +192,7 @@ std::vector<Row> Rows() {
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
-         "a section saved over the lines it was read from, failures reported with the file"},
+         "a backup failure of the procedure save that names the file"},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -243,7 +243,7 @@ std::vector<Row> Rows() {
                                 }
                             }};
          },
-         "a companion that could not be copied reported, not taken for success"},
+         "a project file that cannot be read for its names reported, not passed over"},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
