@@ -3,10 +3,13 @@
 // the file that failed.
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
+#include "core/hotbuttons.h"
+#include "core/intversion.h"
 #include "core/loadedforms.h"
 #include "core/pleasewait.h"
 #include "core/settings.h"
 #include "core/setupboxes.h"
+#include "core/toolregistry.h"
 #include "editor/edit32.h"
 #include "ide/environment.h"
 #include "platform/dialogs.h"
@@ -124,15 +127,6 @@ std::vector<std::string> AskedTexts() {
     return texts;
 }
 
-std::vector<std::string> Raised(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const vbrt::VbError& e) {
-        return {e.description()};
-    }
-    return {};
-}
-
 void WriteProject(testsupport::TempRoot& disk) {
     disk.write("C:\\KUNDEN\\frmKunde.frm", kKundeFrm);
     disk.write("C:\\KUNDEN\\frmKunde.frx", std::string(kKundeFrx, 16));
@@ -191,8 +185,7 @@ std::vector<Row> Rows() {
         {"the editor's whole-file save", kProjectFiles,
          [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
         {"the editor's procedure save", kProjectFiles,
-         [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
-         "a backup failure of the procedure save that names the file"},
+         [](testsupport::TempRoot& disk) { return EditorSave(disk, true); }},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -257,24 +250,25 @@ std::vector<Row> Rows() {
              }};
          },
          "failures of the settings file named by it, not by its temporary file"},
-        {"the settings' setup entries",
+        {"the settings' setup entries through the Setup window",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
              core::GetWindowsDir();
-             disk.write("C:\\WINDOWS\\mendwrit.ini",
-                        "[LanguageSendkeys]\r\nFileSave=%FS\r\n[Configuration]\r\nTabSize=3\r\n");
+             disk.write("C:\\WINDOWS\\mendwrit.ini", disk.read("C:\\MENDWRIT\\MendWrit.ini"));
+             core::InstallToolBar();
+             core::RunTool("frmIntVersion");
              return Command{[] {
-                 std::vector<std::string> m = Raised([] {
-                     core::WriteSetupEntries("LanguageSendkeys",
-                                             {{"FileSave", "%DS"}, {"EditFind", "%EF"}});
-                 });
-                 for (const std::string& t : AskedTexts()) {
-                     m.push_back(t);
-                 }
-                 return m;
-             }};
-         },
-         "setup entries written in one rewrite of the settings file, failures named by it"},
+                                core::IntVersion()->Box("txtFileSave")->SetText("%DS");
+                                core::IntVersion()->Box("txtEditFind")->SetText("%DF");
+                                dialogs::Script().answer(dialogs::vbOK);
+                                testsupport::Click(testsupport::Find(&*core::IntVersion(), "pbOk"));
+                                return AskedTexts();
+                            },
+                            [] {
+                                core::IntVersion().Unload();
+                                testsupport::FreeUnloaded();
+                            }};
+         }},
         {"the settings' install",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {

@@ -53,14 +53,11 @@ const std::array<SetupBoxLayout, 2>& UserBoxTable() {
 }
 
 bool WriteSetupEntries(const std::string& section, const std::vector<SetupEntry>& entries) {
-    const std::string file = SettingsFile();
+    std::vector<std::pair<std::string, std::string>> values;
     for (const SetupEntry& entry : entries) {
-        if (!platform::profile::WritePrivateProfileString(section, entry.key,
-                                                          vbrt::Trim(entry.text), file)) {
-            return false;
-        }
+        values.emplace_back(entry.key, vbrt::Trim(entry.text));
     }
-    return true;
+    return platform::profile::WritePrivateProfileStrings(section, values, SettingsFile());
 }
 
 std::size_t FocusSelectionLength(const std::string& text) {

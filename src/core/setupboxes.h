@@ -32,8 +32,8 @@ struct SetupEntry {
 };
 
 // Writes each entry's trimmed text under its key into the section of the settings file, in
-// order, nothing validated (an empty text writes an empty value). Stops at the first value
-// that cannot be written and returns false.
+// order and in one rewrite of the file, nothing validated (an empty text writes an empty
+// value). False, with the file as it was, when any of them cannot be written.
 bool WriteSetupEntries(const std::string& section, const std::vector<SetupEntry>& entries);
 
 // The selection a box takes on getting the focus: from 0, as many characters as its

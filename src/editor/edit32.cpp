@@ -635,7 +635,9 @@ bool frmEdit32::SaveSection(const std::string& path) {
         const bool replaces = self || platform::fs::FileExists(path);
         if (replaces && !MakeBackup(path)) {
             events::SetMousePointer(0);
-            dialogs::MsgBox("Can't make backup file!", dialogs::vbCritical, "File Error");
+            dialogs::MsgBox("Can't make backup file!\r\n" + BackupPath(path) + " (a copy of " +
+                                path + ")",
+                            dialogs::vbCritical, "File Error");
             return false;
         }
         const std::string spliced =

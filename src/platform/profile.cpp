@@ -149,15 +149,56 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     return value.substr(0, std::min(value.size(), size - 1));
 }
 
-bool WritePrivateProfileString(const std::string& sectionName, const std::string& keyName,
-                               const std::string& value, const std::string& fileName) {
+namespace {
+
+// The text with key=value in place of the key's first line, or at the end of its section,
+// the section made as needed; nothing when a name or the value would break the layout.
+std::optional<std::string> WithEntry(const std::string& text, const std::string& sectionName,
+                                     const std::string& keyName, const std::string& value) {
     const std::string section = Trim(sectionName, 0, sectionName.size());
     const std::string key = Trim(keyName, 0, keyName.size());
     if (section.empty() || key.empty() || BreaksLayout(section) || BreaksLayout(key) ||
         BreaksLayout(value) || section.find(']') != std::string::npos ||
         key.find('=') != std::string::npos || key[0] == '[') {
-        return false;
+        return std::nullopt;
     }
+    const std::string entry = key + "=" + value + "\r\n";
+    std::vector<Line> lines = SplitLines(text);
+    std::optional<std::size_t> sectionEnd; // end of the last non-blank line of the first one
+    bool inSection = false;
+    bool firstSection = false;
+    for (const Line& l : lines) {
+        Parsed p = ParseLine(text, l);
+        if (p.kind == Parsed::Section) {
+            inSection = vbrt::EqualText(p.name, section);
+            firstSection = inSection && !sectionEnd;
+            if (firstSection) {
+                sectionEnd = l.end;
+            }
+        } else if (inSection && p.kind == Parsed::Entry && vbrt::EqualText(p.name, key)) {
+            return text.substr(0, l.start) + entry + text.substr(l.end);
+        } else if (firstSection && !Trim(text, l.start, l.start + l.length).empty()) {
+            sectionEnd = l.end;
+        }
+    }
+    std::size_t at = sectionEnd ? *sectionEnd : text.size();
+    std::string before = text.substr(0, at);
+    if (!before.empty() && before.back() != '\n' && before.back() != '\r') {
+        before += "\r\n";
+    }
+    return before + (sectionEnd ? "" : "[" + section + "]\r\n") + entry + text.substr(at);
+}
+
+} // namespace
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& fileName) {
+    return WritePrivateProfileStrings(section, {{key, value}}, fileName);
+}
+
+bool WritePrivateProfileStrings(const std::string& section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                const std::string& fileName) {
     std::string path;
     std::string text;
     try {
@@ -168,39 +209,15 @@ bool WritePrivateProfileString(const std::string& sectionName, const std::string
     } catch (const vbrt::VbError&) {
         return false;
     }
-    const std::string entry = key + "=" + value + "\r\n";
-    std::vector<Line> lines = SplitLines(text);
-    std::optional<std::size_t> sectionEnd; // end of the last non-blank line of the first one
-    bool inSection = false;
-    bool firstSection = false;
-    std::string result;
-    bool done = false;
-    for (const Line& l : lines) {
-        Parsed p = ParseLine(text, l);
-        if (p.kind == Parsed::Section) {
-            inSection = vbrt::EqualText(p.name, section);
-            firstSection = inSection && !sectionEnd;
-            if (firstSection) {
-                sectionEnd = l.end;
-            }
-        } else if (inSection && p.kind == Parsed::Entry && vbrt::EqualText(p.name, key)) {
-            result = text.substr(0, l.start) + entry + text.substr(l.end);
-            done = true;
-            break;
-        } else if (firstSection && !Trim(text, l.start, l.start + l.length).empty()) {
-            sectionEnd = l.end;
+    for (const auto& [key, value] : entries) {
+        std::optional<std::string> next = WithEntry(text, section, key, value);
+        if (!next) {
+            return false;
         }
-    }
-    if (!done) {
-        std::size_t at = sectionEnd ? *sectionEnd : text.size();
-        std::string before = text.substr(0, at);
-        if (!before.empty() && before.back() != '\n' && before.back() != '\r') {
-            before += "\r\n";
-        }
-        result = before + (sectionEnd ? "" : "[" + section + "]\r\n") + entry + text.substr(at);
+        text = std::move(*next);
     }
     try {
-        fs::ReplaceFileSafely(path, result);
+        fs::ReplaceFileSafely(path, text);
     } catch (const vbrt::VbError&) {
         return false;
     }

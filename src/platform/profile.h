@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::profile {
 
@@ -29,6 +31,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // a line break (or a key "=", a section "]"), which would break the file's layout.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
+// Several keys of one section in one rewrite of the file: all of them, or (false) none.
+bool WritePrivateProfileStrings(const std::string& section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                const std::string& fileName);
 
 // Copies the Windows directory ("C:\WINDOWS") and a zero into the buffer and returns its
 // length; when the buffer is too small, returns the size needed (zero included) and leaves
