@@ -235,8 +235,7 @@ std::vector<Row> Rows() {
                                     notice->Unload();
                                 }
                             }};
-         },
-         "a project file that cannot be read for its names reported, not passed over"},
+         }},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {

@@ -74,12 +74,10 @@ std::string FormNameOf(const std::string& path) {
 
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     std::vector<std::string> names;
-    std::string text;
-    try {
-        text = fs::ReadFileBytes(projectFile);
-    } catch (const vbrt::VbError&) {
-        return names;
+    if (projectFile.empty() || !fs::FileExists(projectFile)) {
+        return names; // a project never saved
     }
+    const std::string text = fs::ReadFileBytes(projectFile);
     FormText file(text);
     while (!file.AtEnd()) {
         const std::string line = Trimmed(file.ReadLine());
@@ -172,7 +170,17 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         kExclamation, "Input Error");
         return;
     }
-    for (const std::string& used : ProjectComponentNames(projectFile)) {
+    std::vector<std::string> usedNames;
+    try {
+        usedNames = ProjectComponentNames(projectFile);
+    } catch (const vbrt::VbError& e) {
+        // Without the project's names the new one cannot be checked.
+        dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
+                            "\nThe form has not been cloned.",
+                        kCritical, "Clone Error");
+        return;
+    }
+    for (const std::string& used : usedNames) {
         if (Upper(used) == Upper(internalName)) {
             dialogs::MsgBox(internalName +
                                 " is already the name of a component of your project; choose "

@@ -21,7 +21,8 @@ void PickFileToClone(const std::string& filter, const std::string& title,
 void CloneFileAs(const std::string& sFile, platform::dialogs::CommonDialog& dialog,
                  const AddToProject& add, const std::string& projectFile);
 
-// The names of the project's forms, modules and classes.
+// The names of the project's forms, modules and classes; none for a project never saved (no
+// file). A project file that is there but cannot be read raises its error.
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile);
 
 // Replaces the ".bk$" backup of a form file by a copy of it and, when the form has a binary
