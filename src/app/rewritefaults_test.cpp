@@ -110,7 +110,6 @@ struct Row {
     const char* name;               // the command
     std::vector<std::string> files; // the user's files that must stay as they were
     std::function<Command(testsupport::TempRoot&)> prepare;
-    const char* waitsFor = nullptr; // a mend this row waits for: the row is disabled until then
 };
 
 // Messages shown without a scripted answer, and the settings store's messages.
@@ -247,8 +246,7 @@ std::vector<Row> Rows() {
                  core::UpdateIniFile("Configuration", "Left", "00150", "00060");
                  return AskedTexts();
              }};
-         },
-         "failures of the settings file named by it, not by its temporary file"},
+         }},
         {"the settings' setup entries through the Setup window",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -277,8 +275,7 @@ std::vector<Row> Rows() {
                  core::InstallIniFile();
                  return AskedTexts();
              }};
-         },
-         "an install failure message that names the settings file"},
+         }},
     };
 }
 
@@ -355,16 +352,6 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
     }
 }
 
-std::vector<Row> Ready(bool ready) {
-    std::vector<Row> rows;
-    for (const Row& r : Rows()) {
-        if ((r.waitsFor == nullptr) == ready) {
-            rows.push_back(r);
-        }
-    }
-    return rows;
-}
-
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     std::string name;
     bool up = true;
@@ -379,9 +366,6 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RewriteFaults, ::testing::ValuesIn(Ready(true)), RowName);
-// Rows whose command still fails the check; each names the mend it waits for.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Waiting, RewriteFaults, ::testing::ValuesIn(Ready(false)),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(Commands, RewriteFaults, ::testing::ValuesIn(Rows()), RowName);
 
 } // namespace

@@ -119,10 +119,12 @@ bool InstallIniFile() {
             fs::FileCopy(target, Settings().gWinDir + "\\mendwrit.bak");
         }
         fs::ReplaceFileSafely(target, bytes);
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        // The error's description names the file that failed.
         Show(
             "Mendwright can't write it's INI file to your\nWindows Directory.  Please clear up the "
-            "\nproblem and reexecute Mendwright.",
+            "\nproblem and reexecute Mendwright.\n" +
+                std::string(e.description()),
             16, "Mendwright Initialization Error");
         return false;
     }
@@ -173,8 +175,8 @@ void UpdateIniFile(const std::string& /*section*/, const std::string& key, const
     }
     try {
         fs::ReplaceFileSafely(SettingsFile(), out);
-    } catch (const vbrt::VbError&) {
-        Show("cant open MendWrit.inb", 0, "");
+    } catch (const vbrt::VbError& e) {
+        Show("cant open MendWrit.inb\n" + std::string(e.description()), 0, "");
     }
 }
 

@@ -51,6 +51,15 @@ const Message kInstallFailed{"Mendwright can't write it's INI file to your\n"
                              "problem and reexecute Mendwright.",
                              16, "Mendwright Initialization Error"};
 
+// The failed install's message, naming the file that failed on its last line.
+auto InstallFailedNaming(const std::string& file) {
+    return ::testing::AllOf(
+        ::testing::Field(&Message::text, ::testing::StartsWith(kInstallFailed.text + "\n")),
+        ::testing::Field(&Message::text, ::testing::EndsWith(file)),
+        ::testing::Field(&Message::flags, kInstallFailed.flags),
+        ::testing::Field(&Message::title, kInstallFailed.title));
+}
+
 } // namespace
 
 TEST_F(SettingsTest, FreshInstallReadsTheTemplateDefaults) {
@@ -114,7 +123,8 @@ TEST_F(SettingsTest, InstallKeepsTheReplacedFileAndLosesNothingOnFailure) {
     std::filesystem::remove(disk.native("C:\\MENDWRIT\\MendWrit.ini"));
     EXPECT_FALSE(core::InstallIniFile());
     EXPECT_EQ(disk.read("C:\\WINDOWS\\MENDWRIT.INI"), "mine");
-    EXPECT_THAT(shown, ElementsAre(kInstalled, kInstallFailed, kInstallFailed));
+    EXPECT_THAT(shown, ElementsAre(kInstalled, InstallFailedNaming("\\mendwrit.ini"),
+                                   InstallFailedNaming("\\MendWrit.ini")));
 }
 
 TEST_F(SettingsTest, UpdateIniFileRewritesOnlyTheLeftAndTopKeys) {
@@ -153,7 +163,9 @@ TEST_F(SettingsTest, UpdateIniFileFailuresLeaveTheFile) {
     core::UpdateIniFile("Configuration", "Left", "00001", "00002");
     EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), "Left=5\r\n");
     EXPECT_THAT(shown, ElementsAre(Message{"cant open mendwrit.ini", 0, ""},
-                                   Message{"cant open MendWrit.inb", 0, ""}));
+                                   Message{"cant open MendWrit.inb\nPath/File access error: "
+                                           "C:\\WINDOWS\\mendwrit.ini",
+                                           0, ""}));
 }
 
 TEST_F(SettingsTest, NumbersAreTheLeadingNumberRoundedToSixteenBits) {
