@@ -6,17 +6,28 @@
 #include "core/hotbuttons.h"
 #include "core/intversion.h"
 #include "core/loadedforms.h"
+#include "core/mainstate.h"
 #include "core/pleasewait.h"
 #include "core/settings.h"
 #include "core/setupboxes.h"
 #include "core/toolregistry.h"
 #include "editor/edit32.h"
 #include "ide/environment.h"
+#include "ide/formdesign.h"
+#include "layout/textboxcode.h"
+#include "maintenance/showchanges.h"
 #include "platform/dialogs.h"
+#include "platform/events.h"
 #include "platform/forms/combobox.h"
+#include "platform/forms/formref.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/richtextbox.h"
+#include "platform/forms/ssoption.h"
+#include "platform/forms/textbox.h"
 #include "platform/fs.h"
+#include "platform/keys.h"
+#include "platform/launch.h"
+#include "platform/windows.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
@@ -275,6 +286,66 @@ std::vector<Row> Rows() {
                  core::InstallIniFile();
                  return AskedTexts();
              }};
+         }},
+        {"the text box code pasted through its work file",
+         {"C:\\SAMPLE\\frmMain.frm", "C:\\SAMPLE\\frmMain.frx"},
+         [](testsupport::TempRoot& disk) {
+             disk.copySample();
+             auto env = std::make_shared<ide::Environment>();
+             EXPECT_TRUE(env->OpenProject("C:\\SAMPLE\\Sample.vbp"));
+             core::modMain().gVBInstance = env->ApplicationObject();
+             auto form = env->FindComponent("frmMain");
+             env->ShowDesigner(form);
+             form->design->Select({form->design->Find("txtNotes")});
+             // The environment's File Save keys report the form as saved.
+             platform::events::UseManualClock(100, 0.25);
+             core::Settings().gVBDesignName = "Microsoft Visual Basic [design]";
+             core::Settings().gKeyFileSave = "%FS";
+             const platform::windows::Hwnd hwnd = platform::windows::AddForeign(
+                 "Sample - Microsoft Visual Basic [design]", "wndclass_desked_gsk");
+             platform::keys::SetInterpreter(hwnd, [](const platform::keys::Stroke& s) {
+                 if (s.key == Qt::Key_S) {
+                     core::modMain().gActiveFormFile = "C:\\SAMPLE\\frmMain.frm";
+                 }
+             });
+             return Command{[env] {
+                                layout::PasteTextBoxCode({});
+                                return AskedTexts();
+                            },
+                            [hwnd] {
+                                platform::windows::Remove(hwnd);
+                                core::modMain().gVBInstance = nullptr;
+                            }};
+         }},
+        {"the change report of every file of the project", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             disk.write("C:\\KUNDEN\\MODGLOB.BAS",
+                        std::string(kModule) + "Sub Pruefen()\r\n"
+                                               "    '* Block Added by Ann on 03/07/1997\r\n"
+                                               "    Beep\r\n"
+                                               "    '* End of Block Added by Ann on 03/07/1997\r\n"
+                                               "End Sub\r\n");
+             platform::launch::RecordOnly();
+             core::modMain().gProjectFile = "C:\\KUNDEN\\Kunden.vbp";
+             auto& window = maintenance::ShowChangesWindow();
+             window->rbAllFiles->SetValue(true);
+             for (platform::forms::TextBox* box :
+                  {window->txtProgrammer, window->txtStartDate, window->txtEndDate}) {
+                 box->SetText("");
+             }
+             return Command{[&window] {
+                                testsupport::Click(testsupport::Find(&*window, "pbOk"));
+                                return AskedTexts();
+                            },
+                            [&window] {
+                                window.Unload();
+                                if (auto* notice = core::LoadedPleaseWait()) {
+                                    notice->Unload();
+                                }
+                                core::modMain().gProjectFile.clear();
+                                testsupport::FreeUnloaded();
+                            }};
          }},
     };
 }

@@ -136,13 +136,8 @@ Visit FormVisit() {
     return Visit(nullptr, props);
 }
 
-bool InsertIntoForm(const std::string& path) {
-    try {
-        RequireForm()->InsertFile(path);
-        return true;
-    } catch (const vbrt::VbError&) {
-        return false;
-    }
+void InsertIntoForm(const std::string& path) {
+    RequireForm()->InsertFile(path);
 }
 
 } // namespace layout

@@ -43,7 +43,7 @@ int SelectionCount();
 // The form being designed, visited like a control.
 Visit FormVisit();
 
-// Inserts the code of a text file into the active form's code module; false on failure.
-bool InsertIntoForm(const std::string& path);
+// Inserts the code of a text file into the active form's code module; a failure raises its error.
+void InsertIntoForm(const std::string& path);
 
 } // namespace layout

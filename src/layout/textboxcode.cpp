@@ -3,6 +3,7 @@
 #include "core/handshake.h"
 #include "core/mainstate.h"
 #include "core/stringlib.h"
+#include "core/systemerror.h"
 #include "layout/selwalk.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -124,23 +125,32 @@ void PasteTextBoxCode(const TextBoxOptions& options) {
     namespace fs = platform::fs;
     const std::string work = vbrt::Runtime().app.Path + "\\tempcode.txt";
     try {
-        fs::Kill(work);
-    } catch (const vbrt::VbError&) {
-    }
-    try {
+        try {
+            fs::Kill(work);
+        } catch (const vbrt::VbError& e) {
+            if (e.number() != fs::kFileNotFound) {
+                throw;
+            }
+        }
         const int file = fs::FreeFile();
         fs::Open(work, fs::Mode::Output, file);
         try {
             fs::Print(file, code);
         } catch (const vbrt::VbError&) {
+            fs::Close(file);
+            throw;
         }
         fs::Close(file);
         InsertIntoForm(work);
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        core::ShowSystemError(e, "PasteTextBoxCode");
     }
     try {
         fs::Kill(work);
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        if (e.number() != fs::kFileNotFound) {
+            core::ShowSystemError(e, "PasteTextBoxCode");
+        }
     }
 }
 

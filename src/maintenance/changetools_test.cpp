@@ -184,7 +184,8 @@ TEST_F(ChangeToolsTest, ShowChangesProjectFileProblemsEndInTheNotice) {
     };
     disk.write("C:\\SAMPLE\\Empty.vbp", "Name=\"Empty\"\r\n");
     const Case cases[] = {
-        {"C:\\SAMPLE\\Missing.vbp", "Can't open Project File!", 48},
+        {"C:\\SAMPLE\\Missing.vbp",
+         "Can't open Project File!\nFile not found: C:\\SAMPLE\\Missing.vbp", 48},
         {"C:\\SAMPLE\\Empty.vbp", "Found no modules in Project File!", 16},
     };
     for (const Case& c : cases) {

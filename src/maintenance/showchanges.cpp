@@ -19,6 +19,7 @@
 #include "platform/keys.h"
 #include "platform/launch.h"
 #include "vbrt/date.h"
+#include "vbrt/error.h"
 #include "vbrt/format.h"
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
@@ -179,8 +180,8 @@ int16_t frmShowChanges::ShowAllFiles() {
         const int project = fs::FreeFile();
         try {
             fs::Open(m.gProjectFile, fs::Mode::Input, project);
-        } catch (const std::exception&) {
-            MsgBox("Can't open Project File!", 48, "No Action");
+        } catch (const vbrt::VbError& e) {
+            MsgBox("Can't open Project File!\n" + e.description(), 48, "No Action");
             return 0;
         }
         sourceFile_ = project;
@@ -227,14 +228,14 @@ void frmShowChanges::pbOk_Click() {
         reportPath_ = ChangeReportPath();
         try {
             fs::Kill(reportPath_);
-        } catch (const std::exception&) {
+        } catch (const vbrt::VbError& e) {
+            if (e.number() != fs::kFileNotFound) {
+                throw;
+            }
         }
-        try {
-            const int number = fs::FreeFile();
-            fs::Open(reportPath_, fs::Mode::Output, number);
-            reportFile_ = number;
-        } catch (const std::exception&) {
-        }
+        const int number = fs::FreeFile();
+        fs::Open(reportPath_, fs::Mode::Output, number);
+        reportFile_ = number;
 
         int16_t found = 0;
         if (rbCurrentFile->Value()) {
