@@ -3,6 +3,7 @@
 // the file that failed.
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
+#include "clonegen/procwindowsnewprocedure.h"
 #include "core/hotbuttons.h"
 #include "core/intversion.h"
 #include "core/loadedforms.h"
@@ -344,6 +345,26 @@ std::vector<Row> Rows() {
                                     notice->Unload();
                                 }
                                 core::modMain().gProjectFile.clear();
+                                testsupport::FreeUnloaded();
+                            }};
+         }},
+        {"the new procedure pasted into the form through its work file", kProjectFiles,
+         [](testsupport::TempRoot& disk) {
+             WriteProject(disk);
+             disk.write("C:\\MENDWRIT\\newproc.txt",
+                        "Procedure ProcName()\r\n'Author:\r\nEnd Procedure\r\n");
+             auto env = std::make_shared<ide::Environment>();
+             EXPECT_TRUE(env->OpenProject("C:\\KUNDEN\\Kunden.vbp"));
+             env->ShowDesigner(env->FindComponent("frmKunde"));
+             core::modMain().gVBInstance = env->ApplicationObject();
+             clonegen::frmNewProcedure* window = &*clonegen::NewProcedure();
+             return Command{[env, window] {
+                                testsupport::Click(testsupport::Find(window, "Command1"));
+                                return AskedTexts();
+                            },
+                            [] {
+                                clonegen::NewProcedure().Unload();
+                                core::modMain().gVBInstance = nullptr;
                                 testsupport::FreeUnloaded();
                             }};
          }},

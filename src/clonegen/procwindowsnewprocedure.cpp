@@ -146,7 +146,8 @@ void frmNewProcedure::PasteToActiveForm() {
         if (vb && vb->ActiveProject()) {
             vb->ActiveProject()->ActiveForm()->InsertFile(file);
         }
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        core::ShowSystemError(e, "PasteToActiveForm");
     }
     Unload();
 }
