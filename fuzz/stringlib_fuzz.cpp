@@ -1,6 +1,7 @@
 // GetNextToken, ReplaceAll and the line walk on arbitrary bytes. The input is up to three parts
 // split at NUL bytes: the text, the extra characters (and find text), the replacement.
 #include "core/stringlib.h"
+#include "fuzzsupport.h"
 #include "vbrt/strings.h"
 
 #include <cstddef>
@@ -91,19 +92,8 @@ void Lines(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (parts.size() < 2) {
-        std::size_t nul = input.find('\0', start);
-        if (nul == std::string_view::npos) {
-            break;
-        }
-        parts.emplace_back(input.substr(start, nul - start));
-        start = nul + 1;
-    }
-    parts.emplace_back(input.substr(start));
-    parts.resize(3);
+    const std::vector<std::string> parts =
+        fuzz::Parts(std::string_view(reinterpret_cast<const char*>(data), size), 3);
     Tokens(parts[0], parts[1]);
     Replace(parts[0], parts[1], parts[2]);
     Lines(parts[0]);

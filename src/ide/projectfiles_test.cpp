@@ -21,16 +21,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string CrLf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 // A project whose custom controls are listed only here, as the 32-bit version of 4.0 saves it.
 const char* const kInventoryVbp = R"(Form=frmStock.frm
 Module=modStock; STOCK.BAS

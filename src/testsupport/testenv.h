@@ -8,6 +8,18 @@
 
 namespace ide {
 
+// The text with every LF line end made CR LF.
+inline std::string CrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += '\r';
+        }
+        out += c;
+    }
+    return out;
+}
+
 // A file-event receiver for tests: records every event as a line ("AfterWriteFile
 // C:\P\a.frm -1").
 class RecordingReceiver : public FileEvents {

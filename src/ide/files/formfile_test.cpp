@@ -2,20 +2,12 @@
 
 #include "ide/files/codefile.h"
 
+#include "testsupport/testenv.h"
+
 #include <gtest/gtest.h>
 
 namespace ide {
 namespace {
-
-std::string CrLf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 // Every construct of a form file.
 const char* const kEveryConstruct = R"(VERSION 4.00
