@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/setupboxes.h"
 #include "core/toolregistry.h"
+#include "designers/imageclip.h"
 #include "editor/edit32.h"
 #include "ide/environment.h"
 #include "ide/formdesign.h"
@@ -365,6 +366,24 @@ std::vector<Row> Rows() {
                             [] {
                                 clonegen::NewProcedure().Unload();
                                 core::modMain().gVBInstance = nullptr;
+                                testsupport::FreeUnloaded();
+                            }};
+         }},
+        // test.BMP is the clipper's own work file, not the user's: only the message is checked.
+        {"the icon clipper's copy through test.BMP",
+         {},
+         [](testsupport::TempRoot& disk) {
+             disk.write("C:\\ICONS\\test.BMP", "BM\x36\0\0\0old picture");
+             fs::ChDrive("C");
+             fs::ChDir("C:\\ICONS");
+             auto* w = &*designers::ImageClip();
+             w->Show();
+             return Command{[w] {
+                                testsupport::Click(w->pbCopyToClip);
+                                return AskedTexts();
+                            },
+                            [] {
+                                designers::ImageClip().Unload();
                                 testsupport::FreeUnloaded();
                             }};
          }},
