@@ -29,28 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(added == 0 || added == 1, "clone changed the number of lines");
 
     // Nothing marked: no procedure goes.
-    clonegen::EmptyMarks();
-    fuzz::Check(fuzz::Lines(clonegen::RemoveMarkedProcs(form)) == fuzz::Lines(form),
+    fuzz::Check(fuzz::Lines(clonegen::RemoveMarkedProcs(form, {})) == fuzz::Lines(form),
                 "procedure removal with no marks changed the form");
 
     // The menu blocks and procedures of the second form, as Paste Menu gathers them.
-    clonegen::Engine() = clonegen::EngineState{};
-    clonegen::Engine().gCopyMenu = true;
-    clonegen::FormText source(p[1]);
-    clonegen::CollectControlBlocks(source, 'B', 'M');
-    const std::string menus = clonegen::Engine().gMenuBlockText;
-    clonegen::FormText again(p[1]);
-    clonegen::NestedWalk(again).GetImpliedControlNames();
-    clonegen::CollectMarkedControlProcs(again);
+    const clonegen::MenuBlocks menus = clonegen::CollectControlBlocks(p[1]);
+    clonegen::Marks marks;
+    for (const std::string& name : menus.names) {
+        marks.push_back({name, 0, 0});
+    }
+    clonegen::GetImpliedControlNames(p[1], marks);
+    const std::string procs = clonegen::CollectMarkedControlProcs(p[1], marks);
     std::string out;
-    if (clonegen::SpliceMenu(form, menus, clonegen::Engine().gProcText, out) ==
-        clonegen::SpliceResult::Done) {
+    if (clonegen::SpliceMenu(form, menus.text, procs, out) == clonegen::SpliceResult::Done) {
         fuzz::Check(fuzz::KeepsLinesOutside(form, out, 0, 0), "menu splice lost a form line");
-        fuzz::Check(fuzz::KeepsLinesOutside(menus, out, 0, 0), "menu splice lost a menu line");
+        fuzz::Check(fuzz::KeepsLinesOutside(menus.text, out, 0, 0), "menu splice lost a menu line");
     } else {
         fuzz::Check(out.empty(), "refused splice gave text");
     }
-    clonegen::Engine() = clonegen::EngineState{};
 
     try {
         const clonegen::ProcHead head = clonegen::ParseProcHead(form);

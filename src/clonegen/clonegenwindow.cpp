@@ -280,7 +280,6 @@ void frmCloneGen::CopyControls() {
 void frmCloneGen::CopyCodeProc() {
     EngineState& s = Engine();
     const std::string file = core::modMain().gActiveFormFile;
-    s.gProcText = "";
     std::string text;
     try {
         text = fs::ReadFileBytes(file);
@@ -294,13 +293,12 @@ void frmCloneGen::CopyCodeProc() {
     for (const ControlObject& top : s.gCloneMarkedControls) {
         s.gCopiedNesting.emplace_back(top.ControlName, NestedNames(text, top.ControlName));
     }
-    FormText form(text);
-    NestedWalk(form).GetImpliedControlNames();
-    CollectMarkedControlProcs(form);
+    GetImpliedControlNames(text, s.gCloneMarkedControls);
+    const std::string procText = CollectMarkedControlProcs(text, s.gCloneMarkedControls);
     s.gCopiedCode.clear();
     try {
-        fs::ReplaceFileSafely(ProgramFile("tmp_code.cod"), s.gProcText + "\r\n");
-        s.gCopiedCode = s.gProcText + "\r\n";
+        fs::ReplaceFileSafely(ProgramFile("tmp_code.cod"), procText + "\r\n");
+        s.gCopiedCode = procText + "\r\n";
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("CopyCodeProc cant open Tmp_Code.Cod\n" + e.description(), kCritical,
                         "Copy Controls Failure");
@@ -450,8 +448,7 @@ void frmCloneGen::DeleteControls() {
                             "Delete Code Failure");
             return;
         }
-        FormText form(text);
-        NestedWalk(form).GetImpliedControlNames();
+        GetImpliedControlNames(text, s.gCloneMarkedControls);
         const core::SettingsState& keys = core::Settings();
         for (const std::string* k : {&keys.gKeyCut, &keys.gKeyFileSave}) {
             commands::ActivateEnvironment();

@@ -2,6 +2,7 @@
 
 #include "clonegen/textkernelsshared.h"
 #include "core/basicline.h"
+#include "core/formdescription.h"
 #include "core/stringlib.h"
 #include "vbrt/modulestate.h"
 
@@ -42,23 +43,9 @@ std::string FormText::ReadLine() {
     return line;
 }
 
-bool IsBeginLine(std::string_view line) {
-    const std::string t = Trimmed(line);
-    return Trimmed(std::string_view(t).substr(0, 6)) == "Begin";
-}
-
-bool IsEndLine(std::string_view line) {
-    const std::string t = Trimmed(line);
-    return Trimmed(std::string_view(t).substr(0, 4)) == "End";
-}
-
-bool IsMenuWalkBegin(std::string_view line) {
-    return StartsWith(Trimmed(line), "Begin ");
-}
-
-bool IsMenuWalkEnd(std::string_view line) {
-    const std::string t = Trimmed(line);
-    return StartsWith(t, "End") && !StartsWith(t, "EndP");
+bool IsMenuClass(std::string_view cls) {
+    const std::string upper = Upper(cls);
+    return upper == "VB.MENU" || upper == "MENU";
 }
 
 std::string ProcHeaderName(std::string_view line) {
@@ -186,159 +173,106 @@ void EmptyMarks() {
     Engine().gCloneMarkedControls.clear();
 }
 
-void AddControlNameToMarks() {
-    EngineState& s = Engine();
-    core::GetNextToken(s.gParseLine, "._");
-    core::GetNextToken(s.gParseLine, "._");
-    ControlObject mark;
-    mark.ControlName = core::GetNextToken(s.gParseLine, "._");
-    s.gCloneMarkedControls.push_back(std::move(mark));
-}
-
-bool IsMarkedControlProc(std::string_view procName) {
+bool IsMarkedControlProc(std::string_view procName, const Marks& marks) {
     const std::string control = Upper(EventControl(procName));
-    return !control.empty() &&
-           std::any_of(Engine().gCloneMarkedControls.begin(), Engine().gCloneMarkedControls.end(),
-                       [&](const ControlObject& c) { return Upper(c.ControlName) == control; });
+    return !control.empty() && std::any_of(marks.begin(), marks.end(), [&](const ControlObject& c) {
+        return Upper(c.ControlName) == control;
+    });
 }
 
-void NestedWalk::GetImpliedControlNames() {
-    EngineState& s = Engine();
-    depth_ = 0;
-    bool blockSeen = false;
-    while (!file_.AtEnd()) {
-        const std::string line = Trimmed(file_.ReadLine());
-        if (IsBeginLine(line)) {
-            ++depth_;
-            s.gParseLine = line;
-            core::GetNextToken(s.gParseLine, "");
-            const std::string cls = core::GetNextToken(s.gParseLine, ".");
-            if (cls == "VB.Menu") {
-                return;
-            }
-            const std::string name = core::GetNextToken(s.gParseLine, "_");
-            blockSeen = true;
-            const auto& marks = s.gCloneMarkedControls;
-            if (std::any_of(marks.begin(), marks.end(),
-                            [&](const ControlObject& c) { return c.ControlName == name; })) {
-                GetChildNames();
-                continue;
-            }
-        }
-        if (IsEndLine(line)) {
-            --depth_;
-        }
-        if (blockSeen && depth_ == 0) {
-            return;
-        }
-    }
+namespace {
+
+void AddControlNameToMarks(const core::FormLine& begin, Marks& marks) {
+    ControlObject mark;
+    mark.ControlName = begin.name;
+    marks.push_back(std::move(mark));
 }
 
-// Walks with a counter of open blocks in place of recursion, so that no nesting of a
-// malformed file can exhaust the stack.
-void NestedWalk::GetChildNames() {
-    EngineState& s = Engine();
-    int open = 1;
-    while (!file_.AtEnd()) {
-        const std::string line = Trimmed(file_.ReadLine());
-        if (IsBeginLine(line)) {
-            ++depth_;
-            s.gParseLine = line;
-            AddControlNameToMarks();
-            ++open;
-        } else if (IsEndLine(line)) {
-            --depth_;
-            if (--open == 0) {
-                return;
-            }
-        }
-    }
-}
-
-// The walk's recursive calls are kept as a stack of their modes.
-void CollectControlBlocks(FormText& file, char mode, char menu) {
-    (void)menu;
-    EngineState& s = Engine();
-    std::vector<char> calls{mode};
-    while (!calls.empty()) {
-        if (file.AtEnd() || s.gFormBlockDone) {
-            return;
-        }
-        const bool copy = calls.back() == 'C';
-        s.gFormLine = file.ReadLine();
-        s.gParseLine = s.gFormLine;
-        if (IsMenuWalkEnd(s.gFormLine)) {
-            --s.gBlockDepth;
-            if (copy) {
-                s.gMenuBlockText += s.gFormLine + "\r\n";
-            }
-            if (s.gBlockDepth == 0) {
-                s.gFormBlockDone = true;
-            }
-            calls.pop_back();
-            continue;
-        }
-        if (!IsMenuWalkBegin(s.gFormLine)) {
-            if (copy) {
-                s.gMenuBlockText += s.gFormLine + "\r\n";
-            }
-            continue;
-        }
-        if (copy) {
-            AddControlNameToMarks();
-            ++s.gBlockDepth;
-            s.gMenuBlockText += s.gFormLine + "\r\n";
-            calls.push_back('C');
-        } else if (s.gBlockDepth == 0) {
-            s.gBlockDepth = 1;
-            calls.push_back('B');
-        } else {
-            core::GetNextToken(s.gParseLine, "._");
-            const std::string cls = core::GetNextToken(s.gParseLine, "._");
-            core::GetNextToken(s.gParseLine, "._");
-            ++s.gBlockDepth;
-            if (s.gCopyMenu && cls == "VB.Menu") {
-                s.gParseLine = s.gFormLine;
-                AddControlNameToMarks();
-                s.gMenuBlockText += s.gFormLine + "\r\n";
-                calls.push_back('C');
-            } else {
-                calls.push_back('B');
-            }
-        }
-    }
-}
-
-void CollectMarkedControlProcs(FormText& file) {
-    EngineState& s = Engine();
-    while (!file.AtEnd()) {
-        s.gFormLine = file.ReadLine();
-        s.gParseLine = Trimmed(s.gFormLine);
-        const std::string name = ProcHeaderName(s.gParseLine);
-        if (!name.empty() && IsMarkedControlProc(name)) {
-            AppendProcedureText(file);
-        }
-    }
-}
-
-void AppendProcedureText(FormText& file) {
-    EngineState& s = Engine();
-    s.gProcText += RTrimmed(s.gFormLine) + "\r\n";
+// The procedure whose header is the given line, read on through its End line.
+void AppendProcedureText(std::string& procText, std::string_view header, FormText& file) {
+    procText += RTrimmed(header) + "\r\n";
     while (!file.AtEnd()) {
         const std::string line = file.ReadLine();
-        s.gProcText += RTrimmed(line) + "\r\n";
+        procText += RTrimmed(line) + "\r\n";
         if (IsProcEndLine(line)) {
             return;
         }
     }
 }
 
-void SkipProcedure(FormText& file) {
+} // namespace
+
+void GetImpliedControlNames(std::string_view formText, Marks& marks) {
+    FormText file{std::string(formText)};
+    core::FormDescriptionReader form;
+    int markedAt = 0; // the depth of the marked block the walk is in, 0 outside
     while (!file.AtEnd()) {
-        if (IsProcEndLine(file.ReadLine())) {
+        const core::FormLine line = form.Read(file.ReadLine());
+        if (line.part == core::FormPart::Code) {
             return;
         }
+        if (line.kind == core::FormLineKind::Begin) {
+            if (markedAt != 0) {
+                AddControlNameToMarks(line, marks);
+            } else if (IsMenuClass(line.cls)) {
+                return;
+            } else if (std::any_of(marks.begin(), marks.end(), [&](const ControlObject& c) {
+                           return c.ControlName == line.name;
+                       })) {
+                markedAt = line.depth;
+            }
+        } else if (line.kind == core::FormLineKind::End && line.depth == markedAt) {
+            markedAt = 0;
+        }
     }
+}
+
+MenuBlocks CollectControlBlocks(std::string_view formText) {
+    MenuBlocks menus;
+    FormText file{std::string(formText)};
+    core::FormDescriptionReader form;
+    int menuAt = 0; // the depth of the menu block being copied, 0 outside
+    while (!file.AtEnd()) {
+        const std::string text = file.ReadLine();
+        const core::FormLine line = form.Read(text);
+        if (line.part == core::FormPart::Code) {
+            break;
+        }
+        if (line.part == core::FormPart::Head) {
+            continue;
+        }
+        if (menuAt == 0 && line.kind == core::FormLineKind::Begin && line.depth > 1 &&
+            IsMenuClass(line.cls)) {
+            menuAt = line.depth;
+        }
+        if (menuAt == 0) {
+            continue;
+        }
+        menus.text += text + "\r\n";
+        if (line.kind == core::FormLineKind::Begin) {
+            menus.names.push_back(line.name);
+        } else if (line.kind == core::FormLineKind::End && line.depth == menuAt) {
+            menuAt = 0;
+        }
+    }
+    return menus;
+}
+
+std::string CollectMarkedControlProcs(std::string_view formText, const Marks& marks) {
+    std::string procText;
+    FormText file{std::string(formText)};
+    core::FormDescriptionReader form;
+    while (!file.AtEnd()) {
+        const std::string line = file.ReadLine();
+        if (form.Read(line).part != core::FormPart::Code) {
+            continue;
+        }
+        const std::string name = ProcHeaderName(Trimmed(line));
+        if (!name.empty() && IsMarkedControlProc(name, marks)) {
+            AppendProcedureText(procText, line, file);
+        }
+    }
+    return procText;
 }
 
 } // namespace clonegen

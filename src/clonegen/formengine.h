@@ -16,17 +16,15 @@ struct ControlObject {
     std::int16_t OrigTop = 0;
 };
 
-// The engine's module-level state, shared by the clone window and the main module.
+// The marked controls, in the order they were marked; a name may stand more than once.
+using Marks = std::vector<ControlObject>;
+
+// The engine's module-level state, shared by the clone window and the main module: what one
+// command leaves for the next.
 struct EngineState {
-    std::vector<ControlObject> gCloneMarkedControls;
-    std::string gParseLine;
-    std::string gFormLine;
-    std::string gProcText;
-    std::string gMenuBlockText;
+    Marks gCloneMarkedControls;
     bool gCopyMenu = false;
     bool gControlsCopied = false;
-    int gBlockDepth = 0;
-    bool gFormBlockDone = false;
     std::string gMenuSourceFile;
     // The work file's text as the last successful Copy Controls wrote it; "" when no copy
     // waits to be pasted.
@@ -49,12 +47,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Block tests of the nested-control walks: the line is trimmed first.
-bool IsBeginLine(std::string_view line);
-bool IsEndLine(std::string_view line);
-// Block tests of the menu walk and the menu splice.
-bool IsMenuWalkBegin(std::string_view line);
-bool IsMenuWalkEnd(std::string_view line);
+// Whether a Begin line's class is that of a menu item ("VB.Menu", or "Menu" in the older
+// files), letter case ignored.
+bool IsMenuClass(std::string_view cls);
 
 // The procedure name when the line is a procedure header, "" otherwise.
 std::string ProcHeaderName(std::string_view line);
@@ -67,27 +62,28 @@ bool IsEventName(std::string_view name);
 // event name); "" for any other name.
 std::string EventControl(std::string_view procName);
 
+// Empties the marks of the engine's state.
 void EmptyMarks();
-void AddControlNameToMarks();
 // Whether the procedure is an event procedure of a marked control: the control's name in any
 // letter case (any element of an array), "_" and an event name.
-bool IsMarkedControlProc(std::string_view procName);
+bool IsMarkedControlProc(std::string_view procName, const Marks& marks);
 
-// The walks of the nested controls, with the window's own depth counter.
-class NestedWalk {
-public:
-    explicit NestedWalk(FormText& file) : file_(file) {}
-    void GetImpliedControlNames();
-    void GetChildNames();
+// Marks every control nested, at any depth, inside a marked control of the form's
+// description (a name marked already is matched exactly). The walk ends at the first menu
+// outside a marked control.
+void GetImpliedControlNames(std::string_view formText, Marks& marks);
 
-private:
-    FormText& file_;
-    int depth_ = 0;
+// The menu walk: every menu block of the form's description that no other menu block holds,
+// from its Begin line through its End line, each line as read and ended by CR LF, in file
+// order; and the names of all their items.
+struct MenuBlocks {
+    std::string text;
+    std::vector<std::string> names;
 };
+MenuBlocks CollectControlBlocks(std::string_view formText);
 
-void CollectControlBlocks(FormText& file, char mode, char menu = ' ');
-void CollectMarkedControlProcs(FormText& file);
-void AppendProcedureText(FormText& file);
-void SkipProcedure(FormText& file);
+// The procedures of marked controls in the form's code part, each from its header through its
+// End line (or the end of the file), every line right-trimmed and ended by CR LF.
+std::string CollectMarkedControlProcs(std::string_view formText, const Marks& marks);
 
 } // namespace clonegen

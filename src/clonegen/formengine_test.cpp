@@ -54,42 +54,20 @@ const char* const kForm = "VERSION 4.00\r\n"
                           "Sub mnuOpen_Click()\r\n"
                           "End Sub\r\n";
 
-std::vector<std::string> MarkNames() {
+std::vector<std::string> MarkNames(const Marks& marks) {
     std::vector<std::string> names;
-    for (const ControlObject& c : Engine().gCloneMarkedControls) {
+    for (const ControlObject& c : marks) {
         names.push_back(c.ControlName);
     }
     return names;
 }
 
-void Mark(std::initializer_list<const char*> names) {
+Marks MarksOf(std::initializer_list<const char*> names) {
+    Marks marks;
     for (const char* n : names) {
-        Engine().gCloneMarkedControls.push_back(ControlObject{n, 0, 0});
+        marks.push_back(ControlObject{n, 0, 0});
     }
-}
-
-TEST(FormEngine, LineTests) {
-    struct Case {
-        const char* line;
-        bool begin, end, menuBegin, menuEnd;
-    };
-    const Case cases[] = {
-        {"   Begin VB.TextBox Text1", true, false, true, false},
-        {"Begin", true, false, false, false},
-        {"  BeginProperty Font", false, false, false, false},
-        {"  EndProperty", false, false, false, false},
-        {"   End", false, true, false, true},
-        {"End Sub", false, true, false, true},
-        {"Ending = 1", false, false, false, true},
-        {"Caption = 1", false, false, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(IsBeginLine(c.line), c.begin);
-        EXPECT_EQ(IsEndLine(c.line), c.end);
-        EXPECT_EQ(IsMenuWalkBegin(c.line), c.menuBegin);
-        EXPECT_EQ(IsMenuWalkEnd(c.line), c.menuEnd);
-    }
+    return marks;
 }
 
 TEST(FormEngine, ProcHeaders) {
@@ -121,7 +99,7 @@ TEST(FormEngine, ProcHeaders) {
 }
 
 TEST(FormEngine, MarkedProcRules) {
-    Mark({"Command1", "", "Panel_1"});
+    const Marks marks = MarksOf({"Command1", "", "Panel_1"});
     struct Case {
         const char* name;
         bool marked;
@@ -133,109 +111,92 @@ TEST(FormEngine, MarkedProcRules) {
         {"Other_Click", false},   {"_Click", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsMarkedControlProc(c.name), c.marked) << c.name;
+        EXPECT_EQ(IsMarkedControlProc(c.name, marks), c.marked) << c.name;
     }
-    EmptyMarks();
-    EXPECT_FALSE(IsMarkedControlProc("Command1_Click"));
+    EXPECT_FALSE(IsMarkedControlProc("Command1_Click", {}));
 }
 
 TEST(FormEngine, ImpliedNamesOfNestedControls) {
-    Mark({"Frame1"});
-    FormText file(kForm);
-    NestedWalk(file).GetImpliedControlNames();
-    EXPECT_EQ(MarkNames(),
-              (std::vector<std::string>{"Frame1", "Option1", "Option2", "Picture1", "Label1"}));
-    // Stopped at the first menu: the next line is its caption.
-    EXPECT_EQ(file.ReadLine(), "      Caption         =   \"&File\"");
-}
-
-TEST(FormEngine, ImpliedNamesEndAtFormEndWithoutMenus) {
-    Mark({"Text1"});
-    FormText file("Begin VB.Form F\r\n Begin VB.TextBox Text1\r\n  BeginProperty Font\r\n"
-                  "  EndProperty\r\n End\r\nEnd\r\nAttribute VB_Name = \"F\"\r\n"
-                  "Sub Text1_Change()\r\nEnd Sub\r\n");
-    NestedWalk(file).GetImpliedControlNames();
-    EXPECT_EQ(MarkNames(), std::vector<std::string>{"Text1"});
-    CollectMarkedControlProcs(file);
-    EXPECT_EQ(Engine().gProcText, "Sub Text1_Change()\r\nEnd Sub\r\n");
-}
-
-TEST(FormEngine, MarkedInsideMarkedIsMarkedTwice) {
-    Mark({"Frame1", "Option1"});
-    FormText file(kForm);
-    NestedWalk(file).GetImpliedControlNames();
-    EXPECT_EQ(MarkNames().size(), 6u);
+    struct Case {
+        std::initializer_list<const char*> marked;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {{"Frame1"}, {"Frame1", "Option1", "Option2", "Picture1", "Label1"}},
+        // A marked control inside a marked one is marked again.
+        {{"Frame1", "Option1"}, {"Frame1", "Option1", "Option1", "Option2", "Picture1", "Label1"}},
+        {{"Text1"}, {"Text1"}},
+        // The walk ends at the first menu.
+        {{"mnuFile"}, {"mnuFile"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        Marks marks = MarksOf(c.marked);
+        GetImpliedControlNames(kForm, marks);
+        EXPECT_EQ(MarkNames(marks), c.after);
+    }
 }
 
 TEST(FormEngine, CollectsProceduresOfMarks) {
-    Mark({"Text1", "Frame1", "Option1"});
-    FormText file(kForm);
-    CollectMarkedControlProcs(file);
     // Text10's code is not Text1's; a Private Static header is a header.
-    EXPECT_EQ(Engine().gProcText, "Private Sub Text1_Change()\r\n    x = 1\r\nEnd Sub\r\n"
-                                  "Static Private Sub Frame1_Click()\r\nEnd Sub\r\n"
-                                  "Private Static Sub Option1_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(CollectMarkedControlProcs(kForm, MarksOf({"Text1", "Frame1", "Option1"})),
+              "Private Sub Text1_Change()\r\n    x = 1\r\nEnd Sub\r\n"
+              "Static Private Sub Frame1_Click()\r\nEnd Sub\r\n"
+              "Private Static Sub Option1_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(CollectMarkedControlProcs(kForm, {}), "");
+    // Without its End line a procedure keeps what was read.
+    EXPECT_EQ(CollectMarkedControlProcs("Begin VB.Form F\r\nEnd\r\nSub A_Click()\r\n  y = 2\r\n",
+                                        MarksOf({"A"})),
+              "Sub A_Click()\r\n  y = 2\r\n");
 }
 
-TEST(FormEngine, ProcedureWithoutEndKeepsWhatWasRead) {
-    Mark({"A"});
-    FormText file("Sub A_Click()\r\n  y = 2\r\n");
-    CollectMarkedControlProcs(file);
-    EXPECT_EQ(Engine().gProcText, "Sub A_Click()\r\n  y = 2\r\n");
-}
-
-TEST(FormEngine, NothingMarkedCollectsNothing) {
-    FormText file(kForm);
-    CollectMarkedControlProcs(file);
-    EXPECT_EQ(Engine().gProcText, "");
-    EXPECT_TRUE(file.AtEnd());
-}
-
-TEST(FormEngine, SkipProcedureDropsThroughEnd) {
-    FormText file("  a\r\n End Function\r\nnext\r\n");
-    SkipProcedure(file);
-    EXPECT_EQ(file.ReadLine(), "next");
+// The description's lines are no code, and the code's "End" and "Begin" are no blocks.
+TEST(FormEngine, CodeAndDescriptionStayApart) {
+    const char* form = "Begin VB.Form F\r\n"
+                       "   Begin VB.TextBox Text1\r\n"
+                       "   End\r\n"
+                       "End\r\n"
+                       "Private Sub Form_Load()\r\n"
+                       "    If bad Then End\r\n"
+                       "    Begin VB.Menu, Text2\r\n"
+                       "End Sub\r\n"
+                       "Private Sub Text1_Change()\r\n"
+                       "    End\r\n"
+                       "End Sub\r\n";
+    Marks marks = MarksOf({"Text1"});
+    GetImpliedControlNames(form, marks);
+    EXPECT_EQ(MarkNames(marks), std::vector<std::string>{"Text1"});
+    EXPECT_EQ(CollectMarkedControlProcs(form, marks),
+              "Private Sub Text1_Change()\r\n    End\r\nEnd Sub\r\n");
+    EXPECT_EQ(CollectControlBlocks(form).text, "");
 }
 
 TEST(FormEngine, MenuWalkTakesMenuBlocks) {
-    Engine().gCopyMenu = true;
-    FormText file(kForm);
-    CollectControlBlocks(file, 'B', 'M');
-    EXPECT_EQ(Engine().gMenuBlockText, "   Begin VB.Menu mnuFile\r\n"
-                                       "      Caption         =   \"&File\"\r\n"
-                                       "      Begin VB.Menu mnuOpen\r\n"
-                                       "         Caption         =   \"&Open\"\r\n"
-                                       "      End\r\n"
-                                       "      Begin VB.Menu mnuExit\r\n"
-                                       "      End\r\n"
-                                       "   End\r\n");
-    EXPECT_EQ(MarkNames(), (std::vector<std::string>{"mnuFile", "mnuOpen", "mnuExit"}));
-    EXPECT_EQ(Engine().gBlockDepth, 0);
-    EXPECT_TRUE(Engine().gFormBlockDone);
-    EXPECT_EQ(file.ReadLine(), "Attribute VB_Name = \"Form1\"");
-    CollectMarkedControlProcs(file);
-    EXPECT_EQ(Engine().gProcText, "Sub mnuOpen_Click()\r\nEnd Sub\r\n");
-}
-
-TEST(FormEngine, MenuWalkWithoutMenuModeTakesNothing) {
-    FormText file(kForm);
-    CollectControlBlocks(file, 'B', 'M');
-    EXPECT_EQ(Engine().gMenuBlockText, "");
-    EXPECT_TRUE(MarkNames().empty());
-    EXPECT_EQ(file.ReadLine(), "Attribute VB_Name = \"Form1\"");
+    const MenuBlocks menus = CollectControlBlocks(kForm);
+    EXPECT_EQ(menus.text, "   Begin VB.Menu mnuFile\r\n"
+                          "      Caption         =   \"&File\"\r\n"
+                          "      Begin VB.Menu mnuOpen\r\n"
+                          "         Caption         =   \"&Open\"\r\n"
+                          "      End\r\n"
+                          "      Begin VB.Menu mnuExit\r\n"
+                          "      End\r\n"
+                          "   End\r\n");
+    EXPECT_EQ(menus.names, (std::vector<std::string>{"mnuFile", "mnuOpen", "mnuExit"}));
+    EXPECT_EQ(CollectMarkedControlProcs(kForm, MarksOf({"mnuFile", "mnuOpen", "mnuExit"})),
+              "Sub mnuOpen_Click()\r\nEnd Sub\r\n");
+    // The older files' menus have no library prefix.
+    EXPECT_EQ(
+        CollectControlBlocks("VERSION 2.00\nBegin Form F\n  Begin Menu mnuA\n  End\nEnd\n").names,
+        std::vector<std::string>{"mnuA"});
 }
 
 TEST(FormEngine, UnclosedDescriptionIsWalkedToTheEnd) {
-    Engine().gCopyMenu = true;
-    FormText file("Begin VB.Form F\r\n Begin VB.Menu m\r\n");
-    CollectControlBlocks(file, 'B', 'M');
-    EXPECT_TRUE(file.AtEnd());
-    EXPECT_EQ(Engine().gMenuBlockText, " Begin VB.Menu m\r\n");
-    FormText other("Begin VB.Form F\r\n Begin VB.Frame Fr\r\n");
-    EmptyMarks();
-    Mark({"Fr"});
-    NestedWalk(other).GetImpliedControlNames();
-    EXPECT_TRUE(other.AtEnd());
+    EXPECT_EQ(CollectControlBlocks("Begin VB.Form F\r\n Begin VB.Menu m\r\n").text,
+              " Begin VB.Menu m\r\n");
+    Marks marks = MarksOf({"Fr"});
+    GetImpliedControlNames("Begin VB.Form F\r\n Begin VB.Frame Fr\r\n  Begin VB.Label L\r\n",
+                           marks);
+    EXPECT_EQ(MarkNames(marks), (std::vector<std::string>{"Fr", "L"}));
 }
 
 TEST(FormEngine, DeepNestingDoesNotExhaustTheStack) {
@@ -243,14 +204,10 @@ TEST(FormEngine, DeepNestingDoesNotExhaustTheStack) {
     for (int i = 0; i < 200000; ++i) {
         deep += "Begin VB.Menu m\r\n";
     }
-    Mark({"Fr"});
-    FormText nested(deep);
-    NestedWalk(nested).GetImpliedControlNames();
-    EXPECT_EQ(MarkNames().size(), 200001u);
-    Engine().gCopyMenu = true;
-    FormText menus(deep);
-    CollectControlBlocks(menus, 'B', 'M');
-    EXPECT_TRUE(menus.AtEnd());
+    Marks marks = MarksOf({"Fr"});
+    GetImpliedControlNames(deep, marks);
+    EXPECT_EQ(marks.size(), 200001u);
+    EXPECT_EQ(CollectControlBlocks(deep).names.size(), 200000u);
 }
 
 TEST(FormEngine, ReaderAcceptsLoneLineFeeds) {

@@ -285,8 +285,6 @@ bool BackUpFormFile(const std::string& formFile, bool withCompanion, const std::
 }
 
 bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* dropped) {
-    EngineState& s = Engine();
-    s.gProcText = "";
     std::string text;
     try {
         text = fs::ReadFileBytes(formFile);
@@ -296,7 +294,8 @@ bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* d
         return false;
     }
     try {
-        fs::ReplaceFileSafely(formFile, RemoveMarkedProcs(text, dropped));
+        fs::ReplaceFileSafely(formFile,
+                              RemoveMarkedProcs(text, Engine().gCloneMarkedControls, dropped));
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("DeleteControlsProc Error\n" + e.description(), kCritical,
                         "DeleteControls Failure");
@@ -315,19 +314,18 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
         return false;
     }
     EmptyMarks();
-    s.gFormBlockDone = false;
-    s.gBlockDepth = 0;
-    s.gProcText = "";
-    s.gMenuBlockText = "";
     if (core::SamePath(target, source)) {
         dialogs::MsgBox("Output Form Name can't be the same as the original!", kCritical,
                         "File Name Error");
         return false;
     }
-    FormText file(sourceText);
-    CollectControlBlocks(file, 'B', 'M');
-    CollectMarkedControlProcs(file);
-    if (Trimmed(s.gMenuBlockText).empty()) {
+    // The menu items' names are the marks whose procedures go with the menu.
+    const MenuBlocks menus = s.gCopyMenu ? CollectControlBlocks(sourceText) : MenuBlocks{};
+    for (const std::string& name : menus.names) {
+        s.gCloneMarkedControls.push_back(ControlObject{name, 0, 0});
+    }
+    const std::string procText = CollectMarkedControlProcs(sourceText, s.gCloneMarkedControls);
+    if (Trimmed(menus.text).empty()) {
         dialogs::MsgBox("No menu was copied from " + source + ", so " + target +
                             " has not been changed.",
                         kExclamation, "Paste Menu Error");
@@ -341,7 +339,7 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
         dialogs::MsgBox("Can't open " + target, kCritical, "Paste Menu Error");
         return false;
     }
-    switch (SpliceMenu(targetText, s.gMenuBlockText, s.gProcText, out)) {
+    switch (SpliceMenu(targetText, menus.text, procText, out)) {
     case SpliceResult::HasMenu:
         core::ShowNotice("Error Copying Menu",
                          "The form that you are attempting to copy a Menu "

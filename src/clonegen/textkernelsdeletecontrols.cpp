@@ -2,6 +2,7 @@
 
 #include "clonegen/textkernelsshared.h"
 #include "core/basicline.h"
+#include "core/formdescription.h"
 #include "core/stringlib.h"
 
 #include <algorithm>
@@ -10,16 +11,16 @@ namespace clonegen {
 
 using namespace kernels;
 
-std::string RemoveMarkedProcs(std::string_view formText, std::vector<std::string>* dropped) {
+std::string RemoveMarkedProcs(std::string_view formText, const Marks& marks,
+                              std::vector<std::string>* dropped) {
     const std::vector<std::string> lines = Lines(formText);
     // The controls that the description still holds; an array's code stays with any element.
     std::vector<std::string> present;
+    core::FormDescriptionReader form;
     for (const std::string& line : lines) {
-        if (IsMenuWalkBegin(line)) {
-            std::string rest = Trimmed(line);
-            core::GetNextToken(rest, "");
-            core::GetNextToken(rest, "._");
-            present.push_back(Upper(core::GetNextToken(rest, "_")));
+        const core::FormLine block = form.Read(line);
+        if (block.kind == core::FormLineKind::Begin) {
+            present.push_back(Upper(block.name));
         }
     }
     std::string out;
@@ -34,7 +35,7 @@ std::string RemoveMarkedProcs(std::string_view formText, std::vector<std::string
             }
             skipping = false;
         }
-        if (!name.empty() && IsMarkedControlProc(name)) {
+        if (!name.empty() && IsMarkedControlProc(name, marks)) {
             const std::string control = Upper(EventControl(name));
             if (std::find(present.begin(), present.end(), control) == present.end()) {
                 skipping = true;

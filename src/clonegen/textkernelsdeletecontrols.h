@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clonegen/formengine.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@ namespace clonegen {
 
 // The form text without the event procedures of the marked controls that its description no
 // longer holds; the names of the dropped procedures go to dropped when given.
-std::string RemoveMarkedProcs(std::string_view formText,
+std::string RemoveMarkedProcs(std::string_view formText, const Marks& marks,
                               std::vector<std::string>* dropped = nullptr);
 
 } // namespace clonegen

@@ -9,7 +9,7 @@ namespace clonegen {
 namespace {
 
 TEST(CloneKernels, RemoveMarkedProcsKeepsOtherControls) {
-    Engine().gCloneMarkedControls = {{"Command1", 0, 0}, {"Label1", 0, 0}, {"Text1", 0, 0}};
+    const Marks marks{{"Command1", 0, 0}, {"Label1", 0, 0}, {"Text1", 0, 0}};
     // Text1 is an array of which one element stays.
     const char* form = "Begin VB.Form F\r\n"
                        "   Begin VB.TextBox Text1 \r\n"
@@ -23,7 +23,7 @@ TEST(CloneKernels, RemoveMarkedProcsKeepsOtherControls) {
                        "Sub label1_DblClick()\r\n  b\r\n"
                        "Sub Text1_Change(Index As Integer)\r\nEnd Sub\r\n";
     std::vector<std::string> dropped;
-    EXPECT_EQ(RemoveMarkedProcs(form, &dropped),
+    EXPECT_EQ(RemoveMarkedProcs(form, marks, &dropped),
               "Begin VB.Form F\r\n"
               "   Begin VB.TextBox Text1 \r\n"
               "      Index           =   1\r\n"

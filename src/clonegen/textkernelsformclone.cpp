@@ -2,6 +2,7 @@
 
 #include "clonegen/textkernelsshared.h"
 #include "core/basicline.h"
+#include "core/formdescription.h"
 #include "core/stringlib.h"
 
 #include <algorithm>
@@ -32,26 +33,27 @@ std::string FileTitle(std::string_view path) {
 namespace {
 
 // The lines of the form's own level: inside its description, outside every nested block.
+// f(line index, depth, whether it is a Begin line); the End lines of nested blocks are passed
+// over, the one closing the form's block is given with depth 0.
 template <class F> void ForEachDescriptionLine(const std::vector<std::string>& lines, F f) {
-    int depth = 0;
-    bool seen = false;
+    core::FormDescriptionReader form;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (IsBeginLine(line)) {
-            ++depth;
-            seen = true;
-            f(i, depth, true);
-            continue;
-        }
-        if (IsEndLine(line) && seen) {
-            if (--depth == 0) {
-                f(i, depth, false);
+        const core::FormLine line = form.Read(lines[i]);
+        if (line.part != core::FormPart::Description) {
+            if (line.part == core::FormPart::Code) {
                 return;
             }
             continue;
         }
-        if (seen) {
-            f(i, depth, false);
+        if (line.kind == core::FormLineKind::Begin) {
+            f(i, line.depth, true);
+        } else if (line.kind == core::FormLineKind::End) {
+            if (line.depth == 1) {
+                f(i, 0, false);
+                return;
+            }
+        } else {
+            f(i, line.depth, false);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "clonegen/textkernelsmenusplice.h"
 
 #include "clonegen/textkernelsshared.h"
+#include "core/formdescription.h"
 
 namespace clonegen {
 
@@ -11,21 +12,18 @@ SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
     out.clear();
     const std::vector<std::string> lines = Lines(target);
     std::string text;
-    int depth = 0;
+    core::FormDescriptionReader form;
     std::size_t i = 0;
     bool held = false;
     for (; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (StartsWith(Trimmed(line), "Begin VB.Menu")) {
+        const core::FormLine block = form.Read(line);
+        if (block.kind == core::FormLineKind::Begin && IsMenuClass(block.cls)) {
             return SpliceResult::HasMenu;
         }
-        if (IsMenuWalkBegin(line)) {
-            ++depth;
-        } else if (IsMenuWalkEnd(line)) {
-            if (depth-- == 1) {
-                held = true;
-                break;
-            }
+        if (block.kind == core::FormLineKind::End && block.depth == 1) {
+            held = true;
+            break;
         }
         text += line;
         text += kCrLf;

@@ -2,6 +2,7 @@
 
 #include "clonegen/formengine.h"
 #include "clonegen/textkernelsshared.h"
+#include "core/formdescription.h"
 #include "core/stringlib.h"
 
 #include <algorithm>
@@ -15,12 +16,11 @@ std::vector<std::string> NestedNames(std::string_view formText, std::string_view
     std::vector<std::string> open; // the names of the blocks the walk is in
     bool inside = false;
     std::size_t insideDepth = 0;
-    for (const std::string& line : Lines(formText)) {
-        if (IsBeginLine(line)) {
-            std::string rest = Trimmed(line);
-            core::GetNextToken(rest, "");
-            core::GetNextToken(rest, "._");
-            const std::string name = core::GetNextToken(rest, "_");
+    core::FormDescriptionReader form;
+    for (const std::string& text : Lines(formText)) {
+        const core::FormLine line = form.Read(text);
+        if (line.kind == core::FormLineKind::Begin) {
+            const std::string& name = line.name;
             open.push_back(name);
             if (inside) {
                 names.push_back(name);
@@ -30,7 +30,7 @@ std::vector<std::string> NestedNames(std::string_view formText, std::string_view
                 inside = true;
                 insideDepth = open.size();
             }
-        } else if (IsEndLine(line) && !open.empty()) {
+        } else if (line.kind == core::FormLineKind::End && !open.empty()) {
             if (inside && open.size() == insideDepth) {
                 inside = false;
             }

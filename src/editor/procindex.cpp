@@ -1,6 +1,7 @@
 #include "editor/procindex.h"
 
 #include "core/basicline.h"
+#include "core/formdescription.h"
 #include "editor/sourcelines.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -23,20 +24,11 @@ std::string Pos7(size_t pos) {
     return buf;
 }
 
-// Lines of the form block read from the start, up to and including the "End" that closes the
-// first "Begin".
+// Reads the form's description from the start, through the End that closes its form block.
 void ReadFormBlock(SourceLines& in) {
-    int level = 0;
-    for (;;) {
-        const std::string line = vbrt::Trim(in.Read());
-        if (line.starts_with("Begin")) {
-            ++level;
-        } else if (line.starts_with("End")) {
-            if (level == 1) {
-                return;
-            }
-            --level;
-        }
+    core::FormDescriptionReader form;
+    while (form.Part() != core::FormPart::Code) {
+        form.Read(in.Read());
     }
 }
 

@@ -217,7 +217,6 @@ private:
     std::shared_ptr<Application> application_;
     std::int32_t lastCookie_ = 0;
     int lastListener_ = 0;
-    int newFormCount_ = 0;
 };
 
 } // namespace ide

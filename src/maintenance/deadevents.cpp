@@ -68,13 +68,10 @@ bool DeadEventScan::Keep(const std::string& line) {
         }
         skipping_ = false;
     }
-    if (core::StartsWith(core::TrimBlanks(line), "Begin ")) {
-        std::string copy = line;
-        core::GetNextToken(copy, "");
-        core::GetNextToken(copy, "_.");
-        const std::string name = core::GetNextToken(copy, "_");
-        names_ += name + "|";
-        folded_.push_back(Folded(name));
+    const core::FormLine block = form_.Read(line);
+    if (block.kind == core::FormLineKind::Begin) {
+        names_ += block.name + "|";
+        folded_.push_back(Folded(block.name));
         return true;
     }
     if (IsDeadHeader(line)) {

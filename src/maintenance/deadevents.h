@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/formdescription.h"
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ public:
 private:
     bool IsDeadHeader(const std::string& line) const;
 
+    core::FormDescriptionReader form_;
     std::string names_;
     std::vector<std::string> folded_; // the names in capitals
     bool skipping_ = false;

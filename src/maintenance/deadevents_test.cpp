@@ -67,6 +67,10 @@ TEST(RemoveDeadEvents, DropsOnlyTheDeadProcedure) {
     EXPECT_EQ(RemoveDeadEvents(text), kDescription +
                                           "Private Sub cmdOK_Click()\r\n    Unload Me\r\n"
                                           "End Sub\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
+    // A call of a procedure named Begin is code, not a control of the description.
+    const std::string load = "Private Sub Form_Load()\r\n    Begin Log, cmdDelete\r\nEnd Sub\r\n";
+    EXPECT_EQ(RemoveDeadEvents(kDescription + load + "Sub cmdDelete_Click()\r\nEnd Sub\r\n"),
+              kDescription + load);
 }
 
 TEST(RemoveDeadEvents, ACodeModuleKeepsEverything) {

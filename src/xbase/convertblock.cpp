@@ -455,13 +455,10 @@ private:
     }
 
     void Select() {
-        WorkTextState& w = WorkText();
-        w.gWorkText = line_;
-        w.gWorkTextPos = 1;
-        w.gWorkTextEnd = line_.size();
-        auto nextWord = [] {
+        WorkTextState w{line_, 1, line_.size()};
+        auto nextWord = [&w] {
             for (;;) {
-                std::string t = GetNextWord();
+                std::string t = GetNextWord(w);
                 if (t.empty() || !Blank(t)) {
                     return t;
                 }

@@ -2,7 +2,6 @@
 
 #include "core/stringlib.h"
 #include "core/systemerror.h"
-#include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 #include "xbase/codespan.h"
 
@@ -73,12 +72,7 @@ bool Blank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-WorkTextState& WorkText() {
-    return vbrt::ModuleState<WorkTextState>();
-}
-
-std::string GetNextWord() {
-    WorkTextState& w = WorkText();
+std::string GetNextWord(WorkTextState& w) {
     try {
         std::string token;
         bool blanks = false;

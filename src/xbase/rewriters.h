@@ -13,11 +13,9 @@ struct WorkTextState {
     std::size_t gWorkTextEnd = 0;
 };
 
-WorkTextState& WorkText();
-
 // The next token of the work text: a run of blanks, a CR with the LF after it, one of the
 // characters 223, 181, 239 and 167 alone, or a run of any other characters; "" at the end.
-std::string GetNextWord();
+std::string GetNextWord(WorkTextState& w);
 
 // The next operand of text (a run of word characters, parentheses and brackets, with anything
 // inside double quotes); it and what the scan passed over are removed from text.

@@ -10,14 +10,12 @@ namespace {
 using namespace xbase;
 
 std::vector<std::string> Words(const std::string& text) {
-    WorkText().gWorkText = text;
-    WorkText().gWorkTextPos = 1;
-    WorkText().gWorkTextEnd = text.size();
+    WorkTextState work{text, 1, text.size()};
     std::vector<std::string> words;
-    for (std::string w = GetNextWord(); !w.empty(); w = GetNextWord()) {
+    for (std::string w = GetNextWord(work); !w.empty(); w = GetNextWord(work)) {
         words.push_back(w);
     }
-    EXPECT_EQ(GetNextWord(), "");
+    EXPECT_EQ(GetNextWord(work), "");
     return words;
 }
 

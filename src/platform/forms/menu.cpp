@@ -16,7 +16,7 @@ Menu::Menu(Form* form, const QString& name, const std::string& caption, int inde
 }
 
 Menu::Menu(Menu* parent, const QString& name, const std::string& caption, int index)
-    : QObject(parent), form_(parent->form_), parentMenu_(parent), index_(index) {
+    : QObject(parent), form_(parent->form_), index_(index) {
     setObjectName(name);
     init(caption);
     parent->ensureMenu()->addAction(action_);

@@ -47,7 +47,6 @@ private:
     QMenu* ensureMenu();
 
     Form* form_ = nullptr;
-    Menu* parentMenu_ = nullptr;
     QAction* action_ = nullptr;
     QMenu* menu_ = nullptr;
     std::string caption_;
