@@ -39,6 +39,10 @@ TEST(CloneKernels, SpliceMenu) {
     EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),
               SpliceResult::HasMenu);
     EXPECT_EQ(out, "");
+    // An older file's menu has no library prefix.
+    EXPECT_EQ(
+        SpliceMenu("VERSION 2.00\nBegin Form F\n  Begin Menu mnuFile\n  End\nEnd\n", "", "", out),
+        SpliceResult::HasMenu);
     EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Label L\r\n", "", "", out),
               SpliceResult::NoFormEnd);
     EXPECT_EQ(SpliceMenu("\x01\x02 binary\r\n", "", "", out), SpliceResult::NoFormEnd);
