@@ -15,6 +15,7 @@ namespace clonegen {
 
 namespace {
 
+using kernels::Lines;
 using kernels::StartsWith;
 using kernels::Trimmed;
 using kernels::Upper;
@@ -28,19 +29,6 @@ std::string RTrimmed(std::string_view s) {
 
 EngineState& Engine() {
     return vbrt::ModuleState<EngineState>();
-}
-
-FormText::FormText(std::string text) : text_(std::move(text)) {}
-
-std::string FormText::ReadLine() {
-    const std::size_t lf = text_.find('\n', pos_);
-    std::size_t end = lf == std::string::npos ? text_.size() : lf;
-    std::string line = text_.substr(pos_, end - pos_);
-    pos_ = lf == std::string::npos ? text_.size() : lf + 1;
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return line;
 }
 
 bool IsMenuClass(std::string_view cls) {
@@ -188,11 +176,12 @@ void AddControlNameToMarks(const core::FormLine& begin, Marks& marks) {
     marks.push_back(std::move(mark));
 }
 
-// The procedure whose header is the given line, read on through its End line.
-void AppendProcedureText(std::string& procText, std::string_view header, FormText& file) {
-    procText += RTrimmed(header) + "\r\n";
-    while (!file.AtEnd()) {
-        const std::string line = file.ReadLine();
+// The procedure whose header is lines[at], through its End line; at moves to its last line.
+void AppendProcedureText(std::string& procText, const std::vector<std::string>& lines,
+                         std::size_t& at) {
+    procText += RTrimmed(lines[at]) + "\r\n";
+    while (at + 1 < lines.size()) {
+        const std::string& line = lines[++at];
         procText += RTrimmed(line) + "\r\n";
         if (IsProcEndLine(line)) {
             return;
@@ -203,11 +192,10 @@ void AppendProcedureText(std::string& procText, std::string_view header, FormTex
 } // namespace
 
 void GetImpliedControlNames(std::string_view formText, Marks& marks) {
-    FormText file{std::string(formText)};
     core::FormDescriptionReader form;
     int markedAt = 0; // the depth of the marked block the walk is in, 0 outside
-    while (!file.AtEnd()) {
-        const core::FormLine line = form.Read(file.ReadLine());
+    for (const std::string& text : Lines(formText)) {
+        const core::FormLine line = form.Read(text);
         if (line.part == core::FormPart::Code) {
             return;
         }
@@ -229,11 +217,9 @@ void GetImpliedControlNames(std::string_view formText, Marks& marks) {
 
 MenuBlocks CollectControlBlocks(std::string_view formText) {
     MenuBlocks menus;
-    FormText file{std::string(formText)};
     core::FormDescriptionReader form;
     int menuAt = 0; // the depth of the menu block being copied, 0 outside
-    while (!file.AtEnd()) {
-        const std::string text = file.ReadLine();
+    for (const std::string& text : Lines(formText)) {
         const core::FormLine line = form.Read(text);
         if (line.part == core::FormPart::Code) {
             break;
@@ -260,16 +246,15 @@ MenuBlocks CollectControlBlocks(std::string_view formText) {
 
 std::string CollectMarkedControlProcs(std::string_view formText, const Marks& marks) {
     std::string procText;
-    FormText file{std::string(formText)};
+    const std::vector<std::string> lines = Lines(formText);
     core::FormDescriptionReader form;
-    while (!file.AtEnd()) {
-        const std::string line = file.ReadLine();
-        if (form.Read(line).part != core::FormPart::Code) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (form.Read(lines[at]).part != core::FormPart::Code) {
             continue;
         }
-        const std::string name = ProcHeaderName(Trimmed(line));
+        const std::string name = ProcHeaderName(Trimmed(lines[at]));
         if (!name.empty() && IsMarkedControlProc(name, marks)) {
-            AppendProcedureText(procText, line, file);
+            AppendProcedureText(procText, lines, at);
         }
     }
     return procText;

@@ -35,18 +35,6 @@ struct EngineState {
 
 EngineState& Engine();
 
-// A form file's text read line by line; lines end at CR LF or a lone LF.
-class FormText {
-public:
-    explicit FormText(std::string text);
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    std::string ReadLine();
-
-private:
-    std::string text_;
-    std::size_t pos_ = 0;
-};
-
 // Whether a Begin line's class is that of a menu item ("VB.Menu", or "Menu" in the older
 // files), letter case ignored.
 bool IsMenuClass(std::string_view cls);

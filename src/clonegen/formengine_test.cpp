@@ -210,14 +210,5 @@ TEST(FormEngine, DeepNestingDoesNotExhaustTheStack) {
     EXPECT_EQ(CollectControlBlocks(deep).names.size(), 200000u);
 }
 
-TEST(FormEngine, ReaderAcceptsLoneLineFeeds) {
-    FormText file("a\nb\r\n\nc");
-    std::vector<std::string> lines;
-    while (!file.AtEnd()) {
-        lines.push_back(file.ReadLine());
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", "c"}));
-}
-
 } // namespace
 } // namespace clonegen

@@ -20,6 +20,7 @@ namespace fs = platform::fs;
 
 namespace {
 
+using kernels::Lines;
 using kernels::StartsWith;
 using kernels::Trimmed;
 using kernels::Upper;
@@ -58,9 +59,8 @@ void WriteKeepingBackup(const std::string& path, const std::string& backup,
 
 // The name a form file gives its form: its name attribute, else its Begin line.
 std::string FormNameOf(const std::string& path) {
-    FormText form(fs::ReadFileBytes(path));
-    while (!form.AtEnd()) {
-        std::string line = Trimmed(form.ReadLine());
+    for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
+        const std::string line = Trimmed(text);
         if (StartsWith(Upper(line), "ATTRIBUTE VB_NAME")) {
             const std::size_t q = line.find('"');
             return q == std::string::npos ? std::string()
@@ -78,9 +78,8 @@ std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
         return names; // a project never saved
     }
     const std::string text = fs::ReadFileBytes(projectFile);
-    FormText file(text);
-    while (!file.AtEnd()) {
-        const std::string line = Trimmed(file.ReadLine());
+    for (const std::string& read : Lines(text)) {
+        const std::string line = Trimmed(read);
         const std::size_t eq = line.find('=');
         const std::string key = Upper(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
         const std::string value = Trimmed(eq == std::string::npos ? line : line.substr(eq + 1));

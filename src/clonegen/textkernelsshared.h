@@ -29,12 +29,8 @@ inline std::string Upper(std::string_view s) {
 using core::StartsWith;
 
 inline std::vector<std::string> Lines(std::string_view text) {
-    FormText file{std::string(text)};
-    std::vector<std::string> lines;
-    while (!file.AtEnd()) {
-        lines.push_back(file.ReadLine());
-    }
-    return lines;
+    const std::vector<std::string_view> lines = core::SplitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 // Position (from 1) of find in text, letter case ignored; "" is found at 1.

@@ -1,11 +1,12 @@
 #include "core/formdescription.h"
 
+#include "core/stringlib.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <vector>
 
 namespace core {
@@ -47,12 +48,8 @@ TEST(FormDescription, ReadsEachKindOfLine) {
 // P property line, G property group line, C code.
 std::string Walk(const std::string& text) {
     FormDescriptionReader reader;
-    std::istringstream in(text);
     std::string out;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+    for (const std::string_view line : SplitLines(text)) {
         const FormLine f = reader.Read(line);
         char k = 'P';
         if (f.part == FormPart::Head) {
@@ -113,16 +110,14 @@ TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
         }
         ++forms;
         std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
         FormDescriptionReader reader;
         std::string previous;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
+        for (const std::string_view line : SplitLines(text)) {
             const FormPart before = reader.Part();
             reader.Read(line);
             if (before == FormPart::Description && reader.Part() == FormPart::Code) {
-                previous = line;
+                previous = std::string(line);
             } else if (!previous.empty()) {
                 EXPECT_EQ(line.rfind("Attribute VB_Name", 0), 0u) << entry.path();
                 break;

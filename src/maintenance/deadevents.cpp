@@ -85,21 +85,10 @@ bool DeadEventScan::Keep(const std::string& line) {
 std::string RemoveDeadEvents(const std::string& formText, std::vector<std::string>* dropped) {
     DeadEventScan scan;
     std::string out;
-    size_t at = 0;
-    while (at < formText.size()) {
-        size_t end = formText.find('\n', at);
-        const size_t next = end == std::string::npos ? formText.size() : end + 1;
-        if (end == std::string::npos) {
-            end = formText.size();
-        }
-        if (end > at && formText[end - 1] == '\r') {
-            --end;
-        }
-        const std::string line = formText.substr(at, end - at);
-        if (scan.Keep(line)) {
+    for (const std::string_view line : core::SplitLines(formText)) {
+        if (scan.Keep(std::string(line))) {
             out.append(line).append("\r\n");
         }
-        at = next;
     }
     if (dropped != nullptr) {
         *dropped = scan.Dropped();
