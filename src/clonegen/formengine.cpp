@@ -18,7 +18,6 @@ namespace {
 using kernels::Lines;
 using kernels::StartsWith;
 using kernels::Trimmed;
-using kernels::Upper;
 
 std::string RTrimmed(std::string_view s) {
     const std::size_t b = s.find_last_not_of(' ');
@@ -32,7 +31,7 @@ EngineState& Engine() {
 }
 
 bool IsMenuClass(std::string_view cls) {
-    const std::string upper = Upper(cls);
+    const std::string upper = vbrt::UCase(cls);
     return upper == "VB.MENU" || upper == "MENU";
 }
 
@@ -146,7 +145,7 @@ bool IsEventName(std::string_view name) {
         "DataArrival",
     };
     return std::any_of(std::begin(events), std::end(events),
-                       [&](std::string_view e) { return Upper(e) == Upper(name); });
+                       [&](std::string_view e) { return vbrt::UCase(e) == vbrt::UCase(name); });
 }
 
 std::string EventControl(std::string_view procName) {
@@ -162,9 +161,9 @@ void EmptyMarks() {
 }
 
 bool IsMarkedControlProc(std::string_view procName, const Marks& marks) {
-    const std::string control = Upper(EventControl(procName));
+    const std::string control = vbrt::UCase(EventControl(procName));
     return !control.empty() && std::any_of(marks.begin(), marks.end(), [&](const ControlObject& c) {
-        return Upper(c.ControlName) == control;
+        return vbrt::UCase(c.ControlName) == control;
     });
 }
 

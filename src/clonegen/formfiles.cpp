@@ -23,7 +23,6 @@ namespace {
 using kernels::Lines;
 using kernels::StartsWith;
 using kernels::Trimmed;
-using kernels::Upper;
 
 constexpr int kCritical = 16;
 constexpr int kExclamation = 48;
@@ -61,7 +60,7 @@ void WriteKeepingBackup(const std::string& path, const std::string& backup,
 std::string FormNameOf(const std::string& path) {
     for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
         const std::string line = Trimmed(text);
-        if (StartsWith(Upper(line), "ATTRIBUTE VB_NAME")) {
+        if (StartsWith(vbrt::UCase(line), "ATTRIBUTE VB_NAME")) {
             const std::size_t q = line.find('"');
             return q == std::string::npos ? std::string()
                                           : line.substr(q + 1, line.find('"', q + 1) - q - 1);
@@ -81,14 +80,15 @@ std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     for (const std::string& read : Lines(text)) {
         const std::string line = Trimmed(read);
         const std::size_t eq = line.find('=');
-        const std::string key = Upper(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
+        const std::string key =
+            vbrt::UCase(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
         const std::string value = Trimmed(eq == std::string::npos ? line : line.substr(eq + 1));
         const std::size_t semi = value.find(';');
         if ((key == "MODULE" || key == "CLASS") && semi != std::string::npos) {
             names.push_back(Trimmed(value.substr(0, semi)));
             continue;
         }
-        const std::string upper = Upper(value);
+        const std::string upper = vbrt::UCase(value);
         const bool formFile = upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0;
         if (key == "FORM" || (eq == std::string::npos && formFile)) {
             try {
@@ -180,7 +180,7 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         return;
     }
     for (const std::string& used : usedNames) {
-        if (Upper(used) == Upper(internalName)) {
+        if (vbrt::UCase(used) == vbrt::UCase(internalName)) {
             dialogs::MsgBox(internalName +
                                 " is already the name of a component of your project; choose "
                                 "another name.",
@@ -197,7 +197,7 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
     // The companion: the one the source names, copied under the clone's file name.
     const std::string reference = CompanionReference(source);
     const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
-    const std::string companionTarget = Folder(newPath) + Upper(FileTitle(newPath)) + ".FRX";
+    const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
     const ClonedForm clone = CloneFormText(source, caption, internalName,
                                            reference.empty() ? "" : FileTitle(newPath) + ".FRX");
     std::string companion;

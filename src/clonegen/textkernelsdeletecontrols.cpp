@@ -20,7 +20,7 @@ std::string RemoveMarkedProcs(std::string_view formText, const Marks& marks,
     for (const std::string& line : lines) {
         const core::FormLine block = form.Read(line);
         if (block.kind == core::FormLineKind::Begin) {
-            present.push_back(Upper(block.name));
+            present.push_back(vbrt::UCase(block.name));
         }
     }
     std::string out;
@@ -36,7 +36,7 @@ std::string RemoveMarkedProcs(std::string_view formText, const Marks& marks,
             skipping = false;
         }
         if (!name.empty() && IsMarkedControlProc(name, marks)) {
-            const std::string control = Upper(EventControl(name));
+            const std::string control = vbrt::UCase(EventControl(name));
             if (std::find(present.begin(), present.end(), control) == present.end()) {
                 skipping = true;
                 if (dropped != nullptr) {

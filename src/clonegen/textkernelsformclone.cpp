@@ -60,12 +60,13 @@ template <class F> void ForEachDescriptionLine(const std::vector<std::string>& l
 
 bool IsProperty(std::string_view line, std::string_view name) {
     std::string rest = Trimmed(line);
-    return Upper(core::GetNextToken(rest, "")) == Upper(name) && Trimmed(rest).substr(0, 1) == "=";
+    return vbrt::UCase(core::GetNextToken(rest, "")) == vbrt::UCase(name) &&
+           Trimmed(rest).substr(0, 1) == "=";
 }
 
 // The position of a "NAME.frx" reference on a property line, or npos.
 std::size_t FrxReference(std::string_view line, std::size_t& length) {
-    const std::string upper = Upper(line);
+    const std::string upper = vbrt::UCase(line);
     const std::size_t ext = upper.find(".FRX\"");
     if (ext == std::string::npos) {
         return std::string::npos;
@@ -167,7 +168,7 @@ ClonedForm CloneFormText(std::string_view formText, std::string_view caption,
         if (!ProcHeaderName(lines[i]).empty()) {
             break;
         }
-        if (StartsWith(Upper(Trimmed(lines[i])), "ATTRIBUTE VB_NAME")) {
+        if (StartsWith(vbrt::UCase(Trimmed(lines[i])), "ATTRIBUTE VB_NAME")) {
             lines[i] = "Attribute VB_Name = \"" + name + "\"";
         }
     }

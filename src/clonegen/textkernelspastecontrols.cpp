@@ -24,7 +24,7 @@ std::vector<std::string> NestedNames(std::string_view formText, std::string_view
             open.push_back(name);
             if (inside) {
                 names.push_back(name);
-            } else if (Upper(name) == Upper(control)) {
+            } else if (vbrt::UCase(name) == vbrt::UCase(control)) {
                 // A later block of the same name starts the list afresh.
                 names.clear();
                 inside = true;
@@ -46,7 +46,7 @@ std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& rena
     for (const std::string& line : Lines(targetText)) {
         const std::string name = ProcHeaderName(line);
         if (!name.empty()) {
-            existing.push_back(Upper(name));
+            existing.push_back(vbrt::UCase(name));
         }
     }
     std::string out;
@@ -61,20 +61,20 @@ std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& rena
             skipping = false;
         }
         if (!name.empty()) {
-            const std::string control = Upper(EventControl(name));
+            const std::string control = vbrt::UCase(EventControl(name));
             for (const Renamed& r : renamed) {
-                if (!control.empty() && Upper(r.from) == control) {
+                if (!control.empty() && vbrt::UCase(r.from) == control) {
                     const std::string newName = r.to + name.substr(control.size());
                     line.replace(line.find(name), name.size(), newName);
                     name = newName;
                     break;
                 }
             }
-            if (std::find(existing.begin(), existing.end(), Upper(name)) != existing.end()) {
+            if (std::find(existing.begin(), existing.end(), vbrt::UCase(name)) != existing.end()) {
                 skipping = true;
                 continue;
             }
-            existing.push_back(Upper(name));
+            existing.push_back(vbrt::UCase(name));
         }
         out += line;
         out += kCrLf;

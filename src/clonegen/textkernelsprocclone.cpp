@@ -19,7 +19,7 @@ bool IsWordChar(char c) {
 }
 
 bool SameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Upper(a) == Upper(b);
+    return a.size() == b.size() && vbrt::UCase(a) == vbrt::UCase(b);
 }
 
 // The kind word of a header: "Sub", "Function" or "Property".

@@ -4,8 +4,8 @@
 #include "clonegen/formengine.h"
 #include "core/basicline.h"
 #include "core/stringlib.h"
+#include "vbrt/strings.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +18,6 @@ inline std::string Trimmed(std::string_view s) {
     return std::string(core::TrimBlanks(s));
 }
 
-inline std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 using core::StartsWith;
 
 inline std::vector<std::string> Lines(std::string_view text) {
@@ -35,7 +27,7 @@ inline std::vector<std::string> Lines(std::string_view text) {
 
 // Position (from 1) of find in text, letter case ignored; "" is found at 1.
 inline std::size_t InStrText(std::string_view text, std::string_view find) {
-    const std::size_t p = Upper(text).find(Upper(find));
+    const std::size_t p = vbrt::UCase(text).find(vbrt::UCase(find));
     return p == std::string::npos ? 0 : p + 1;
 }
 

@@ -9,8 +9,8 @@
 #include "platform/keys.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
+#include "vbrt/strings.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -20,21 +20,14 @@ namespace fs = platform::fs;
 
 namespace {
 
-std::string Folded(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
 std::string Resolved(const std::string& path) {
     try {
         std::error_code ec;
         const std::filesystem::path linux = fs::ToLinux(fs::FullPath(path));
         const std::filesystem::path real = std::filesystem::weakly_canonical(linux, ec);
-        return Folded(ec ? linux.string() : real.string());
+        return vbrt::UCase(ec ? linux.string() : real.string());
     } catch (const vbrt::VbError&) {
-        return Folded(path);
+        return vbrt::UCase(path);
     }
 }
 

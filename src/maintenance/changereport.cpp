@@ -3,9 +3,9 @@
 #include "core/basicline.h"
 #include "core/codemarkers.h"
 #include "core/stringlib.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace maintenance {
 
@@ -15,15 +15,8 @@ using core::ChangeKind;
 
 constexpr ChangeKind kKinds[] = {ChangeKind::Changed, ChangeKind::Added, ChangeKind::Deleted};
 
-bool ContainsNoCase(const std::string& s, std::string p) {
-    std::string u = s;
-    auto upper = [](std::string& t) {
-        std::transform(t.begin(), t.end(), t.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    };
-    upper(u);
-    upper(p);
-    return u.find(p) != std::string::npos;
+bool ContainsNoCase(const std::string& s, const std::string& p) {
+    return core::Contains(vbrt::UCase(s), vbrt::UCase(p));
 }
 
 // Marker lines are comment lines whose text after the mark begins with the marker's text.

@@ -2,30 +2,22 @@
 
 #include "core/basicline.h"
 #include "core/stringlib.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace maintenance {
 
 namespace {
 
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 // A whole name of the event list, letter case ignored.
 bool IsListedEvent(std::string_view event) {
-    const std::string folded = Folded(event);
+    const std::string folded = vbrt::UCase(event);
     std::string_view list = kEventList;
     for (;;) {
         const size_t cut = list.find('_');
-        if (Folded(list.substr(0, cut)) == folded) {
+        if (vbrt::UCase(list.substr(0, cut)) == folded) {
             return true;
         }
         if (cut == std::string_view::npos) {
@@ -50,7 +42,7 @@ bool DeadEventScan::IsDeadHeader(const std::string& line) const {
     if (cut == std::string::npos || cut == 0) {
         return false;
     }
-    const std::string control = Folded(head->name.substr(0, cut));
+    const std::string control = vbrt::UCase(head->name.substr(0, cut));
     if (control == "FORM" || control == "MDIFORM") {
         return false;
     }
@@ -71,7 +63,7 @@ bool DeadEventScan::Keep(const std::string& line) {
     const core::FormLine block = form_.Read(line);
     if (block.kind == core::FormLineKind::Begin) {
         names_ += block.name + "|";
-        folded_.push_back(Folded(block.name));
+        folded_.push_back(vbrt::UCase(block.name));
         return true;
     }
     if (IsDeadHeader(line)) {

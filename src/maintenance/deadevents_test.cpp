@@ -73,6 +73,16 @@ TEST(RemoveDeadEvents, DropsOnlyTheDeadProcedure) {
               kDescription + load);
 }
 
+// Windows-1252 names are compared without regard to letter case too.
+TEST(RemoveDeadEvents, AccentedNamesInOtherLetterCaseStay) {
+    const std::string text = "Begin VB.Form frmN\xFAmero\r\n"
+                             "   Begin VB.Label lblN\xFAmero\r\n"
+                             "   End\r\n"
+                             "End\r\n"
+                             "Private Sub LBLN\xDAMERO_Click()\r\nEnd Sub\r\n";
+    EXPECT_EQ(RemoveDeadEvents(text), text);
+}
+
 TEST(RemoveDeadEvents, ACodeModuleKeepsEverything) {
     const std::string module = "Attribute VB_Name = \"modMain\"\r\n"
                                "Sub cmdGone_Click()\r\nEnd Sub\r\n";
