@@ -5,26 +5,15 @@
 #include "core/formdescription.h"
 #include "core/stringlib.h"
 #include "vbrt/modulestate.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <utility>
 
 namespace clonegen {
 
-namespace {
-
 using kernels::Lines;
-using kernels::StartsWith;
 using kernels::Trimmed;
-
-std::string RTrimmed(std::string_view s) {
-    const std::size_t b = s.find_last_not_of(' ');
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(0, b + 1));
-}
-
-} // namespace
 
 EngineState& Engine() {
     return vbrt::ModuleState<EngineState>();
@@ -178,10 +167,10 @@ void AddControlNameToMarks(const core::FormLine& begin, Marks& marks) {
 // The procedure whose header is lines[at], through its End line; at moves to its last line.
 void AppendProcedureText(std::string& procText, const std::vector<std::string>& lines,
                          std::size_t& at) {
-    procText += RTrimmed(lines[at]) + "\r\n";
+    procText += vbrt::RTrim(lines[at]) + "\r\n";
     while (at + 1 < lines.size()) {
         const std::string& line = lines[++at];
-        procText += RTrimmed(line) + "\r\n";
+        procText += vbrt::RTrim(line) + "\r\n";
         if (IsProcEndLine(line)) {
             return;
         }
