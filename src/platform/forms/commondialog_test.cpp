@@ -29,8 +29,13 @@ TEST(CommonDialog, ActionsRunTheScriptedDialogs) {
     } catch (const vbrt::VbError& e) {
         EXPECT_EQ(e.number(), 32755);
     }
-    ASSERT_EQ(dialogs::Script().asked().size(), 3u);
-    EXPECT_EQ(dialogs::Script().asked()[0].text, "Forms (*.frm)|*.frm");
+    const auto& asked = dialogs::Script().asked();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, dialogs::Kind::Open);
+    EXPECT_EQ(asked[0].text, "Forms (*.frm)|*.frm");
+    EXPECT_EQ(asked[1].kind, dialogs::Kind::Color);
+    EXPECT_EQ(asked[2].kind, dialogs::Kind::Font);
+    EXPECT_EQ(asked[2].flags, dialogs::cdlCFScreenFonts);
 }
 
 } // namespace
