@@ -693,11 +693,26 @@ TEST_F(InstanceTest, DesignerDrawsTheControlsColoursAndFont) {
 }
 
 TEST_F(InstanceTest, TheToolboxShowsAPictureAndATipForEveryControlClass) {
+    const char* const classes[] = {
+        "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
+        "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",
+        "Timer",    "DriveListBox", "DirListBox", "FileListBox", "Shape",      "Line",
+        "Image",    "Data",         "OLE",
+    };
     const QList<QToolButton*> tools = ide->Toolbox()->findChildren<QToolButton*>();
     ASSERT_EQ(tools.size(), 21);
-    for (QToolButton* tool : tools) {
-        EXPECT_FALSE(tool->icon().isNull()) << tool->objectName().toStdString();
-        EXPECT_EQ(tool->toolTip(), tool->objectName());
+    std::vector<QImage> pictures;
+    for (int i = 0; i < tools.size(); ++i) {
+        QToolButton* tool = tools[i];
+        EXPECT_EQ(tool->objectName(), classes[i]);
+        EXPECT_EQ(tool->toolTip(), classes[i]);
         EXPECT_EQ(tool->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        const QImage picture = tool->icon().pixmap(20, 20).toImage();
+        EXPECT_FALSE(picture.isNull()) << classes[i];
+        // Each class has a picture of its own.
+        for (size_t j = 0; j < pictures.size(); ++j) {
+            EXPECT_NE(picture, pictures[j]) << classes[i] << " looks like " << classes[j];
+        }
+        pictures.push_back(picture);
     }
 }
