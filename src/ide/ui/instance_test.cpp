@@ -492,6 +492,11 @@ TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
             EXPECT_EQ(asked[1].text, "Save changes to 'Module1.bas'?");
         }
         EXPECT_EQ(asked.size(), c.asked + (c.failWrite ? 1 : 0));
+        if (c.failWrite && asked.size() > c.asked) {
+            EXPECT_EQ(asked.back().text,
+                      "C:\\PROJ\\Form1.frm: Path/File access error: C:\\PROJ\\Form1.frm");
+            EXPECT_EQ(asked.back().flags, dialogs::vbExclamation);
+        }
         EXPECT_EQ(dialogs::Script().pending(), 0u);
     }
 }
