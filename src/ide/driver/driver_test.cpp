@@ -48,6 +48,7 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
                      "print file C:\\SAMPLE\\modMain.bas\n"
                      "designer frmMain\n"
                      "pick cmdOptions cmdCount\n"
+                     "print windows\n"
                      "print property cmdCount Caption\n"
                      "print property frmMain Name\n"
                      "answer cancel\n"
@@ -68,7 +69,9 @@ TEST_F(Driver, ASessionOnTheSampleProject) {
               std::string::npos)
         << o; // a line past the last: to the end of the procedure
     EXPECT_NE(o.find("\nFunction CenterOnScreen(frm As Form)\n"), std::string::npos) << o;
-    EXPECT_NE(o.find("\nfrmMain\n.\n"), std::string::npos) << o;
+    // The picked controls are the designer's selection: the properties window shows the first.
+    EXPECT_NE(o.find("  wndclass_pbrs \"Properties - cmdOptions\"\n"), std::string::npos) << o;
+    EXPECT_NE(o.find("\n.\n&Count\n.\nfrmMain\n.\n"), std::string::npos) << o;
     EXPECT_NE(o.find("\nopen dialog \"Open Project\" "), std::string::npos) << o;
 }
 
