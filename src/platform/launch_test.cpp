@@ -1,4 +1,6 @@
 #include "platform/launch.h"
+
+#include "platform/events.h"
 #include "platform/textviewer.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/vberror.h"
@@ -26,6 +28,16 @@ TEST(Launch, ProgramsGetTheirArgumentsAsTheyStand) {
     launch::RecordOnly(false);
     EXPECT_EQ(ErrorOf([] { launch::Start("no-such-program-mendwright"); }), 53);
     EXPECT_EQ(ErrorOf([] { launch::Start(""); }), 53);
+
+    // A real program gets each argument whole: blanks, a semicolon and $( ) reach no shell.
+    testsupport::TempRoot disk;
+    const std::string dir = disk.native("C:\\");
+    launch::Start("touch", {dir + "/A B;touch x", dir + "/$(id)"});
+    platform::events::WaitUntil([&] { return disk.exists("C:\\$(id)"); }, 10);
+    EXPECT_TRUE(disk.exists("C:\\A B;touch x"));
+    EXPECT_TRUE(disk.exists("C:\\$(id)"));
+    EXPECT_FALSE(disk.exists("C:\\A"));
+    launch::RecordOnly(true);
 }
 
 TEST(Launch, ATextFileGoesToTheViewerOnlyWhenItExists) {
