@@ -72,6 +72,13 @@ TEST(Menu, SubMenusSeparatorsAndCaptions) {
     EXPECT_EQ(f.log, (std::vector<std::string>{"mnuFile", "mnuOpenBas"}));
     f.mnuPaste->SetChecked(true);
     EXPECT_TRUE(f.mnuPaste->Checked());
+
+    // The line shows "Select & Cut" with E as its access key.
+    EXPECT_EQ(f.mnuSelectCut->Action()->text(), "S&elect && Cut");
+    f.log.clear();
+    testsupport::Key(f.txtEdit, Qt::Key_E, Qt::AltModifier);
+    testsupport::Key(f.txtEdit, Qt::Key_E);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"mnuSelectCut"}));
 }
 
 } // namespace
