@@ -432,6 +432,7 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     QApplication::processEvents();
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].title, "Properties");
+    EXPECT_EQ(dialogs::Script().asked()[0].text, "Invalid property value");
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 
