@@ -176,6 +176,8 @@ TEST_F(EnvironmentTest, LastPositionGoesBackThroughTheProceduresShown) {
     env.ShowCode(main, "cmdCount_Click");
     env.ShowCode(Get("modMain"), "");
     EXPECT_TRUE(env.LastPosition());
+    ASSERT_TRUE(env.ActiveWindow());
+    EXPECT_EQ(*env.ActiveWindow(), (WindowRef{WindowKind::Code, main})); // its window again
     EXPECT_EQ(env.View(main).procedure, "cmdCount_Click");
     EXPECT_TRUE(env.LastPosition());
     EXPECT_EQ(env.View(main).procedure, "Form_Load");

@@ -328,8 +328,9 @@ TEST_F(InstanceTest, F7ShowsTheFormsCodeAndTheSelectAllKeysSelectTheProcedure) {
 
 TEST_F(InstanceTest, CtrlShiftF2ReturnsToTheLastPosition) {
     ShowClick(10, 10);
-    ide->Model().ShowCode(form, "");
+    ide->Model().ShowCode(ide->Model().FindComponent("Module1"), "");
     Send("^+{F2}");
+    EXPECT_EQ(ide->ChildWindows().front(), ide->CodeWindowOf(form));
     EXPECT_EQ(ide->Model().View(form).procedure, "Command1_Click");
     EXPECT_EQ(ide->Model().View(form).caret, 10u);
 }
