@@ -503,6 +503,41 @@ TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
     }
 }
 
+// A file added to the project: the project itself is asked for after its components.
+TEST_F(InstanceTest, ExitAsksToSaveTheChangedProjectLast) {
+    disk.write("C:\\PROJ\\Module2.bas", "Attribute VB_Name = \"Module2\"\r\n");
+    const std::string before = disk.read("C:\\PROJ\\Test.vbp");
+    const struct {
+        int answer;
+        bool exited;
+        bool saved;
+    } cases[] = {{dialogs::vbYes, true, true},
+                 {dialogs::vbNo, true, false},
+                 {dialogs::vbCancel, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        disk.write("C:\\PROJ\\Test.vbp", before);
+        ide.reset();
+        ide.emplace(options);
+        ide->Start();
+        ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+        ide->Model().AddFile("C:\\PROJ\\Module2.bas");
+        ide->Model().FindComponent("Form1")->design->Root().Set("Caption", ide::Value("New"));
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbNo).answer(c.answer);
+        Send("%FX");
+        const auto& asked = dialogs::Script().asked();
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_EQ(asked[0].text, "Save changes to 'Form1.frm'?");
+        EXPECT_EQ(asked[1].text, "Save changes to 'Test.vbp'?");
+        EXPECT_EQ(ide->Exited(), c.exited);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Test.vbp"),
+                  c.saved ? "Form=Form1.frm\r\nModule=Module1; Module1.bas\r\n"
+                            "Module=Module2; Module2.bas\r\nName=\"Tester\"\r\n"
+                          : before);
+    }
+}
+
 // A press and release of the left button at a point of the widget, as a user's click.
 void ClickAt(QWidget* widget, QPoint at) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
