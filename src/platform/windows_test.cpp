@@ -115,15 +115,18 @@ TEST(Windows, SetWindowPosFlags) {
 }
 
 TEST(Windows, AppActivateTakesTheExactCaptionFirstThenAPrefix) {
+    // The window of the exact caption is the farthest back: a prefix would find another first.
+    Hwnd exact = AddForeign("Project1", "Notepad");
     Hwnd main = AddForeign("Project1 - Microsoft Visual Basic [design]", "wndclass_desked_gsk");
     Hwnd form = AddForeign("Project1 - Form1", "ThunderForm");
-    Hwnd exact = AddForeign("Project1", "Notepad");
+    ASSERT_EQ(ScreenOrder(), (std::vector<Hwnd>{form, main, exact}));
     struct Case {
         const char* title;
         Hwnd expected;
     };
-    for (const Case& c : {Case{"Project1", exact}, Case{"project1 - microsoft", main},
-                          Case{"Project1 - Form1", form}, Case{"PROJECT1 - F", form}}) {
+    for (const Case& c :
+         {Case{"Project1", exact}, Case{"project1 - microsoft", main},
+          Case{"Project1 - Form1", form}, Case{"PROJECT1 - F", form}, Case{"PROJECT1", exact}}) {
         AppActivate(c.title);
         EXPECT_EQ(ActiveWindow(), c.expected) << c.title;
         EXPECT_EQ(ScreenOrder().front(), c.expected) << c.title;
