@@ -71,6 +71,24 @@ TEST_F(DesignTest, PastedBinaryValuesMoveToTheTargetsCompanion) {
     EXPECT_THAT(disk.read("C:\\T\\frmB.frm"), HasSubstr("\"frmB.frx\":0000\r\n"));
 }
 
+// A form saved under a new name takes its pictures along to the companion of that name.
+TEST_F(DesignTest, SaveAsWritesThePicturesToTheCompanionOfTheNewName) {
+    Pick({&Ctl("optPick", 0)});
+    env.CopyControls();
+    env.ShowDesigner(b);
+    env.PasteControls();
+    ASSERT_TRUE(env.SaveComponentAs(b, "C:\\T\\frmOrder.frm").ok);
+    EXPECT_EQ(disk.read("C:\\T\\frmOrder.frx"), "PICT");
+    EXPECT_THAT(disk.read("C:\\T\\frmOrder.frm"),
+                HasSubstr("      Picture         =   \"frmOrder.frx\":0000\r\n"));
+    EXPECT_FALSE(disk.exists("C:\\T\\frmB.frx"));
+    // The new name reads again with its pictures.
+    std::vector<std::string> messages;
+    auto again = ReadFormFile(disk.read("C:\\T\\frmOrder.frm"), "C:\\T\\frmOrder.frm", messages);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(again->design->frxFileName, "frmOrder.frx");
+}
+
 TEST_F(DesignTest, PasteOnTheSameFormRenamesOrJoinsTheArray) {
     Pick({&Ctl("txtName"), &Ctl("optPick", 1)});
     env.CopyControls();
