@@ -90,6 +90,20 @@ TEST_F(EnvironmentTest, FailedWriteReportsZeroAndKeepsTheFile) {
     EXPECT_TRUE(main->modified);
 }
 
+TEST_F(EnvironmentTest, AWriteAReceiverCancelsLeavesTheFilesAsTheyWere) {
+    auto main = Get("frmMain");
+    main->design->Root().Set("Caption", Value("Changed"));
+    main->design->frx = "new pictures";
+    receiver->cancelWrites = true;
+    SaveResult r = env.SaveComponent(main);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "C:\\SAMPLE\\frmMain.frm: writing cancelled");
+    EXPECT_THAT(receiver->events, ElementsAre());
+    EXPECT_EQ(disk.read("C:\\SAMPLE\\frmMain.frm"), ReadSource("frmMain.frm"));
+    EXPECT_EQ(disk.read("C:\\SAMPLE\\frmMain.frx"), ReadSource("frmMain.frx"));
+    EXPECT_TRUE(main->modified);
+}
+
 TEST_F(EnvironmentTest, NeverSavedAndIncompleteComponentsAreNotWritten) {
     auto fresh = env.NewComponent(ComponentKind::Module);
     EXPECT_FALSE(env.SaveComponent(fresh).ok);
