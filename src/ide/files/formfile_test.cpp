@@ -236,6 +236,8 @@ TEST(FormFile, BadInputIsReportedWithFileAndLine) {
         {"no version", ok.substr(ok.find('\n') + 1), "Main.frm(1): no VERSION line"},
         {"no description", "VERSION 4.00\r\nAttribute VB_Name = \"X\"\r\n",
          "Main.frm(2): no form description"},
+        {"description of no form", replace("Begin VB.Form frmMain", "Begin VB.Frame frmMain"),
+         "Main.frm(3): the description is no form (VB.Frame)"},
         {"deep nesting",
          replace("   Begin VB.CommandButton cmdOK",
                  [] {
