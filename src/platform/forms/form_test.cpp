@@ -250,6 +250,12 @@ public:
         Text1 = new TextBox(this, "Text1");
         Text1->Move(0, 0, 2000, 300);
         Text1->onKeyPress = [this](int& ascii) { log.push_back("Text1 " + std::to_string(ascii)); };
+        Text1->onKeyDown = [this](int& code, int) {
+            log.push_back("Text1 down " + std::to_string(code));
+        };
+        Text1->onKeyUp = [this](int& code, int) {
+            log.push_back("Text1 up " + std::to_string(code));
+        };
     }
     TextBox* Text1;
     std::vector<std::string> log;
@@ -261,17 +267,28 @@ protected:
             ascii = 0;
         }
     }
+    void Form_KeyDown(int& code, int) override {
+        log.push_back("Form down " + std::to_string(code));
+        if (code == 113) { // F2
+            code = 0;
+        }
+    }
+    void Form_KeyUp(int& code, int) override { log.push_back("Form up " + std::to_string(code)); }
 };
 
 TEST(Form, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
     frmKeys f;
     f.Show();
     testsupport::Type(f.Text1, "ax");
-    EXPECT_EQ(f.log, (Log{"Text1 97", "Text1 120"}));
+    EXPECT_EQ(f.log, (Log{"Text1 down 65", "Text1 97", "Text1 up 65", "Text1 down 88", "Text1 120",
+                          "Text1 up 88"}));
     f.log.clear();
     f.SetKeyPreview(true);
     testsupport::Type(f.Text1, "ax");
-    EXPECT_EQ(f.log, (Log{"Form 97", "Text1 97", "Form 120"}));
+    testsupport::Key(f.Text1, Qt::Key_F2);
+    EXPECT_EQ(f.log, (Log{"Form down 65", "Text1 down 65", "Form 97", "Text1 97", "Form up 65",
+                          "Text1 up 65", "Form down 88", "Text1 down 88", "Form 120", "Form up 88",
+                          "Text1 up 88", "Form down 113", "Form up 113", "Text1 up 113"}));
     EXPECT_EQ(f.Text1->Text(), "axa");
 }
 
