@@ -143,10 +143,22 @@ TEST_F(FormFiles, FailuresLoseNothing) {
     struct Case {
         fs::Op op;
         bool menu;
+        const char* title;
+        const char* text;
     };
-    for (const Case c :
-         {Case{fs::Op::Write, false}, Case{fs::Op::Rename, false}, Case{fs::Op::Write, true},
-          Case{fs::Op::Rename, true}, Case{fs::Op::Copy, true}}) {
+    const Case cases[] = {
+        {fs::Op::Write, false, "DeleteControls Failure",
+         "DeleteControlsProc Error\nDevice I/O error: C:\\P\\F.FRM"},
+        {fs::Op::Rename, false, "DeleteControls Failure",
+         "DeleteControlsProc Error\nPath/File access error: C:\\P\\F.FRM"},
+        {fs::Op::Write, true, "Paste Menu Error",
+         "Can't write C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.FRM"},
+        {fs::Op::Rename, true, "Paste Menu Error",
+         "Can't write C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.FRM"},
+        {fs::Op::Copy, true, "Paste Menu Error",
+         "Can't back up C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.bk$"},
+    };
+    for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
         fs::FailNth(c.op, 1);
@@ -154,7 +166,8 @@ TEST_F(FormFiles, FailuresLoseNothing) {
                             : DeleteControlsProc("C:\\P\\F.FRM"));
         fs::ClearFaults();
         EXPECT_EQ(disk.read("C:\\P\\F.FRM"), kWithCode);
-        EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.text;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text);
     }
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
