@@ -194,13 +194,18 @@ TEST_F(FormFiles, PasteMenu) {
         const char* target;
         const char* source;
         const char* title;
+        const char* text;
     };
     const Case cases[] = {
-        {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
-        {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
-        {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
-        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error"}, // no menu to copy
-        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
+        {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error",
+         "Output Form Name can't be the same as the original!"},
+        {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error",
+         "C:\\P\\JUNK.FRM is not a form file: its description has no closing End line."},
+        {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error", "Can't open C:\\P\\NONE.FRM"},
+        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error",
+         "No menu was copied from C:\\P\\T.bk$, so C:\\P\\F.FRM has not been changed."},
+        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error",
+         "C:\\P\\LOCKED.FRM is read-only, so it has not been changed."},
     };
     disk.write("C:\\P\\F.FRM", kWithCode);
     disk.write("C:\\P\\LOCKED.FRM", kWithCode);
@@ -211,6 +216,7 @@ TEST_F(FormFiles, PasteMenu) {
         const std::string before = disk.read(std::string(c.target).replace(0, 5, "C:\\P\\"));
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
         EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.target;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text);
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
     }
 }
@@ -250,6 +256,26 @@ TEST_F(FormFiles, CloneFailuresLoseNothing) {
         disk.write("C:\\P\\Clone.frm", "old clone");
         std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
+
+    // A companion that was there gets its old bytes back when the form can't be written.
+    disk.write("C:\\P\\CLONE.FRX", "old binary");
+    dialogs::Script().clear();
+    dialogs::Script()
+        .file("C:\\P\\FORM1.FRM")
+        .file("C:\\P\\Clone.frm")
+        .input("frmClone")
+        .input("")
+        .answer(dialogs::vbYes)
+        .answer(dialogs::vbYes)
+        .answer(dialogs::vbOK);
+    added.clear();
+    fs::FailNth(fs::Op::Write, 4);
+    PickFileToClone("f", "t", dialog, add, kProject);
+    fs::ClearFaults();
+    EXPECT_EQ(td::AskedTitles().back(), "Clone Error");
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone");
+    EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "old binary");
 }
 
 } // namespace
