@@ -469,25 +469,37 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         const char* file;
         std::function<void()> run;
         const char* title;
+        const char* text;
     };
     const Case cases[] = {
         {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
-         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
+         "Can't copy temporary code file!"},
         {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
-         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
+         "Can't copy temporary code file!"},
+        // The form has left the project when the work file fails; it comes back.
+        {"Dead Events, the work file", fs::Op::Write, 3, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Mendwright: System Error",
+         "The Following Error \"57: Device I/O error: C:\\MENDWRIT\\tmp_code.cod\"\n\r"
+         "Occured in Function/Sub \"DeleteDeadEventsProc\""},
         {"Delete Controls, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
          [this] {
              Answer(true);
              Press("pbDeleteControls");
          },
-         "Delete Code Failure"},
+         "Delete Code Failure",
+         "Can't back up C:\\ORDERS\\FRMORDER.FRM\nPath/File access error: "
+         "C:\\ORDERS\\FRMORDER.bk$"},
         {"Paste Menu, the backup", fs::Op::Copy, 1, "frmSearch", "frmSrch.frm",
          [this] {
              Engine().gCopyMenu = true;
              Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
              Press("pbPasteMenu");
          },
-         "Paste Menu Error"},
+         "Paste Menu Error",
+         "Can't back up C:\\ORDERS\\frmSrch.frm\nPath/File access error: "
+         "C:\\ORDERS\\frmSrch.bk$"},
     };
     for (const Case& c : cases) {
         dialogs::Script().clear();
@@ -502,6 +514,7 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         c.run();
         fs::ClearFaults();
         EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.what;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text) << c.what;
         EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
         ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
         EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
