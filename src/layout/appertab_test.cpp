@@ -54,7 +54,8 @@ TEST_F(ApperTabTest, OpensOnceInTheCornerWithItsDefaults) {
     EXPECT_EQ(ApperTab().IfLoaded(), w);
     EXPECT_EQ(w->Caption(), "Mendwright Appearance");
     const auto& screen = platform::windows::Screen();
-    EXPECT_EQ(w->Left() + w->Width(), screen.Width());
+    EXPECT_DOUBLE_EQ(w->Left(), screen.Width() - 3810.0);
+    EXPECT_DOUBLE_EQ(w->Top(), screen.Height() - 4485.0);
     EXPECT_TRUE(w->rbControls->Value());
     EXPECT_FALSE(w->rbTrue->Value() || w->rbFalse->Value());
     EXPECT_EQ(w->chkUpperCaseText->Value(), 1);

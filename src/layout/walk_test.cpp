@@ -29,7 +29,9 @@ TEST_F(WalkTest, VisitsTheSelectionInItsOrderAndSkipsFailingSteps) {
     EXPECT_TRUE(visits[2].Write("Caption", "Done"));
     EXPECT_TRUE(visits[2].WriteFont("Bold", true));
     EXPECT_EQ(vbrt::CStr(Ctl("lblCount").Get("Caption")), "Done");
+    EXPECT_TRUE(vbrt::CBool(Ctl("lblCount").GetFont("Bold")));
     EXPECT_TRUE(FormVisit().Write("Caption", "Main"));
+    EXPECT_EQ(vbrt::CStr(component->design->Root().Get("Caption")), "Main");
     EXPECT_EQ(SelectionCount(), 3);
 }
 
