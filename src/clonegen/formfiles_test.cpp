@@ -132,6 +132,10 @@ TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
               "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
     EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "x");
+
+    // Without the companion asked for, only the form file is backed up.
+    ASSERT_TRUE(BackUpFormFile("C:\\P\\FORM1.FRM", false, "t"));
+    EXPECT_EQ(disk.read("C:\\P\\FORM1.bk$"), kForm1);
     EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
 }
 
