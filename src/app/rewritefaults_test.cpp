@@ -123,6 +123,7 @@ struct Row {
     const char* name;               // the command
     std::vector<std::string> files; // the user's files that must stay as they were
     std::function<Command(testsupport::TempRoot&)> prepare;
+    const char* writes = ""; // the file the command writes when nothing fails
 };
 
 // Messages shown without a scripted answer, and the settings store's messages.
@@ -146,6 +147,13 @@ void WriteProject(testsupport::TempRoot& disk) {
     disk.write("C:\\KUNDEN\\Kunden.vbp", "Form=frmKunde.frm\r\nModule=modGlobal; MODGLOB.BAS\r\n"
                                          "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; "
                                          "COMDLG32.OCX\r\nName=\"Kunden\"\r\n");
+}
+
+// The text with one part of it taken out.
+std::string Without(const std::string& text, const std::string& part) {
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return at == std::string::npos ? text : text.substr(0, at) + text.substr(at + part.size());
 }
 
 const std::vector<std::string> kProjectFiles = {
@@ -193,14 +201,26 @@ std::vector<Row> Rows() {
                  m.push_back(r.message);
                  return m;
              }};
-         }},
+         },
+         "C:\\KUNDEN\\frmKunde.frm"},
         {"the editor's whole-file save", kProjectFiles,
-         [](testsupport::TempRoot& disk) { return EditorSave(disk, false); }},
+         [](testsupport::TempRoot& disk) { return EditorSave(disk, false); },
+         "C:\\KUNDEN\\MODGLOB.BAS"},
         {"the editor's procedure save", kProjectFiles,
-         [](testsupport::TempRoot& disk) { return EditorSave(disk, true); }},
+         [](testsupport::TempRoot& disk) { return EditorSave(disk, true); },
+         "C:\\KUNDEN\\MODGLOB.BAS"},
         {"delete controls and their code", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
+             // The environment has deleted the frame and its option: their code goes.
+             disk.write("C:\\KUNDEN\\frmKunde.frm",
+                        Without(kKundeFrm, "   Begin VB.Frame fraArt \r\n"
+                                           "      Caption         =   \"Art\"\r\n"
+                                           "      Begin VB.OptionButton optArt \r\n"
+                                           "         Caption         =   \"Privat\"\r\n"
+                                           "         Index           =   0\r\n"
+                                           "      End\r\n"
+                                           "   End\r\n"));
              clonegen::Engine().gCloneMarkedControls = {{"fraArt", 0, 0}};
              return Command{[] {
                                 if (clonegen::BackUpFormFile("C:\\KUNDEN\\frmKunde.frm", true,
@@ -210,10 +230,16 @@ std::vector<Row> Rows() {
                                 return AskedTexts();
                             },
                             [] { clonegen::Engine() = clonegen::EngineState{}; }};
-         }},
+         },
+         "C:\\KUNDEN\\frmKunde.frm"},
         {"paste menu", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
+             // A form without a menu of its own takes the other form's menu.
+             disk.write("C:\\KUNDEN\\frmKunde.frm",
+                        Without(kKundeFrm, "   Begin VB.Menu mnuDatei \r\n"
+                                           "      Caption         =   \"&Datei\"\r\n"
+                                           "   End\r\n"));
              disk.write("C:\\KUNDEN\\frmMenu.frm", kMenuFrm);
              clonegen::Engine().gCopyMenu = true;
              return Command{[] {
@@ -227,7 +253,8 @@ std::vector<Row> Rows() {
                                     notice->Unload();
                                 }
                             }};
-         }},
+         },
+         "C:\\KUNDEN\\frmKunde.frm"},
         {"clone form and its companion", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -247,7 +274,8 @@ std::vector<Row> Rows() {
                                     notice->Unload();
                                 }
                             }};
-         }},
+         },
+         "C:\\KUNDEN\\frmKopie.frm"},
         {"the settings' window position write",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -259,7 +287,8 @@ std::vector<Row> Rows() {
                  core::UpdateIniFile("Configuration", "Left", "00150", "00060");
                  return AskedTexts();
              }};
-         }},
+         },
+         "C:\\WINDOWS\\mendwrit.ini"},
         {"the settings' setup entries through the Setup window",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -278,7 +307,8 @@ std::vector<Row> Rows() {
                                 core::IntVersion().Unload();
                                 testsupport::FreeUnloaded();
                             }};
-         }},
+         },
+         "C:\\WINDOWS\\mendwrit.ini"},
         {"the settings' install",
          {"C:\\WINDOWS\\mendwrit.ini"},
          [](testsupport::TempRoot& disk) {
@@ -288,7 +318,8 @@ std::vector<Row> Rows() {
                  core::InstallIniFile();
                  return AskedTexts();
              }};
-         }},
+         },
+         "C:\\WINDOWS\\mendwrit.ini"},
         {"the text box code pasted through its work file",
          {"C:\\SAMPLE\\frmMain.frm", "C:\\SAMPLE\\frmMain.frx"},
          [](testsupport::TempRoot& disk) {
@@ -348,7 +379,8 @@ std::vector<Row> Rows() {
                                 core::modMain().gProjectFile.clear();
                                 testsupport::FreeUnloaded();
                             }};
-         }},
+         },
+         "C:\\MENDWRIT\\ChgdCode.Txt"},
         {"the new procedure pasted into the form through its work file", kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
@@ -368,7 +400,8 @@ std::vector<Row> Rows() {
                                 core::modMain().gVBInstance = nullptr;
                                 testsupport::FreeUnloaded();
                             }};
-         }},
+         },
+         "C:\\MENDWRIT\\tempcode.txt"},
         // test.BMP is the clipper's own work file, not the user's: only the message is checked.
         {"the icon clipper's copy through test.BMP",
          {},
@@ -386,7 +419,8 @@ std::vector<Row> Rows() {
                                 designers::ImageClip().Unload();
                                 testsupport::FreeUnloaded();
                             }};
-         }},
+         },
+         "C:\\ICONS\\test.BMP"},
     };
 }
 
@@ -426,6 +460,7 @@ protected:
 
 TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
     const Row& row = GetParam();
+    int faulted = 0;
     for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete}) {
         for (int nth = 1; nth < 40; ++nth) {
             testsupport::TempRoot disk;
@@ -447,6 +482,7 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
             if (failed.empty()) {
                 break; // the command has fewer steps of this kind
             }
+            ++faulted;
             const std::string where = std::string(row.name) + ": " + OpName(op) + " " +
                                       std::to_string(nth) + " failing on " + failed;
             for (const auto& [file, bytes] : before) {
@@ -460,6 +496,22 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
             EXPECT_TRUE(named) << where << ": no message names " << FileName(failed)
                                << (messages.empty() ? " (no message at all)" : "");
         }
+    }
+    EXPECT_GT(faulted, 0) << row.name << ": the command took no file step";
+
+    // Without a fault the command writes its file: the steps failed above lead to a rewrite.
+    if (*row.writes) {
+        testsupport::TempRoot disk;
+        dialogs::Script().clear();
+        Command command = row.prepare(disk);
+        const std::string before = disk.exists(row.writes) ? disk.read(row.writes) : "<none>";
+        dialogs::Script().clear();
+        command.run();
+        fs::Close();
+        command.done();
+        dialogs::Script().clear();
+        EXPECT_NE(disk.exists(row.writes) ? disk.read(row.writes) : "<none>", before)
+            << row.name << ": " << row.writes << " not written";
     }
 }
 

@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,15 +223,19 @@ protected:
     }
     void TearDown() override { CloseEnvironment(); }
 
-    // Checks every shown top-level window not checked before and takes its picture.
-    void CheckShown() {
+    // Checks every shown top-level window not checked before and takes its picture; gives
+    // how many it checked.
+    int CheckShown() {
+        int checked = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !done_.count(w->objectName().toStdString())) {
                 done_.insert(w->objectName().toStdString());
                 CheckWithTips(w, check);
                 Screenshot(w, w->objectName().isEmpty() ? QString("window") : w->objectName());
+                ++checked;
             }
         }
+        return checked;
     }
 
     FitCheck check;
@@ -248,7 +253,7 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
     for (const char* tool : tools) {
         SCOPED_TRACE(tool);
         EXPECT_TRUE(core::RunTool(tool)) << tool;
-        CheckShown();
+        EXPECT_GT(CheckShown(), 0) << tool << " showed no window to check";
     }
     core::ShowAbout();
     core::ShowSplash();
@@ -264,13 +269,16 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
         [this] { ide->Run(ide::Command::Print); },
     };
     for (const auto& open : modals) {
-        QTimer::singleShot(0, [this] {
-            CheckShown();
+        auto checked = std::make_shared<int>(0);
+        QTimer::singleShot(0, [this, checked] {
+            *checked = CheckShown();
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
             }
         });
         open();
+        QApplication::processEvents(); // a window shown without a wait of its own
+        EXPECT_GT(*checked, 0) << "a modal window showed nothing to check";
     }
     core::UnloadSplash();
 

@@ -309,6 +309,7 @@ TEST_F(ConnectorTest, AFailureAfterTheMenuWasAddedLeavesOneMenu) {
     auto connector = Connect();
     EXPECT_EQ(LastTitle(), "Mendwright Initialized");
     ASSERT_EQ(SubMenus().size(), 1u);
+    EXPECT_EQ(LineCaptions(), kAddOrder);
     for (auto& line : SubMenus()[0]->children) {
         EXPECT_EQ(line->connections.size(), 1u) << line->caption;
     }

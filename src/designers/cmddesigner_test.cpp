@@ -73,6 +73,12 @@ TEST_F(CMDDesignerTest, FontFlagsJoinInCodeAndTestUsesTheirValue) {
     dialogs::Script().cancel();
     td::Click(d->pbTest);
     EXPECT_EQ(d->CommonDialog1->Flags, 3); // what the code's &H1& Or &H3& sets
+    Select("CF_EFFECTS = &H100&");
+    EXPECT_NE(PreviewOf(d->pbShowCode).find("Me.CommonDialog1.Flags = &H1& Or &H3& Or &H100&\r\n"),
+              std::string::npos);
+    dialogs::Script().cancel();
+    td::Click(d->pbTest);
+    EXPECT_EQ(d->CommonDialog1->Flags, 0x103); // not the 3 of no flags chosen
     ASSERT_FALSE(dialogs::Script().asked().empty());
     EXPECT_EQ(dialogs::Script().asked().back().kind, dialogs::Kind::Font);
     EXPECT_EQ(dialogs::Script().asked().back().title, "Font");

@@ -115,6 +115,10 @@ TEST_F(PaintItTest, NoEnvironmentWindowSendsNoKeys) {
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(platform::clipboard::GetText().substr(0, 18), "Dim sMsg as string");
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright: System Error");
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "The Following Error \"5: Invalid procedure call\"\n\r"
+              "Occured in Function/Sub \"PaintCode\"");
 }
 
 } // namespace

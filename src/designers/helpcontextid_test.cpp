@@ -115,18 +115,30 @@ TEST_F(HelpContextIDTest, BadFilesEndInTheirMessages) {
         std::size_t errors; // messages shown
         bool stays;         // the window stays open
         std::size_t items;  // items listed
+        const char* shown;  // the last message's title and procedure or text
     };
     const Case cases[] = {
-        {"C:\\BLANK.HH", "#define A_B 1\r\n\r\n", 0, true, 1}, // the empty line gives no item
-        {"C:\\EMPTY.HH", "", 1, true, 0},
+        {"C:\\BLANK.HH", "#define A_B 1\r\n\r\n", 0, true, 1, ""}, // the empty line gives no item
+        {"C:\\EMPTY.HH", "", 1, true, 0,
+         "Mendwright: System Error: The Following Error \"13: Type mismatch\"\n\r"
+         "Occured in Function/Sub \"LoadContextIds\""},
         {"C:\\CUT.RTF", "${\\footnote A}\r\n+{\\footnote INDEX:00001}\r\n${\\footnote B}", 1, true,
-         1},
-        {"C:\\NOTES.TXT", "x\r\n", 1, false, 0},
+         1,
+         "Mendwright: System Error: The Following Error \"62: Input past end of file: "
+         "C:\\CUT.RTF\"\n\r"
+         "Occured in Function/Sub \"LoadContextIds\""},
+        {"C:\\NOTES.TXT", "x\r\n", 1, false, 0, "Unknown File Type: Unknown Context ID File Type!"},
     };
     for (const Case& c : cases) {
         dialogs::Script().clear();
         designers::frmHelpContextID* w = Open(c.file, c.bytes, true);
         EXPECT_EQ(Errors(), c.errors) << c.file;
+        const auto& asked = dialogs::Script().asked();
+        EXPECT_EQ(asked.empty() || asked.back().kind != dialogs::Kind::MsgBox
+                      ? std::string()
+                      : asked.back().title + ": " + asked.back().text,
+                  c.shown)
+            << c.file;
         EXPECT_EQ(designers::HelpContextID().IsLoaded(), c.stays) << c.file;
         if (c.stays) {
             EXPECT_EQ(Items(w).size(), c.items) << c.file;
@@ -178,10 +190,17 @@ TEST_F(HelpContextIDTest, SetIndexWritesTheNumberIntoTheSelectedControls) {
 }
 
 TEST_F(HelpContextIDTest, MenuLineOpensOneWindowAtATime) {
+    core::modMain().gAddInEnabled = true;
     core::SelectHelpTopicObj line;
-    core::modMain().gHelpTopicFormOpen = true;
     line.AfterClick();
-    EXPECT_FALSE(designers::HelpContextID().IsLoaded());
+    ASSERT_TRUE(designers::HelpContextID().IsLoaded());
+    EXPECT_TRUE(designers::HelpContextID()->Visible());
+    EXPECT_TRUE(core::modMain().gHelpTopicFormOpen);
+
+    // While the window is open (here hidden by the user's other work) the line opens no other.
+    designers::HelpContextID()->Hide();
+    line.AfterClick();
+    EXPECT_FALSE(designers::HelpContextID()->Visible());
 }
 
 } // namespace

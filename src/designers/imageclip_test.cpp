@@ -88,6 +88,7 @@ TEST_F(ImageClipTest, IconFileAndBitmapShowInBoxZero) {
     bitmap.save(&buffer, "BMP");
     Choose("C:\\ART.BMP", "PIC.EXE", std::string(bmp.constData(), bmp.size()));
     EXPECT_TRUE(w->picIcon[0].Visible());
+    EXPECT_EQ(w->picIcon[0].Image().pixel(2, 2), 0xFF00FF00u);
     EXPECT_EQ(VisibleBoxes(), 1);
 }
 
