@@ -504,6 +504,20 @@ TEST_F(EditorTest, AReadOnlyFileIsNeverOverwritten) {
     }
 }
 
+TEST_F(EditorTest, ASectionIsNotSavedWithoutItsBackup) {
+    const std::string file = "Dim a\r\nSub One()\r\nEnd Sub\r\n";
+    disk.write("C:\\PROJ\\M.BAS", file);
+    ed->OpenFile("C:\\PROJ\\M.BAS", true);
+    ed->txtEdit->SetText("Dim b\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    platform::fs::FailNth(platform::fs::Op::Rename, 1); // the backup's
+    Choose("mnuFileSave");
+    platform::fs::ClearFaults();
+    EXPECT_EQ(LastMessage(),
+              "Can't make backup file!\r\nC:\\PROJ\\M.BAK (a copy of C:\\PROJ\\M.BAS)");
+    EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"), file);
+}
+
 TEST_F(EditorTest, ASectionIsNotSavedOverAFileChangedOnDisk) {
     disk.write("C:\\PROJ\\M.BAS", "Dim a\r\nSub One()\r\nEnd Sub\r\n");
     ed->OpenFile("C:\\PROJ\\M.BAS", true);
