@@ -232,7 +232,8 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     EXPECT_EQ(LastMessage(), "Can't open file: C:\\NONE.BAS");
     disk.write("C:\\BIN.BAS", std::string("a\0b", 3));
     ed->OpenFile("C:\\BIN.BAS", false);
-    EXPECT_NE(LastMessage().find("C:\\BIN.BAS"), std::string::npos);
+    EXPECT_EQ(LastMessage(), "File Read Error :  5\nDesc: The file C:\\BIN.BAS is not a text "
+                             "file.\nCan't open this file!");
     EXPECT_EQ(ed->FilePath(), "C:\\A.BAS");
 
     ed->txtEdit->SetText("");
