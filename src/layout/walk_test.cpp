@@ -86,6 +86,10 @@ TEST_F(WalkTest, FarEdgesWithAndWithoutReference) {
     g.DoAlignment("Left", "Width"); // rights at 240 + 2655
     EXPECT_EQ(Get("cmdCount", "Left"), 2895 - 1215);
     EXPECT_EQ(Get("cmdOptions", "Left"), 2895 - 1215);
+    g.DoAlignment("Top", ide::Value()); // the reference's top
+    EXPECT_EQ(Get("cmdCount", "Top"), 240);
+    EXPECT_EQ(Get("cmdOptions", "Top"), 240);
+    g.UndoProc();
     g.ClearReference();
     g.DoAlignment("Top", ide::Value());
     EXPECT_EQ(Get("cmdOptions", "Top"), 150);
