@@ -118,9 +118,9 @@ TEST_F(CloneGenWindow, NewProcedureWithoutTemplateStillOpens) {
     EXPECT_TRUE(w.IsLoaded());
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright: System Error");
-    EXPECT_NE(dialogs::Script().asked()[0].text.find("\"53: "), std::string::npos)
-        << dialogs::Script().asked()[0].text;
-    EXPECT_NE(dialogs::Script().asked()[0].text.find("\"Form_Load\""), std::string::npos);
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "The Following Error \"53: File not found: C:\\MENDWRIT\\newproc.txt\"\n\r"
+              "Occured in Function/Sub \"Form_Load\"");
 }
 
 class DocumentProcTest : public CloneGenWindow {
@@ -217,8 +217,9 @@ TEST_F(DocumentProcTest, MissingTemplateIsReported) {
     dialogs::Script().answer(dialogs::vbOK);
     td::Click(td::Find(&*CloneGen(), "pbDocTemplate"));
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
-    EXPECT_NE(dialogs::Script().asked()[0].text.find("pbDocTemplate_Click"), std::string::npos)
-        << dialogs::Script().asked()[0].text;
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "The Following Error \"53: File not found: C:\\MENDWRIT\\doctmplt.txt\"\n\r"
+              "Occured in Function/Sub \"pbDocTemplate_Click\"");
     EXPECT_EQ(ide->Model().ShownText(module), before);
 }
 

@@ -10,6 +10,7 @@
 #include "core/startup.h"
 #include "core/stopgo.h"
 #include "core/toolregistry.h"
+#include "ide/extensibility.h"
 #include "ide/formdesign.h"
 #include "ide/ui/instance.h"
 #include "maintenance/deadeventcleanup.h"
@@ -20,6 +21,7 @@
 #include "testsupport/formdriver.h"
 #include "testsupport/ordersfixture.h"
 #include "testsupport/temp_root.h"
+#include "vbrt/strings.h"
 
 #include <QTimer>
 
@@ -469,25 +471,37 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         const char* file;
         std::function<void()> run;
         const char* title;
+        const char* text;
     };
     const Case cases[] = {
         {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
-         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
+         "Can't copy temporary code file!"},
         {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
-         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated"},
+         [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
+         "Can't copy temporary code file!"},
+        // The form has left the project when the work file fails; it comes back.
+        {"Dead Events, the work file", fs::Op::Write, 3, "frmOrders", "FRMORDER.FRM",
+         [] { maintenance::DeleteDeadEventsProc(); }, "Mendwright: System Error",
+         "The Following Error \"57: Device I/O error: C:\\MENDWRIT\\tmp_code.cod\"\n\r"
+         "Occured in Function/Sub \"DeleteDeadEventsProc\""},
         {"Delete Controls, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
          [this] {
              Answer(true);
              Press("pbDeleteControls");
          },
-         "Delete Code Failure"},
+         "Delete Code Failure",
+         "Can't back up C:\\ORDERS\\FRMORDER.FRM\nPath/File access error: "
+         "C:\\ORDERS\\FRMORDER.bk$"},
         {"Paste Menu, the backup", fs::Op::Copy, 1, "frmSearch", "frmSrch.frm",
          [this] {
              Engine().gCopyMenu = true;
              Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
              Press("pbPasteMenu");
          },
-         "Paste Menu Error"},
+         "Paste Menu Error",
+         "Can't back up C:\\ORDERS\\frmSrch.frm\nPath/File access error: "
+         "C:\\ORDERS\\frmSrch.bk$"},
     };
     for (const Case& c : cases) {
         dialogs::Script().clear();
@@ -502,6 +516,7 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
         c.run();
         fs::ClearFaults();
         EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.what;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text) << c.what;
         EXPECT_EQ(Procs(disk.read(path)), before) << c.what;
         ASSERT_TRUE(ide->Model().FindComponent(c.form)) << c.what;
         EXPECT_EQ(Procs(Code(c.form)), before) << c.what;
@@ -509,42 +524,95 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
     }
 }
 
-// A read-only form is never rewritten: the user is told, naming the file.
+// Makes a file read-only once the environment has written it, as another program may.
+class LockAfterWrite : public ide::FileEvents {
+public:
+    LockAfterWrite(std::string path, std::string native)
+        : path_(std::move(path)), native_(std::move(native)) {}
+    void AfterWriteFile(std::string& FileName, std::int16_t& Success) override {
+        if (Success != 0 && vbrt::UCase(FileName) == vbrt::UCase(path_)) {
+            chmod(native_.c_str(), 0444);
+        }
+    }
+    void AfterAddFile(std::string&) override {}
+    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
+    void AfterClick() override {}
+    void AfterCloseFile(std::vector<std::string>&) override {}
+    void AfterRemoveFile(std::string&) override {}
+    void BeforeLoadFile(std::vector<std::string>&) override {}
+    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
+    void DoGetOpenProjectName(std::string&, bool&) override {}
+    void LogChange(std::string&, std::string&) override {}
+    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
+    void RequestWriteFile(std::string&, bool&) override {}
+
+private:
+    std::string path_;
+    std::string native_;
+};
+
+// A read-only form is never rewritten: the user is told, naming the file. Read-only before the
+// save, the environment refuses to write it; made read-only after the save, each command does.
 TEST_F(FormCommands, AReadOnlyFormIsLeftAsItIs) {
     const std::string path = "C:\\ORDERS\\frmSrch.frm";
-    ASSERT_EQ(chmod(disk.native(path).c_str(), 0444), 0);
     const std::string before = disk.read(path);
-    const std::vector<std::function<void()>> commands = {
-        [] { maintenance::DeleteDeadEventsProc(); },
-        [this] {
-            Show("frmSearch", {{"Label1", -1}});
-            Answer(true);
-            Press("pbDeleteControls");
-        },
-        [this] {
-            Engine().gCopyMenu = true;
-            Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
-            Press("pbPasteMenu");
-        },
+    struct Command {
+        std::function<void()> run;
+        const char* title;         // of the command's own refusal
+        const char* notSavedTitle; // when the save fails
+        const char* notSaved;      // the start of that message
     };
-    for (const auto& run : commands) {
+    const Command commands[] = {
+        {[] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated", "No Action",
+         "Can't capture ActiveForm Filename, try again!"},
+        {[this] {
+             Show("frmSearch", {{"Label1", -1}});
+             Answer(true);
+             Press("pbDeleteControls");
+         },
+         "Controls Not Deleted", "Controls Not Deleted",
+         "Mendwright can't capture the name of the\nfile"},
+        {[this] {
+             Engine().gCopyMenu = true;
+             Engine().gMenuSourceFile = "C:\\ORDERS\\FRMORDER.FRM";
+             Press("pbPasteMenu");
+         },
+         "Paste Menu Error", "Paste Menu Error", "Can't capture ActiveForm Filename, try again!"},
+    };
+    auto check = [&](const char* when) {
+        EXPECT_EQ(disk.read(path), before) << when;
+        ASSERT_TRUE(ide->Model().FindComponent("frmSearch")) << when;
+        EXPECT_TRUE(ide->Model().FindComponent("frmSearch")->design->Find("Label1")) << when;
+        EXPECT_FALSE(disk.exists("C:\\ORDERS\\frmSrch.bk$")) << when;
+        EXPECT_NE(Notice(), "Menu Copied") << when;
+    };
+
+    ASSERT_EQ(chmod(disk.native(path).c_str(), 0444), 0);
+    for (const Command& c : commands) {
         dialogs::Script().clear();
         Show("frmSearch", {});
-        for (int i = 0; i < 3; ++i) {
-            dialogs::Script().answer(dialogs::vbOK);
-        }
-        run();
-        bool named = false;
-        for (const dialogs::Asked& a : dialogs::Script().asked()) {
-            named = named || a.text.find(path) != std::string::npos;
-        }
-        EXPECT_TRUE(named) << (dialogs::Script().asked().empty()
-                                   ? std::string("no message")
-                                   : dialogs::Script().asked()[0].text);
-        EXPECT_EQ(disk.read(path), before);
-        ASSERT_TRUE(ide->Model().FindComponent("frmSearch"));
-        EXPECT_TRUE(ide->Model().FindComponent("frmSearch")->design->Find("Label1"));
-        EXPECT_NE(Notice(), "Menu Copied");
+        dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK);
+        c.run();
+        const auto& asked = dialogs::Script().asked();
+        ASSERT_EQ(asked.size(), 2u) << c.title;
+        EXPECT_EQ(asked[0].text,
+                  "C:\\ORDERS\\frmSrch.frm: Path/File access error: C:\\ORDERS\\frmSrch.frm");
+        EXPECT_EQ(asked[1].title, c.notSavedTitle);
+        EXPECT_EQ(asked[1].text.rfind(c.notSaved, 0), 0u) << asked[1].text;
+        check("read-only before the save");
+    }
+
+    ide->Model().ConnectFileEvents(std::make_shared<LockAfterWrite>(path, disk.native(path)));
+    for (const Command& c : commands) {
+        ASSERT_EQ(chmod(disk.native(path).c_str(), 0644), 0);
+        dialogs::Script().clear();
+        Show("frmSearch", {});
+        dialogs::Script().answer(dialogs::vbOK);
+        c.run();
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title});
+        EXPECT_EQ(dialogs::Script().asked().at(0).text,
+                  "C:\\ORDERS\\frmSrch.frm is read-only, so it has not been changed.");
+        check("read-only after the save");
     }
 }
 

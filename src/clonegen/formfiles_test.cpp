@@ -132,6 +132,10 @@ TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
               "End\r\nSub Frame10_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
     EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "x");
+
+    // Without the companion asked for, only the form file is backed up.
+    ASSERT_TRUE(BackUpFormFile("C:\\P\\FORM1.FRM", false, "t"));
+    EXPECT_EQ(disk.read("C:\\P\\FORM1.bk$"), kForm1);
     EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
 }
 
@@ -143,10 +147,22 @@ TEST_F(FormFiles, FailuresLoseNothing) {
     struct Case {
         fs::Op op;
         bool menu;
+        const char* title;
+        const char* text;
     };
-    for (const Case c :
-         {Case{fs::Op::Write, false}, Case{fs::Op::Rename, false}, Case{fs::Op::Write, true},
-          Case{fs::Op::Rename, true}, Case{fs::Op::Copy, true}}) {
+    const Case cases[] = {
+        {fs::Op::Write, false, "DeleteControls Failure",
+         "DeleteControlsProc Error\nDevice I/O error: C:\\P\\F.FRM"},
+        {fs::Op::Rename, false, "DeleteControls Failure",
+         "DeleteControlsProc Error\nPath/File access error: C:\\P\\F.FRM"},
+        {fs::Op::Write, true, "Paste Menu Error",
+         "Can't write C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.FRM"},
+        {fs::Op::Rename, true, "Paste Menu Error",
+         "Can't write C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.FRM"},
+        {fs::Op::Copy, true, "Paste Menu Error",
+         "Can't back up C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.bk$"},
+    };
+    for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
         fs::FailNth(c.op, 1);
@@ -154,7 +170,8 @@ TEST_F(FormFiles, FailuresLoseNothing) {
                             : DeleteControlsProc("C:\\P\\F.FRM"));
         fs::ClearFaults();
         EXPECT_EQ(disk.read("C:\\P\\F.FRM"), kWithCode);
-        EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.text;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text);
     }
     dialogs::Script().clear();
     dialogs::Script().answer(dialogs::vbOK);
@@ -181,13 +198,18 @@ TEST_F(FormFiles, PasteMenu) {
         const char* target;
         const char* source;
         const char* title;
+        const char* text;
     };
     const Case cases[] = {
-        {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error"},
-        {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
-        {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error"},
-        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error"}, // no menu to copy
-        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error"},
+        {"C:\\P\\S.FRM", "c:\\p\\s.frm", "File Name Error",
+         "Output Form Name can't be the same as the original!"},
+        {"C:\\P\\JUNK.FRM", "C:\\P\\S.FRM", "Paste Menu Error",
+         "C:\\P\\JUNK.FRM is not a form file: its description has no closing End line."},
+        {"C:\\P\\S.FRM", "C:\\P\\NONE.FRM", "Paste Menu Error", "Can't open C:\\P\\NONE.FRM"},
+        {"C:\\P\\F.FRM", "C:\\P\\T.bk$", "Paste Menu Error",
+         "No menu was copied from C:\\P\\T.bk$, so C:\\P\\F.FRM has not been changed."},
+        {"C:\\P\\LOCKED.FRM", "C:\\P\\S.FRM", "Paste Menu Error",
+         "C:\\P\\LOCKED.FRM is read-only, so it has not been changed."},
     };
     disk.write("C:\\P\\F.FRM", kWithCode);
     disk.write("C:\\P\\LOCKED.FRM", kWithCode);
@@ -198,6 +220,7 @@ TEST_F(FormFiles, PasteMenu) {
         const std::string before = disk.read(std::string(c.target).replace(0, 5, "C:\\P\\"));
         EXPECT_FALSE(PasteMenuIntoFile(c.target, c.source));
         EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{c.title}) << c.target;
+        EXPECT_EQ(dialogs::Script().asked().at(0).text, c.text);
         EXPECT_EQ(disk.read(std::string(c.target).replace(0, 5, "C:\\P\\")), before);
     }
 }
@@ -237,6 +260,26 @@ TEST_F(FormFiles, CloneFailuresLoseNothing) {
         disk.write("C:\\P\\Clone.frm", "old clone");
         std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
+
+    // A companion that was there gets its old bytes back when the form can't be written.
+    disk.write("C:\\P\\CLONE.FRX", "old binary");
+    dialogs::Script().clear();
+    dialogs::Script()
+        .file("C:\\P\\FORM1.FRM")
+        .file("C:\\P\\Clone.frm")
+        .input("frmClone")
+        .input("")
+        .answer(dialogs::vbYes)
+        .answer(dialogs::vbYes)
+        .answer(dialogs::vbOK);
+    added.clear();
+    fs::FailNth(fs::Op::Write, 4);
+    PickFileToClone("f", "t", dialog, add, kProject);
+    fs::ClearFaults();
+    EXPECT_EQ(td::AskedTitles().back(), "Clone Error");
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone");
+    EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "old binary");
 }
 
 } // namespace

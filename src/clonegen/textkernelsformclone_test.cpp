@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace clonegen {
 namespace {
 
@@ -100,6 +102,9 @@ TEST(CloneKernels, CloneFormTouchesOnlyTheFormsLines) {
                           Case{"frm Clone", false}, Case{"frm\"x", false}, Case{"", false}}) {
         EXPECT_EQ(IsValidFormName(n.name), n.valid) << n.name;
     }
+    // A name holds at most 40 characters.
+    EXPECT_TRUE(IsValidFormName("frm" + std::string(37, 'x')));
+    EXPECT_FALSE(IsValidFormName("frm" + std::string(38, 'x')));
 }
 
 } // namespace

@@ -91,6 +91,8 @@ TEST(CodeSearch, HitsByKind) {
         {"  TOTAL = 1", FindType::AllInstances, true},
         {"  sum = 1", FindType::AllInstances, false},
         {"Dim total As Long", FindType::ShowDefinitions, true},
+        {"Global total As Long", FindType::ShowDefinitions, true},
+        {"Const total = 1", FindType::ShowDefinitions, true},
         {"Print total", FindType::ShowDefinitions, false},
         {"total = 5", FindType::ShowAssignments, true},
         {"total=5", FindType::ShowAssignments, false},
@@ -114,6 +116,13 @@ TEST(CodeSearch, FileWalkTracksProcedureAndLine) {
     EXPECT_EQ(hit->lineNumber, 3);
     EXPECT_EQ(hit->line, "total = 1");
     EXPECT_FALSE(search.Next("total", FindType::AllInstances));
+
+    editor::FileSearch statics("Static Function Calc(a)\r\ntotal = a\r\nEnd Function\r\n");
+    hit = statics.Next("total", FindType::AllInstances);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->procedure, "Static Function Calc");
+    // No line holds a line end.
+    EXPECT_FALSE(editor::FileSearch("a\r\nb\r\n").Next("a\r\nb", FindType::AllInstances));
 }
 
 TEST(CodeSearch, WalkOverMixedLineEnds) {

@@ -232,7 +232,8 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     EXPECT_EQ(LastMessage(), "Can't open file: C:\\NONE.BAS");
     disk.write("C:\\BIN.BAS", std::string("a\0b", 3));
     ed->OpenFile("C:\\BIN.BAS", false);
-    EXPECT_NE(LastMessage().find("C:\\BIN.BAS"), std::string::npos);
+    EXPECT_EQ(LastMessage(), "File Read Error :  5\nDesc: The file C:\\BIN.BAS is not a text "
+                             "file.\nCan't open this file!");
     EXPECT_EQ(ed->FilePath(), "C:\\A.BAS");
 
     ed->txtEdit->SetText("");
@@ -502,6 +503,20 @@ TEST_F(EditorTest, AReadOnlyFileIsNeverOverwritten) {
     for (const char* f : {"A.BAS", "M.BAS"}) {
         ::chmod(disk.native(std::string("C:\\PROJ\\") + f).c_str(), 0644);
     }
+}
+
+TEST_F(EditorTest, ASectionIsNotSavedWithoutItsBackup) {
+    const std::string file = "Dim a\r\nSub One()\r\nEnd Sub\r\n";
+    disk.write("C:\\PROJ\\M.BAS", file);
+    ed->OpenFile("C:\\PROJ\\M.BAS", true);
+    ed->txtEdit->SetText("Dim b\r\n");
+    dialogs::Script().answer(dialogs::vbOK);
+    platform::fs::FailNth(platform::fs::Op::Rename, 1); // the backup's
+    Choose("mnuFileSave");
+    platform::fs::ClearFaults();
+    EXPECT_EQ(LastMessage(),
+              "Can't make backup file!\r\nC:\\PROJ\\M.BAK (a copy of C:\\PROJ\\M.BAS)");
+    EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"), file);
 }
 
 TEST_F(EditorTest, ASectionIsNotSavedOverAFileChangedOnDisk) {

@@ -132,7 +132,7 @@ TEST(ProcIndex, SizeLimits) {
     EXPECT_FALSE(sized(100).warning);
     const editor::Section warned = sized(30001);
     EXPECT_TRUE(warned.warning);
-    EXPECT_FALSE(warned.text.empty());
+    EXPECT_EQ(warned.text, "Sub Big()\r\n" + std::string(30001, 'x') + "\r\nEnd Sub\r\n");
     const editor::Section refused = sized(32001);
     EXPECT_TRUE(refused.tooLarge);
     EXPECT_EQ(refused.text, "");

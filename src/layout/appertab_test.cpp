@@ -54,7 +54,8 @@ TEST_F(ApperTabTest, OpensOnceInTheCornerWithItsDefaults) {
     EXPECT_EQ(ApperTab().IfLoaded(), w);
     EXPECT_EQ(w->Caption(), "Mendwright Appearance");
     const auto& screen = platform::windows::Screen();
-    EXPECT_EQ(w->Left() + w->Width(), screen.Width());
+    EXPECT_DOUBLE_EQ(w->Left(), screen.Width() - 3810.0);
+    EXPECT_DOUBLE_EQ(w->Top(), screen.Height() - 4485.0);
     EXPECT_TRUE(w->rbControls->Value());
     EXPECT_FALSE(w->rbTrue->Value() || w->rbFalse->Value());
     EXPECT_EQ(w->chkUpperCaseText->Value(), 1);
@@ -80,7 +81,14 @@ TEST_F(ApperTabTest, GeometryButtonsAndTheirStateOutliveTheWindow) {
     EXPECT_EQ(Get("txtNotes", "Width"), 480);
     td::Click(C("pbClearRefObj"));
     EXPECT_EQ(Geometry().RefObjSet, 0);
-    w->pbAlign_Click(7); // outside the array: nothing
+    // Outside the array: nothing moves and the undo list stays.
+    const auto options = Geo("cmdOptions");
+    const auto notes = Geo("txtNotes");
+    const size_t undo = Geometry().UndoCollection.size();
+    w->pbAlign_Click(7);
+    EXPECT_EQ(Geo("cmdOptions"), options);
+    EXPECT_EQ(Geo("txtNotes"), notes);
+    EXPECT_EQ(Geometry().UndoCollection.size(), undo);
 }
 
 TEST_F(ApperTabTest, ColorsGoToTheFormOrTheControls) {

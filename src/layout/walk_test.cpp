@@ -29,7 +29,9 @@ TEST_F(WalkTest, VisitsTheSelectionInItsOrderAndSkipsFailingSteps) {
     EXPECT_TRUE(visits[2].Write("Caption", "Done"));
     EXPECT_TRUE(visits[2].WriteFont("Bold", true));
     EXPECT_EQ(vbrt::CStr(Ctl("lblCount").Get("Caption")), "Done");
+    EXPECT_TRUE(vbrt::CBool(Ctl("lblCount").GetFont("Bold")));
     EXPECT_TRUE(FormVisit().Write("Caption", "Main"));
+    EXPECT_EQ(vbrt::CStr(component->design->Root().Get("Caption")), "Main");
     EXPECT_EQ(SelectionCount(), 3);
 }
 
@@ -84,6 +86,10 @@ TEST_F(WalkTest, FarEdgesWithAndWithoutReference) {
     g.DoAlignment("Left", "Width"); // rights at 240 + 2655
     EXPECT_EQ(Get("cmdCount", "Left"), 2895 - 1215);
     EXPECT_EQ(Get("cmdOptions", "Left"), 2895 - 1215);
+    g.DoAlignment("Top", ide::Value()); // the reference's top
+    EXPECT_EQ(Get("cmdCount", "Top"), 240);
+    EXPECT_EQ(Get("cmdOptions", "Top"), 240);
+    g.UndoProc();
     g.ClearReference();
     g.DoAlignment("Top", ide::Value());
     EXPECT_EQ(Get("cmdOptions", "Top"), 150);

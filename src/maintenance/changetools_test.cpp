@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace maintenance {
 namespace {
@@ -259,6 +261,19 @@ TEST_F(ChangeToolsTest, AnalyzerLaysOutAndPrints) {
     td::Click(td::Find(&window, "pbPrint"));
     ASSERT_EQ(printer.Documents().size(), 1u);
     EXPECT_TRUE(printer.Documents()[0].ended);
+    std::vector<std::string> printed;
+    for (const auto& page : printer.Documents()[0].pages) {
+        for (const auto& line : page) {
+            printed.push_back(line.text);
+        }
+    }
+    // Two blank lines, then the analysis of the procedure.
+    EXPECT_EQ(printed,
+              (std::vector<std::string>{
+                  " ", " ", "    Public Sub Tally()", "        '* Block Added by Ann on 03/07/1997",
+                  "        Beep", "        '* End of Block Added by Ann on 03/07/1997",
+                  "        '* Block Changed by Bob on 03/06/1997", "        Beep",
+                  "        '* End of Block Changed by Bob on 03/06/1997", "    End Sub"}));
     EXPECT_EQ(core::Printing().gWorkText, "");
 }
 

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace maintenance {
 namespace {
@@ -114,6 +116,11 @@ TEST_F(ErrorCleanupTest, StayOnTopAlternatesAndKeepsTheToolBarOnTop) {
         EXPECT_EQ(palette->pbStayOnTop->Caption(), onTop ? "Set Not On Top" : "Set Stay On Top");
         EXPECT_EQ(platform::windows::IsTopmost(palette->hWnd()), onTop);
         EXPECT_TRUE(platform::windows::IsTopmost(bar));
+        // The tool bar stands in front of the palette.
+        const std::vector<platform::windows::Hwnd> order = platform::windows::ScreenOrder();
+        EXPECT_LT(std::find(order.begin(), order.end(), bar) - order.begin(),
+                  std::find(order.begin(), order.end(), palette->hWnd()) - order.begin())
+            << onTop;
     }
 }
 

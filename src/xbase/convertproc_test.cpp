@@ -75,7 +75,11 @@ TEST_F(ConvertProcTest, FailedConversionLeavesTheSelection) {
     platform::clipboard::SetText("old");
     dialogs::Script().answer(dialogs::vbOK);
     xbase::ConvertXBaseProc();
-    EXPECT_EQ(dialogs::Script().asked().size(), 1u);
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright: System Error");
+    EXPECT_EQ(
+        dialogs::Script().asked()[0].text,
+        "The Following Error \"6: Overflow\"\n\rOccured in Function/Sub \"ConvertXBaseBlock\"");
     EXPECT_EQ(ed->txtEdit->Text(), big);
     EXPECT_EQ(platform::clipboard::GetText(), "old");
 }
