@@ -21,6 +21,7 @@
 #include "testsupport/formdriver.h"
 #include "testsupport/ordersfixture.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testenv.h"
 #include "vbrt/strings.h"
 
 #include <QTimer>
@@ -525,7 +526,7 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
 }
 
 // Makes a file read-only once the environment has written it, as another program may.
-class LockAfterWrite : public ide::FileEvents {
+class LockAfterWrite : public ide::QuietReceiver {
 public:
     LockAfterWrite(std::string path, std::string native)
         : path_(std::move(path)), native_(std::move(native)) {}
@@ -534,17 +535,6 @@ public:
             chmod(native_.c_str(), 0444);
         }
     }
-    void AfterAddFile(std::string&) override {}
-    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
-    void AfterClick() override {}
-    void AfterCloseFile(std::vector<std::string>&) override {}
-    void AfterRemoveFile(std::string&) override {}
-    void BeforeLoadFile(std::vector<std::string>&) override {}
-    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
-    void DoGetOpenProjectName(std::string&, bool&) override {}
-    void LogChange(std::string&, std::string&) override {}
-    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
-    void RequestWriteFile(std::string&, bool&) override {}
 
 private:
     std::string path_;

@@ -20,9 +20,27 @@ inline std::string CrLf(const std::string& text) {
     return out;
 }
 
+// A file-event receiver for tests that lets every event pass; a test overrides the events it
+// watches.
+class QuietReceiver : public FileEvents {
+public:
+    void AfterWriteFile(std::string&, std::int16_t&) override {}
+    void AfterAddFile(std::string&) override {}
+    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
+    void AfterClick() override {}
+    void AfterCloseFile(std::vector<std::string>&) override {}
+    void AfterRemoveFile(std::string&) override {}
+    void BeforeLoadFile(std::vector<std::string>&) override {}
+    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
+    void DoGetOpenProjectName(std::string&, bool&) override {}
+    void LogChange(std::string&, std::string&) override {}
+    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
+    void RequestWriteFile(std::string&, bool&) override {}
+};
+
 // A file-event receiver for tests: records every event as a line ("AfterWriteFile
 // C:\P\a.frm -1").
-class RecordingReceiver : public FileEvents {
+class RecordingReceiver : public QuietReceiver {
 public:
     std::vector<std::string> events;
     bool cancelWrites = false;
@@ -33,19 +51,12 @@ public:
     void AfterAddFile(std::string& FileName) override {
         events.push_back("AfterAddFile " + FileName);
     }
-    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
-    void AfterClick() override {}
-    void AfterCloseFile(std::vector<std::string>&) override {}
     void AfterRemoveFile(std::string& FileName) override {
         events.push_back("AfterRemoveFile " + FileName);
     }
-    void BeforeLoadFile(std::vector<std::string>&) override {}
-    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
     void DoGetOpenProjectName(std::string& ProjectName, bool&) override {
         events.push_back("DoGetOpenProjectName " + ProjectName);
     }
-    void LogChange(std::string&, std::string&) override {}
-    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
     void RequestWriteFile(std::string&, bool& Cancel) override { Cancel = cancelWrites; }
 };
 

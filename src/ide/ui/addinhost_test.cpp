@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,12 @@ struct Clicks : ide::ClickHandler {
 };
 
 // Records the project names the environment reports.
-struct Spy : ide::FileEvents {
+struct Spy : ide::QuietReceiver {
     Log& log;
     explicit Spy(Log& l) : log(l) {}
-    void AfterWriteFile(std::string&, std::int16_t&) override {}
-    void AfterAddFile(std::string&) override {}
-    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
-    void AfterClick() override {}
-    void AfterCloseFile(std::vector<std::string>&) override {}
-    void AfterRemoveFile(std::string&) override {}
-    void BeforeLoadFile(std::vector<std::string>&) override {}
-    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
     void DoGetOpenProjectName(std::string& ProjectName, bool&) override {
         log.lines.push_back("open " + ProjectName);
     }
-    void LogChange(std::string&, std::string&) override {}
-    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
-    void RequestWriteFile(std::string&, bool&) override {}
 };
 
 // An add-in as the environment sees it: a sub-menu with one line and a file-event receiver.

@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
+#include "testsupport/testenv.h"
 #include "vbrt/variant.h"
 
 #include <QApplication>
@@ -80,25 +81,15 @@ const char* const kModule = "Attribute VB_Name = \"Module1\"\r\n"
                             "End Sub\r\n";
 
 // Records the file events.
-struct Receiver : ide::FileEvents {
+struct Receiver : ide::QuietReceiver {
     std::vector<std::pair<std::string, int>> written;
     std::vector<std::string> opened;
     void AfterWriteFile(std::string& FileName, std::int16_t& Success) override {
         written.emplace_back(FileName, Success);
     }
-    void AfterAddFile(std::string&) override {}
-    void AfterChangeFileName(std::int16_t&, std::string&, std::string&) override {}
-    void AfterClick() override {}
-    void AfterCloseFile(std::vector<std::string>&) override {}
-    void AfterRemoveFile(std::string&) override {}
-    void BeforeLoadFile(std::vector<std::string>&) override {}
-    void DoGetAddFileName(std::vector<std::string>&, bool&) override {}
     void DoGetOpenProjectName(std::string& ProjectName, bool&) override {
         opened.push_back(ProjectName);
     }
-    void LogChange(std::string&, std::string&) override {}
-    void RequestChangeFileName(std::int16_t&, std::string&, std::string&, bool&) override {}
-    void RequestWriteFile(std::string&, bool&) override {}
 };
 
 class InstanceTest : public testsupport::TempRootTest {
