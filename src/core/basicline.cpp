@@ -272,6 +272,17 @@ std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (const PhysicalLine& line : SplitPhysicalLines(text)) {
+        lines.push_back(line.text);
+    }
+    if (!lines.empty() && lines.back().ends_with('\r')) {
+        lines.back().remove_suffix(1);
+    }
+    return lines;
+}
+
 BasicText ReadBasicText(std::string_view text) {
     BasicText t;
     t.lines = SplitPhysicalLines(text);

@@ -70,6 +70,8 @@ struct BasicText {
 };
 
 std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text);
+// The lines alone, without their line ends; a CR that ends the text goes with it.
+std::vector<std::string_view> SplitLines(std::string_view text);
 BasicText ReadBasicText(std::string_view text);
 
 // Procedure headers and ends.

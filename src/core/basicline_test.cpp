@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 using core::BlockKind;
 using core::ProcKind;
@@ -231,4 +232,12 @@ TEST(ReadBasicText, ContinuationsJoinIntoStatements) {
     const auto h = core::ReadProcHeader(t.statements[0].code);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->params, "Index As Integer, Button As Integer");
+}
+
+TEST(SplitLines, EndAtCrLfOrALoneLineFeed) {
+    using Lines = std::vector<std::string_view>;
+    EXPECT_EQ(core::SplitLines("a\nb\r\n\nc"), (Lines{"a", "b", "", "c"}));
+    EXPECT_EQ(core::SplitLines("a\rb\r"), Lines{"a\rb"});
+    EXPECT_EQ(core::SplitLines("x\r\n"), Lines{"x"});
+    EXPECT_TRUE(core::SplitLines("").empty());
 }

@@ -1,6 +1,6 @@
 #include "core/formdescription.h"
 
-#include "core/stringlib.h"
+#include "core/basicline.h"
 
 #include <gtest/gtest.h>
 

@@ -73,21 +73,6 @@ std::string TakeToken(std::string& text, const CharSet& tokenChars) {
     return token;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        std::size_t end = lf == npos ? text.size() : lf;
-        if (end > start && text[end - 1] == '\r') {
-            --end;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = lf == npos ? text.size() : lf + 1;
-    }
-    return lines;
-}
-
 std::string GetNextToken(std::string& text, std::string_view extraChars) {
     static const CharSet base = LettersAndDigits();
     CharSet set = base;

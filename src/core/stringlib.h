@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace core {
 
@@ -59,10 +58,6 @@ template <typename Fn> void ForEachLine(std::string_view text, Fn&& fn) {
         start = end + 2;
     }
 }
-
-// A file's lines without their line ends: a line ends at CR LF or a lone LF, and a CR that
-// ends the text goes with it; nothing follows a final line end.
-std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Characters that make up a token.
 using CharSet = std::bitset<256>;

@@ -77,14 +77,6 @@ TEST(InStrLast, FindsTheLastStartAndYieldsBeforeEachSearch) {
     EXPECT_EQ(core::InStrLast("", "aaaa"), 0u);
 }
 
-TEST(SplitLines, EndAtCrLfOrALoneLineFeed) {
-    using Lines = std::vector<std::string_view>;
-    EXPECT_EQ(core::SplitLines("a\nb\r\n\nc"), (Lines{"a", "b", "", "c"}));
-    EXPECT_EQ(core::SplitLines("a\rb\r"), Lines{"a\rb"});
-    EXPECT_EQ(core::SplitLines("x\r\n"), Lines{"x"});
-    EXPECT_TRUE(core::SplitLines("").empty());
-}
-
 TEST(LineWalk, CountsAndLines) {
     struct Case {
         std::string text;
