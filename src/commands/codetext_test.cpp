@@ -104,7 +104,43 @@ TEST_F(CodeTextTest, IndentLeavesAPartlySelectedLastLineAsItStands) {
                            "        Line Input #f, l\r\n"),
               std::string::npos)
         << Shown();
-    EXPECT_TRUE(clipboard::GetText().ends_with("#f\r\n    Do While")) << clipboard::GetText();
+    // The paste covers the whole lines, the last one kept as it stood.
+    EXPECT_TRUE(clipboard::GetText().ends_with("#f\r\n    Do While Not EOF(f)"))
+        << clipboard::GetText();
+}
+
+TEST_F(CodeTextTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
+    const std::string greet = "Sub Greet()\r\n"
+                              "MsgBox \"abc def ghi\"\r\n"
+                              "If gSoundOn Then\r\n"
+                              "Beep\r\n"
+                              "  End If\r\n"
+                              "  End Sub";
+    const std::string code = module->code.Text() + "\r\n" + greet;
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* shown;
+    } cases[] = {
+        // From inside a string to the module's last line, which has no line end.
+        {"def ghi", "  End Sub",
+         "Sub Greet()\r\nMsgBox \"abc def ghi\"\r\n   If gSoundOn Then\r\n      Beep\r\n"
+         "   End If\r\nEnd Sub"},
+        // From after a line's leading blanks: that line is taken whole.
+        {"End If", "  End Sub",
+         "Sub Greet()\r\nMsgBox \"abc def ghi\"\r\nIf gSoundOn Then\r\nBeep\r\nEnd If\r\n"
+         "End Sub"},
+        {"Sub Greet", "Beep\r\n",
+         "Sub Greet()\r\n   MsgBox \"abc def ghi\"\r\n   If gSoundOn Then\r\n      Beep\r\n"
+         "  End If\r\n  End Sub"},
+    };
+    for (const Case& c : cases) {
+        module->code.SetText(code);
+        Select("Greet", c.from, c.to);
+        Press("tbIndent", core::kLeftButton);
+        EXPECT_EQ(Shown(), c.shown) << c.from;
+    }
+    EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
 TEST_F(CodeTextTest, ConcatenateAppendsTheSelectionToTheClipboard) {
