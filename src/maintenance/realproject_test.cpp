@@ -193,7 +193,7 @@ TEST(RealProject, CommentThenUncommentGivesTheCodeBack) {
 
 TEST(RealProject, TrapAddsOnlyItsOwnLinesAndItsRemovalGivesTheStatementsBack) {
     for (const Procedure& p : AllProcedures()) {
-        const ProcKindName proc = ProcKindAndName(p.text);
+        const ProcKindName proc = ProcKindAndName(p.text).value();
         const std::string trapped = AddLocalErrorTrap(p.text);
         // Taking out the trap's own lines leaves the procedure as it was.
         const std::string trapLine = "   On Error GoTo ErrH_" + proc.name;
