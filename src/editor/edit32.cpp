@@ -728,8 +728,9 @@ void frmEdit32::ProcClick() {
         cbProc->SetListIndex(mProcIndexNo);
         return;
     }
+    // A section is known by its place in the list: alternative headers share a name.
     const int k = cbProc->ListIndex();
-    if (k < 0 || cbProc->Text() == mCurrentProc) {
+    if (k < 0 || k == mProcIndexNo) {
         return;
     }
     try {

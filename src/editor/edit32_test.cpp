@@ -353,6 +353,31 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
     EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
 }
 
+TEST_F(EditorTest, AlternativeHeadersOfOneNameAreEachReachedAndSaved) {
+    const std::string head = "Option Explicit\r\n#If Win32 Then\r\n";
+    const std::string first = "Function EditFarbe%(ByVal hWnd As Long)\r\n#Else\r\n";
+    const std::string second = "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                               "   EditFarbe = hWnd Mod 16\r\nEnd Function\r\n";
+    disk.write("C:\\M.BAS", head + first + second);
+    ed->OpenFile("C:\\M.BAS", true);
+    ASSERT_EQ(ed->cbProc->ListCount(), 3);
+    EXPECT_EQ(ed->cbProc->List(1), "EditFarbe");
+    EXPECT_EQ(ed->cbProc->List(2), "EditFarbe");
+    ed->cbProc->SetListIndex(1);
+    EXPECT_EQ(ed->txtEdit->Text(), first);
+    ed->cbProc->SetListIndex(2);
+    EXPECT_EQ(ed->txtEdit->Text(), second);
+    EXPECT_EQ(ed->Caption(), "MW: EditFarbe of C:\\M.BAS");
+
+    ed->txtEdit->SetText("Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                         "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\M.BAS"),
+              head + first +
+                  "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                  "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
+}
+
 TEST_F(EditorTest, ASectionTooLargeToLoadIsNeverSavedOverTheFile) {
     const std::string file = "Dim a\r\nSub Big()\r\n" + std::string(32001, 'x') + "\r\nEnd Sub\r\n";
     disk.write("C:\\M.BAS", file);
