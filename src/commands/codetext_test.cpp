@@ -143,6 +143,39 @@ TEST_F(CodeTextTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
     EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
+TEST_F(CodeTextTest, CommentAboveAPropertyLetShowsTheBlockWithTheLet) {
+    const auto cls = ide->Model().FindComponent("clsCounter");
+    ASSERT_TRUE(cls);
+    const std::string reset = "Public Sub Reset()\r\n    mValue = 0\r\nEnd Sub\r\n";
+    const std::string let = "Public Property Let Value(ByVal nNew As Long)\r\n"
+                            "    mValue = nNew\r\n"
+                            "End Property\r\n";
+    const std::string code = cls->code.Text() + "\r\n" + reset + let;
+    cls->code.SetText(code);
+    auto select = [&](const std::string& from, const std::string& to) {
+        const std::string shown = ide->Model().ShownText(cls);
+        const size_t a = shown.find(from);
+        const size_t b = shown.find(to, a);
+        ASSERT_NE(a, std::string::npos) << from << " in " << shown;
+        ASSERT_NE(b, std::string::npos) << to << " in " << shown;
+        ide->Model().SetSelection(cls, a, b + to.size());
+    };
+    ide->Model().ShowCode(cls, "Reset");
+    select("Public Sub Reset", "End Sub\r\n");
+    Press("tbComment");
+    // The commented lines now stand above the Let's header: the window shows them with it, not
+    // the Property Get of the same name.
+    EXPECT_EQ(ide->Model().View(cls).kind, "Property Let");
+    const std::string shown = ide->Model().ShownText(cls);
+    EXPECT_TRUE(shown.starts_with("'** Commented on 3/7/97 by Ann **\r\n'* Public Sub Reset()"))
+        << shown;
+    EXPECT_TRUE(shown.ends_with(let)) << shown;
+
+    select("'** Commented", "Commented **\r\n");
+    Press("tbUncomment");
+    EXPECT_EQ(cls->code.Text(), code);
+}
+
 TEST_F(CodeTextTest, ConcatenateAppendsTheSelectionToTheClipboard) {
     clipboard::SetText("A");
     Select("CenterOnScreen", "frm.Left", "frm.Left");
