@@ -83,11 +83,6 @@ core::BlockStatement BlockOf(std::string_view code) {
     return b;
 }
 
-bool IsDirective(BlockKind kind) {
-    return kind == BlockKind::DirectiveIf || kind == BlockKind::DirectiveElse ||
-           kind == BlockKind::DirectiveEndIf;
-}
-
 // Where a statement stands: outside the procedures (before the first header of a procedure's
 // text, after an End), in a procedure's head (between its header and its first statement), or
 // in a body.
@@ -106,7 +101,7 @@ std::string IndentCode(std::string_view text, int tabSize, IndentSpan span) {
     // A procedure's text: its first statement, directives and comments aside, is a header.
     bool procedure = false;
     for (const core::BasicStatement& s : bt.statements) {
-        if (!s.code.empty() && !IsDirective(core::ReadBlockStatement(s.code).kind)) {
+        if (!s.code.empty() && !core::IsDirective(core::ReadBlockStatement(s.code).kind)) {
             procedure = core::ReadProcHeader(s.code).has_value();
             break;
         }
@@ -173,7 +168,7 @@ std::string IndentCode(std::string_view text, int tabSize, IndentSpan span) {
         const BlockKind kind = block.kind;
         const bool headDirective =
             kind == BlockKind::DirectiveElse || kind == BlockKind::DirectiveEndIf;
-        if (core::ReadAttribute(code) || (place == Place::Module && IsDirective(kind)) ||
+        if (core::ReadAttribute(code) || (place == Place::Module && core::IsDirective(kind)) ||
             (place == Place::Head && headDirective)) {
             // Attribute lines, and directives around headers and procedures, at the margin.
             put(0, body);

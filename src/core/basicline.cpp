@@ -548,4 +548,9 @@ BlockStatement ReadBlockStatement(std::string_view code) {
     return {};
 }
 
+bool IsDirective(BlockKind kind) {
+    return kind == BlockKind::DirectiveIf || kind == BlockKind::DirectiveElse ||
+           kind == BlockKind::DirectiveEndIf;
+}
+
 } // namespace core

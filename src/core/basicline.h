@@ -146,5 +146,7 @@ struct BlockStatement {
 
 // The block statement that code (a statement without label and comment) opens or closes.
 BlockStatement ReadBlockStatement(std::string_view code);
+// "#If", "#Else", "#ElseIf" or "#End If".
+bool IsDirective(BlockKind kind);
 
 } // namespace core

@@ -12,9 +12,7 @@ namespace {
 using core::kCrLf;
 
 bool IsDirective(const core::BasicStatement& s) {
-    const core::BlockKind kind = core::ReadBlockStatement(s.code).kind;
-    return kind == core::BlockKind::DirectiveIf || kind == core::BlockKind::DirectiveElse ||
-           kind == core::BlockKind::DirectiveEndIf;
+    return core::IsDirective(core::ReadBlockStatement(s.code).kind);
 }
 
 // The procedure's header: its first statement, comments, empty lines and directives aside (the
