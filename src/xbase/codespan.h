@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace xbase {
 
@@ -30,5 +31,14 @@ std::size_t CommentMark(std::string_view line);
 // xBase strings in single quotes written in double quotes (inner double quotes doubled); double-
 // quoted strings and everything else stay as they are.
 std::string DoubleQuoteStrings(std::string_view line);
+
+// The text without the blanks and tabs at either end (or at its end).
+std::string Trim(std::string_view text);
+std::string RTrim(std::string_view text);
+// Tabs outside double-quoted literals written as blanks.
+std::string TabsAsBlanks(std::string_view line);
+// The pieces of a converted line's code between the separators that stand outside double-quoted
+// literals, parentheses, brackets and braces.
+std::vector<std::string> SplitCode(std::string_view line, char separator);
 
 } // namespace xbase

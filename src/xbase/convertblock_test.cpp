@@ -48,9 +48,10 @@ TEST(ConvertXBaseBlock, FrameLines) {
         std::string in;
         Lines out;
     } cases[] = {
-        {"x = 1 ;\r\n+ 2", {"x = 1+ 2"}},
-        {"nTotal = nA + ; && add them\r\nnB", {"nTotal = nA +nB"}},
-        {"s = a ; // sum\r\n+ b", {"s = a+ b"}},
+        {"x = 1 ;\r\n+ 2", {"x = 1 + 2"}},
+        {"nTotal = nA + ; && add them\r\nnB", {"nTotal = nA + nB"}},
+        {"s = a ; // sum\r\n+ b", {"s = a + b"}},
+        {"x = 1\ny = 2\r\nz = 3\n", {"x = 1", "y = 2", "z = 3"}},
         {"x = 1 ;", {}},
         {"* Written 12/01/95", {""}},
         {"* This routine sorts the list", {"' This routine sorts the list"}},
@@ -73,7 +74,7 @@ TEST(ConvertXBaseBlock, FrameLines) {
          {"' PRIVATE converted to Dim (may need to move to Module Scope)", "Dim pString"}},
         {"#include 'inkey.ch'", {"' #include \"inkey.ch\""}},
         {"\r\n   \r\nx = 1", {"", "", "x = 1"}},
-        {"\tIF lOk", {"\tIF lOk"}},
+        {"\tIF lOk", {"If lOk Then"}},
         {"FUNCTION CalcTotal\r\nx = 1", {"Function CalcTotal", "x = 1", "End Function", ""}},
         {"PROCEDURE Main", {"Sub Main", "End Sub", " "}},
         {"", {}},
@@ -169,12 +170,95 @@ TEST(ConvertXBaseBlock, StatementLinesInMain) {
     }
 }
 
+// What real Clipper and dBase programs hold.
+TEST(ConvertXBaseBlock, StatementsOfRealProgramsInMain) {
+    struct Case {
+        std::string in;
+        Lines out;
+    } cases[] = {
+        // ";" separates statements; each is converted.
+        {"nTop++ ; nBottom++", {"Inc nTop", "Inc nBottom"}},
+        {"? \"a;b\" ; SKIP;DELETE", {"? \"a;b\"", "oTB.MoveNext", "oTB.Delete"}},
+        {"a := 1 ; b := 2 // set both at once", {"'  set both at once", "a = 1", "b = 2"}},
+        // Continued lines are joined with one blank.
+        {"replace deposito with ;\r\n   substr(cDep,4,20)",
+         {"' replace deposito with substr(cDep,4,20)", "oTB!deposito = Mid(cDep,4,20)"}},
+        {"@ 1, 2 GET cName valid ;\r\n Len(cName) > 0",
+         {"' @ 1, 2 GET cName valid Len(cName) > 0"}},
+        // One assignment for each WITH pair.
+        {"REPLACE a WITH 1, b WITH 2", {"' REPLACE a WITH 1, b WITH 2", "oTB!a = 1", "oTB!b = 2"}},
+        {"REPLACE cName WITH 'Smith, J', nAge WITH MAX(n, 1), lOk WITH .T.",
+         {"' REPLACE cName WITH \"Smith, J\", nAge WITH MAX(n, 1), lOk WITH  True",
+          "oTB!cName = \"Smith, J\"", "oTB!nAge = MAX(n, 1)", "oTB!lOk = True"}},
+        // A tab is a blank for every rule.
+        {"\tIF lOk\r\n\t\tnX++\r\n\tELSE\r\n\t\tREPLACE\tnX\tWITH\t0\r\n\tENDIF",
+         {"If lOk Then", "Inc nX", "Else", "' REPLACE nX WITH 0", "oTB!nX = 0", "End If"}},
+        {"IF\tlOk\r\nENDIF", {"If lOk Then", "End If"}},
+        {"? \"a\tb\"", {"? \"a\tb\""}},
+        // Comment marks inside literals are text.
+        {"cMode := \"W*/R\"", {"cMode = \"W*/R\""}},
+        {"x := '/* no */' + y", {"x = \"/* no */\" + y"}},
+        // LOCA is LOCATE's abbreviation.
+        {"LOCA ALL FOR RUT=NUM_CLI", {"oTB.FindFirst ALL FOR RUT=NUM_CLI"}},
+        {"locat FOR x > 1", {"oTB.FindFirst FOR x > 1"}},
+        // A negative count moves back.
+        {"SKIP -11", {"oTB.MovePrevious -11"}},
+        {"SKIP - nBack", {"oTB.MovePrevious - nBack"}},
+        {"SKIP 10", {"oTB.MoveNext 10"}},
+        // TEXT blocks are kept as written.
+        {"TEXT\r\nR.U.T.: $ 100;\r\n\r\n   * 'x' && y  \r\nENDTEXT\r\nx := 1",
+         {"' TEXT", "' R.U.T.: $ 100;", "'", "'    * 'x' && y  ", "' ENDTEXT", "x = 1"}},
+        {"TEXT TO PRINTER\r\n IF x\r\n\tendtext", {"' TEXT TO PRINTER", "'  IF x", "' endtext"}},
+        {"text := 'a'", {"text = \"a\""}},
+        // A macro declaration names its variable only when the program runs.
+        {"PRIVATE &cName[10]",
+         {"' PRIVATE converted to Dim (may need to move to Module Scope)",
+          "' Macro name kept as a comment: declare the variable it names by hand",
+          "' PRIVATE &cName[10]"}},
+        {"PRIVATE nA, &cVar.X",
+         {"' PRIVATE converted to Dim (may need to move to Module Scope)", "Dim nA",
+          "' Macro name kept as a comment: declare the variable it names by hand",
+          "' PRIVATE &cVar.X"}},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(InMain({c.in}), Join(c.out)) << c.in;
+    }
+}
+
+TEST(ConvertXBaseBlock, ReturnInAFunctionAssignsTheConvertedValue) {
+    struct Case {
+        std::string in;
+        std::string assigned;
+    } cases[] = {
+        {"RETURN Str(nDebit,10,2)", "Calc = Str(nDebit,10,2)"},
+        {"RETURN (a + b) * 2", "Calc = (a + b) * 2"},
+        {"RETURN \"cero\"", "Calc = \"cero\""},
+        {"return SUBSTR(cLine, 2) == 'x' .AND. !lEnd",
+         "Calc = Mid(cLine, 2) = \"x\"  And  Not lEnd"},
+        {"RETURN(.F.)", "Calc = ( False )"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(Convert(Join({"FUNCTION Calc", c.in})),
+                  Join({"Function Calc", c.assigned, "Exit Function", "End Function", ""}))
+            << c.in;
+    }
+}
+
+TEST(ConvertXBaseBlock, ScopedRoutinesAreHeaders) {
+    EXPECT_EQ(Convert(Join({"STATIC PROCEDURE Paint", "STATIC FUNC Calc(a)", "RETURN a",
+                            "INIT PROCEDURE Setup", "EXIT PROCEDURE Done", "EXIT"})),
+              Join({"Private Sub Paint", "End Sub", " ", "Private Function Calc(a)", "Calc = a",
+                    "Exit Function", "End Function", " ", "' INIT PROCEDURE Setup", "Sub Setup",
+                    "End Sub", " ", "' EXIT PROCEDURE Done", "Sub Done", "Exit", "End Sub", " "}));
+}
+
 TEST(ConvertXBaseBlock, RoutinesCloseOneAnother) {
     const std::string out = Convert(Join({"FUNCTION CalcTotal", "RETURN (nSum)", "PROCEDURE Show",
                                           "RETURN .T.", "func Two(a)", "proc Three"}));
-    EXPECT_EQ(out, Join({"Function CalcTotal", "CalcTotal = NSUM", "Exit Function", "End Function",
-                         " ", "Sub Show", "' RETURN  True", "Exit Sub", "End Sub", " ",
-                         "Function Two(a)", "End Function", " ", "Sub Three", "End Sub", " "}));
+    EXPECT_EQ(out,
+              Join({"Function CalcTotal", "CalcTotal = (nSum)", "Exit Function", "End Function",
+                    " ", "Sub Show", "' RETURN  True", "Exit Sub", "End Sub", " ",
+                    "Function Two(a)", "End Function", " ", "Sub Three", "End Sub", " "}));
 }
 
 TEST(ConvertXBaseBlock, StringsAndLongerNamesAreNeverRewritten) {
@@ -228,18 +312,21 @@ TEST(ConvertXBaseBlock, HeaderClearsTheAlias) {
               Join({"Sub A", "oTB.MoveNext", "End Sub", " "}));
 }
 
-TEST(ConvertXBaseBlock, TooLongSelectionIsReportedAndNothingConverted) {
+TEST(ConvertXBaseBlock, ProgramOfAnySizeConverts) {
     platform::dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
-    platform::dialogs::Script().answer(platform::dialogs::vbOK);
-    std::string result;
-    EXPECT_FALSE(xbase::ConvertXBaseBlock(std::string(32768, 'x'), result));
-    EXPECT_EQ(result, "");
-    const auto& asked = platform::dialogs::Script().asked();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].text.find("ConvertXBaseBlock"), std::string::npos) << asked[0].text;
-
-    EXPECT_TRUE(xbase::ConvertXBaseBlock(std::string(32767, 'x'), result));
-    EXPECT_EQ(result, std::string(32767, 'x') + "\r\n");
+    Lines program{"PROCEDURE Main"}, expected{"Sub Main"};
+    for (int i = 0; i < 2000; ++i) {
+        program.push_back("nTotal += 1 ; SKIP");
+        expected.insert(expected.end(), {"nTotal = nTotal + 1", "oTB.MoveNext"});
+    }
+    expected.insert(expected.end(), {"End Sub", " "});
+    const std::string text = Join(program);
+    ASSERT_GT(text.size(), 40000u);
+    EXPECT_EQ(Convert(text), Join(expected));
+    EXPECT_TRUE(platform::dialogs::Script().asked().empty());
+    // One line longer than the old limit.
+    const std::string line(40000, 'x');
+    EXPECT_EQ(Convert(line), line + "\r\n");
 }
 
 } // namespace
@@ -304,7 +391,7 @@ TEST(ConvertXBaseBlock, RealisticProgramKeepsStringsAndNames) {
                     "' LOCAL converted to Dims",
                     "Dim nRatio",
                     "nRatio = IIF(nAll = 0, 0, nPart / nAll)",
-                    "Ratio = NRATIO",
+                    "Ratio = (nRatio)",
                     "Exit Function",
                     "End Function",
                     ""}));
