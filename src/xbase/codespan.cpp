@@ -99,13 +99,21 @@ bool ReplaceFirstCode(std::string& line, std::string_view find, std::string_view
     return true;
 }
 
-std::string ReplaceAllCode(const std::string& line, std::string_view find, std::string_view repl,
-                           bool anyCase) {
+std::vector<std::size_t> FindAllCode(std::string_view line, std::string_view find, bool anyCase) {
     const std::vector<bool> code = CodeMask(line, false);
-    std::string out;
-    std::size_t done = 0;
+    std::vector<std::size_t> found;
     for (std::size_t at = FindIn(line, find, anyCase, 0, &code); at != std::string_view::npos;
          at = FindIn(line, find, anyCase, at + find.size(), &code)) {
+        found.push_back(at);
+    }
+    return found;
+}
+
+std::string ReplaceAllCode(const std::string& line, std::string_view find, std::string_view repl,
+                           bool anyCase) {
+    std::string out;
+    std::size_t done = 0;
+    for (const std::size_t at : FindAllCode(line, find, anyCase)) {
         out.append(line, done, at - done);
         out.append(repl);
         done = at + find.size();

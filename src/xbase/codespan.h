@@ -18,6 +18,8 @@ bool IsNameChar(char c);
 
 std::size_t FindCode(std::string_view line, std::string_view find, bool anyCase,
                      std::size_t from = 0, bool singleQuotes = false);
+// Every such match, left to right, none overlapping the one before.
+std::vector<std::size_t> FindAllCode(std::string_view line, std::string_view find, bool anyCase);
 // The same match rule at name boundaries, over the whole line (literals and comments too).
 std::size_t FindWhole(std::string_view line, std::string_view find, bool anyCase);
 bool HoldsCode(std::string_view line, std::string_view find, bool anyCase);

@@ -674,8 +674,10 @@ private:
         if (Holds("TYPE(")) {
             Every("TYPE(", "VarType(", true);
             // The name that TYPE() takes as a string is the variable itself.
-            for (std::size_t at = FindCode(line_, "VarType(", false); at != std::string::npos;
-                 at = FindCode(line_, "VarType(", false, at + 1)) {
+            // From the last one back, so that each edit leaves the places before it as they are.
+            const std::vector<std::size_t> calls = FindAllCode(line_, "VarType(", false);
+            for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+                const std::size_t at = *it;
                 const std::size_t open = line_.find_first_not_of(' ', at + 8);
                 if (open != std::string::npos && line_[open] == '"') {
                     const std::size_t close = line_.find('"', open + 1);
