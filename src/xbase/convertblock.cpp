@@ -112,7 +112,7 @@ private:
 
     // The lines of a TEXT block are kept as written, as comments.
     void TextLine(std::string_view text) {
-        if (BeginsWord(UCase(TabsAsBlanks(Trim(text))), "ENDTEXT")) {
+        if (BeginsWord(UCase(Trim(text)), "ENDTEXT")) {
             inText_ = false;
             Write("' " + Trim(text));
             return;
@@ -457,9 +457,10 @@ private:
 
     // REPLACE field WITH value [, field WITH value ...]: one assignment for each pair.
     void Replace() {
-        Write("' " + Trim(line_));
+        const std::string written = Trim(line_);
+        Write("' " + written);
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const std::string& item : SplitCode(line_.substr(FirstWord().size()), ',')) {
+        for (const std::string& item : SplitCode(written.substr(FirstWord().size()), ',')) {
             const std::size_t with = FindCode(item, "WITH", true);
             if (with != npos) {
                 pairs.emplace_back(Trim(item.substr(0, with)), Trim(item.substr(with + 4)));
@@ -725,7 +726,7 @@ private:
             First("Seek ", r_ + ".Seek \"=\",");
             First("+", ",");
         } else if (Abbreviates(FirstWord(), "LOCATE")) {
-            line_.replace(0, FirstWord().size(), r_ + ".FindFirst");
+            line_ = r_ + ".FindFirst" + Trim(line_).substr(FirstWord().size());
         } else if (Key("USE ")) {
             First("USE", "' USE");
         } else {

@@ -29,6 +29,14 @@ std::string Join(const Lines& lines) {
     return text;
 }
 
+std::string ReadProgram(const std::string& name) {
+    std::ifstream file(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/xbase/" + name,
+                       std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 std::string Convert(const std::string& text) {
     std::string result;
     EXPECT_TRUE(xbase::ConvertXBaseBlock(text, result));
@@ -341,12 +349,9 @@ TEST(ConvertXBaseBlock, ProgramOfAnySizeConverts) {
 // A Clipper program of the era: strings full of punctuation, names holding keywords, inline
 // assignments.
 TEST(ConvertXBaseBlock, RealisticProgramKeepsStringsAndNames) {
-    std::ifstream file(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/xbase/invoice.prg",
-                       std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    EXPECT_EQ(Convert(text.str()),
+    const std::string text = ReadProgram("invoice.prg");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(Convert(text),
               Join({"' INVOICE.PRG - prints the open invoices of one customer",
                     "' Written by the accounts team, revised 3/5/96",
                     "' #include \"inkey.ch\"",
@@ -411,14 +416,6 @@ namespace {
 
 const char* const kPrograms[] = {"invoice.prg", "facturas.prg", "clientes.prg", "konten.prg",
                                  "inventar.prg"};
-
-std::string ReadProgram(const std::string& name) {
-    std::ifstream file(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/xbase/" + name,
-                       std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 bool NameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
