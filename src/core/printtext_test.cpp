@@ -153,7 +153,8 @@ protected:
 };
 
 std::string readFixture(const std::string& name) {
-    QFile f(QStringLiteral(MW_SOURCE_DIR "/src/testsupport/fixtures/") + QString::fromStdString(name));
+    QFile f(QStringLiteral(MW_SOURCE_DIR "/src/testsupport/fixtures/") +
+            QString::fromStdString(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll().toStdString();
 }

@@ -193,7 +193,7 @@ private:
         }
         printer_->setDocName(toQt(DocName().empty() ? vbrt::App().Title : DocName()));
         printer_->setPageOrientation(docOrientation_ == vbPRORLandscape ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait);
+                                                                        : QPageLayout::Portrait);
         printer_->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
         if (!painter_.begin(printer_.get())) {
             spool_.reset();
@@ -248,9 +248,7 @@ private:
         return fs::ToWindows(fromQt(QFileInfo(printer_->outputFileName()).absoluteFilePath()));
     }
 
-    std::string cantSave() const {
-        return "The printout can't be saved as " + outputPath() + ".";
-    }
+    std::string cantSave() const { return "The printout can't be saved as " + outputPath() + "."; }
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QTemporaryFile> spool_;

@@ -234,11 +234,10 @@ TEST_F(PrintSystemTest, TheQueuesSavedOrientationIsRead) {
     EXPECT_EQ(p->Orientation(), printer::vbPRORPortrait);
     testsupport::PrintSystem::Command({"lpoptions", "-p", kQueue, "-o", "landscape"});
     EXPECT_EQ(p->Orientation(), printer::vbPRORLandscape);
-    testsupport::PrintSystem::Command({"lpoptions", "-p", kQueue, "-r", "landscape", "-o",
-                                       "orientation-requested=4"});
-    EXPECT_EQ(p->Orientation(), printer::vbPRORLandscape);
     testsupport::PrintSystem::Command(
-        {"lpoptions", "-p", kQueue, "-o", "orientation-requested=3"});
+        {"lpoptions", "-p", kQueue, "-r", "landscape", "-o", "orientation-requested=4"});
+    EXPECT_EQ(p->Orientation(), printer::vbPRORLandscape);
+    testsupport::PrintSystem::Command({"lpoptions", "-p", kQueue, "-o", "orientation-requested=3"});
     EXPECT_EQ(p->Orientation(), printer::vbPRORPortrait);
     testsupport::PrintSystem::Command({"lpoptions", "-x", kQueue});
 }

@@ -162,10 +162,10 @@ private:
                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                       "</Policy>\n");
         writeFile(dir_ + "/conf/cups-files.conf",
-                  "ServerRoot " + dir_ + "/conf\nRequestRoot " + dir_ + "/spool\nTempDir " +
-                      dir_ + "/tmp\nCacheDir " + dir_ + "/cache\nStateDir " + dir_ +
-                      "/state\nErrorLog " + dir_ + "/log/error_log\nAccessLog " + dir_ +
-                      "/log/access_log\nPageLog " + dir_ +
+                  "ServerRoot " + dir_ + "/conf\nRequestRoot " + dir_ + "/spool\nTempDir " + dir_ +
+                      "/tmp\nCacheDir " + dir_ + "/cache\nStateDir " + dir_ + "/state\nErrorLog " +
+                      dir_ + "/log/error_log\nAccessLog " + dir_ + "/log/access_log\nPageLog " +
+                      dir_ +
                       "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
                       "User lp\nGroup lp\nSystemGroup root lpadmin\n");
         // The PDF backend reads its settings from the system's folder, by the queue's address.
@@ -329,8 +329,7 @@ std::string PrintSystem::Words(const std::string& line) {
 }
 
 std::string PrintSystem::PdfTitle(const std::string& path) {
-    const QString info =
-        QString::fromStdString(Command({"pdfinfo", "-enc", "UTF-8", path}));
+    const QString info = QString::fromStdString(Command({"pdfinfo", "-enc", "UTF-8", path}));
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption)
             .match(info);

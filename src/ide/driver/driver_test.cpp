@@ -127,9 +127,10 @@ TEST_F(Driver, ThePrintDialogTakesClicksAndSaysWhenNothingIsChosen) {
                   disk.native("C:\\SAMPLE\\Sample.vbp")),
               0)
         << err.str();
-    EXPECT_NE(out.str().find("message box \"Microsoft Visual Basic\" 48: There is nothing to print: "
-                             "check Code under Print What.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("message box \"Microsoft Visual Basic\" 48: There is nothing to print: "
+                       "check Code under Print What.\n"),
+        std::string::npos)
         << out.str();
     EXPECT_EQ(out.str().find("#32770 \"Print\""), std::string::npos) << out.str();
     ASSERT_EQ(printer.Documents().size(), 1u);

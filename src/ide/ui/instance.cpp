@@ -29,7 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-
 std::string Extension(ComponentKind kind) {
     switch (kind) {
     case ComponentKind::Form:
