@@ -99,7 +99,9 @@ void ReadTopics(const std::string& text, const AddItem& add) {
             text.substr(from, close == std::string::npos ? std::string::npos : close - from);
         const std::size_t next = upper.find(kTitle, from);
         const std::size_t index = upper.find(kIndex, from);
-        if (index != std::string::npos && index < next) {
+        if (vbrt::Trim(title).empty()) {
+            // a footnote without a title names no topic
+        } else if (index != std::string::npos && index < next) {
             add(title + ", " + text.substr(index + kIndex.size(), 5));
         } else {
             add(title);
@@ -149,8 +151,8 @@ void ReadContextItems(ContextFileKind kind, const ContextLineReader& reader, con
 
 vbrt::Integer TopicNumber(const std::string& item) {
     const std::size_t comma = item.rfind(", ");
-    const std::size_t from = comma == std::string::npos ? 1 : comma + 2;
-    return vbrt::CInt(vbrt::Variant(item.substr(from, 5)));
+    const std::size_t from = comma == std::string::npos ? 2 : comma + 3; // 1-based
+    return vbrt::CInt(vbrt::Variant(vbrt::Mid(item, from, 5)));
 }
 
 } // namespace designers

@@ -64,6 +64,8 @@ TEST(ContextIdsTest, ItemsOfEachKind) {
                      "\\plain Save often.\\par", "\\page #{\\footnote IDH_PRINT}",
                      "${\\footnote Printing} K{\\footnote print}\\par", "}"}),
               (std::vector<std::string>{"Saving, carefully, 00043", "Printing"}));
+    EXPECT_EQ(Items(ContextFileKind::TopicFile, {"${\\FOOTNOTE}", "${\\footnote  }"}),
+              std::vector<std::string>{}); // no title, no topic
 }
 
 TEST(ContextIdsTest, ATitleOnTheLastLineIsRead) {
@@ -76,7 +78,7 @@ TEST(ContextIdsTest, TopicNumbers) {
     EXPECT_EQ(designers::TopicNumber("IDH FILE OPEN, 100"), 100);
     EXPECT_EQ(designers::TopicNumber("Opening a File, 00042"), 42);
     EXPECT_EQ(designers::TopicNumber("Saving, carefully, 00043"), 43); // after the last ", "
-    for (const char* bad : {", ", "Saving, carefully", "Big, 40000"}) {
+    for (const char* bad : {"", ", ", "Saving, carefully", "Big, 40000"}) {
         EXPECT_THROW(designers::TopicNumber(bad), vbrt::VbError) << bad;
     }
 }
