@@ -128,28 +128,13 @@ TEST(PrintText, RealPdfPagesHoldAFullListingPage) {
 
 namespace {
 
-// Listings on a print system of the test's own, with a PDF queue as the default.
-class PrintTextOnAPrintSystem : public ::testing::Test {
+// Listings on a print system of the test's own.
+class PrintTextOnAPrintSystem : public testsupport::PrintSystemTest {
 protected:
-    static void SetUpTestSuite() { unavailable = testsupport::PrintSystem::Start(); }
-
     void SetUp() override {
-        if (!unavailable.empty()) {
-            GTEST_SKIP() << "no print system to print on: " << unavailable;
-        }
-        testsupport::PrintSystem::AddPdfQueue(kQueue);
+        testsupport::PrintSystemTest::SetUp();
         printer::Install(printer::MakeQtPrinter());
     }
-
-    void TearDown() override {
-        if (unavailable.empty()) {
-            testsupport::PrintSystem::TakePdfs();
-            testsupport::PrintSystem::RemoveQueue(kQueue);
-        }
-    }
-
-    static constexpr const char* kQueue = "ListingPDF";
-    static inline std::string unavailable;
 };
 
 std::string readFixture(const std::string& name) {

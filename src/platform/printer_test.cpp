@@ -173,25 +173,9 @@ TEST(QtPrinter, TabsExpandToTheNextTabStop) {
 
 namespace {
 
-// The program's printer on a print system of the test's own, with a PDF queue as the default.
-class PrintSystemTest : public ::testing::Test {
+// The program's printer on a print system of the test's own.
+class PrintSystemTest : public testsupport::PrintSystemTest {
 protected:
-    static void SetUpTestSuite() { unavailable = testsupport::PrintSystem::Start(); }
-
-    void SetUp() override {
-        if (!unavailable.empty()) {
-            GTEST_SKIP() << "no print system to print on: " << unavailable;
-        }
-        testsupport::PrintSystem::AddPdfQueue(kQueue);
-    }
-
-    void TearDown() override {
-        if (unavailable.empty()) {
-            testsupport::PrintSystem::TakePdfs();
-            testsupport::PrintSystem::RemoveQueue(kQueue);
-        }
-    }
-
     // The error a finished document gives.
     static std::string EndDocError(printer::Printer& p) {
         try {
@@ -202,9 +186,6 @@ protected:
         }
         return "";
     }
-
-    static constexpr const char* kQueue = "MendwrightPDF";
-    static inline std::string unavailable;
 };
 
 } // namespace

@@ -262,7 +262,9 @@ void PrintSystem::AddPdfQueue(const std::string& queue) {
 }
 
 void PrintSystem::RemoveQueue(const std::string& queue) {
-    run({"lpadmin", "-x", queue}); // gone already when a test removed it
+    // Gone already when a test removed it; the options saved for it go too.
+    run({"lpoptions", "-x", queue});
+    run({"lpadmin", "-x", queue});
 }
 
 std::vector<std::string> PrintSystem::TakePdfs() {
@@ -339,6 +341,24 @@ std::string PrintSystem::PdfTitle(const std::string& path) {
         title = title.mid(1, title.size() - 2);
     }
     return title.toStdString();
+}
+
+void PrintSystemTest::SetUpTestSuite() {
+    unavailable = PrintSystem::Start();
+}
+
+void PrintSystemTest::SetUp() {
+    if (!unavailable.empty()) {
+        GTEST_SKIP() << "no print system to print on: " << unavailable;
+    }
+    PrintSystem::AddPdfQueue(kQueue);
+}
+
+void PrintSystemTest::TearDown() {
+    if (unavailable.empty()) {
+        PrintSystem::TakePdfs();
+        PrintSystem::RemoveQueue(kQueue);
+    }
 }
 
 } // namespace testsupport

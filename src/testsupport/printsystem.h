@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ public:
     // Starts cupsd, once per program. Returns "" when it runs, otherwise why it cannot.
     static std::string Start();
 
-    // A PDF queue (made the default one), and its removal (none when it is gone already).
+    // A PDF queue (made the default one), and its removal with the options saved for it
+    // (nothing when it is gone already).
     static void AddPdfQueue(const std::string& queue);
     static void RemoveQueue(const std::string& queue);
     // Runs one of the print system's commands (lpadmin, cupsreject, lpoptions ...) against it;
@@ -33,6 +36,18 @@ public:
     static std::vector<std::vector<std::string>> PdfPages(const std::string& path);
     // The document title the PDF file holds.
     static std::string PdfTitle(const std::string& path);
+};
+
+// A test on the print system: skipped, saying why, where it cannot run; otherwise with the PDF
+// queue kQueue as the default one for the length of the test.
+class PrintSystemTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static constexpr const char* kQueue = "MendwrightPDF";
+    static inline std::string unavailable;
 };
 
 } // namespace testsupport
