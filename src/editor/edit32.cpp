@@ -511,7 +511,7 @@ void frmEdit32::PrintSelectionProc() {
         return;
     }
     core::Printing().gWorkText = std::move(text);
-    core::PrintText();
+    core::PrintText(vbrt::UCase(mFilePath.substr(mFilePath.find_last_of("\\/:") + 1)));
 }
 
 // ---- Files ----

@@ -19,6 +19,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/fs.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -248,6 +249,20 @@ TEST_F(EditorTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
         Choose("mnuOptionsIndent");
         EXPECT_EQ(ed->txtEdit->Text(), c.result) << c.from << " to " << c.to;
     }
+}
+
+TEST_F(EditorTest, PrintTitlesTheJobAfterTheFile) {
+    auto& printer = platform::printer::UseRecording();
+    disk.write("C:\\PROJ\\modPrint.bas", "Sub Main()\r\n\tBeep\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\PROJ\\modPrint.bas", false);
+    ed->txtEdit->SetSelStart(12);
+    ed->txtEdit->SetSelLength(6);
+    Choose("mnuFilePrint");
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    EXPECT_EQ(printer.Documents()[0].name, "Mendwright - MODPRINT.BAS");
+    const auto& page = printer.Documents()[0].pages.at(0);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[2].text, "\tBeep"); // the selection only
 }
 
 TEST_F(EditorTest, FileOpenWholeAndFailures) {

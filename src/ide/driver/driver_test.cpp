@@ -2,6 +2,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/events.h"
+#include "platform/printer.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
 
@@ -111,6 +112,32 @@ TEST_F(Driver, ClickReachesAControlOnAHiddenTabOfAnyWindow) {
     EXPECT_EQ(Run("click frmTabs.cmdGo\nprint windows\n"), 0) << err.str();
     EXPECT_EQ(clicks, 1);
     EXPECT_NE(out.str().find("ThunderForm \"\""), std::string::npos) << out.str();
+}
+
+TEST_F(Driver, ThePrintDialogTakesClicksAndSaysWhenNothingIsChosen) {
+    auto& printer = platform::printer::UseRecording();
+    EXPECT_EQ(Run("code modMain CenterOnScreen\n"
+                  "menu File/Print...\n"
+                  "answer ok\n"
+                  "click PrintDialog.cmdOK\n"
+                  "print dialogs\n"
+                  "click PrintDialog.chkCode\n"
+                  "click PrintDialog.cmdOK\n"
+                  "print windows\n",
+                  disk.native("C:\\SAMPLE\\Sample.vbp")),
+              0)
+        << err.str();
+    EXPECT_NE(
+        out.str().find("message box \"Microsoft Visual Basic\" 48: There is nothing to print: "
+                       "check Code under Print What.\n"),
+        std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("#32770 \"Print\""), std::string::npos) << out.str();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const auto& doc = printer.Documents()[0];
+    EXPECT_EQ(doc.name, "Microsoft Visual Basic - modMain");
+    ASSERT_FALSE(doc.pages.at(0).empty());
+    EXPECT_EQ(doc.pages[0][0].text, "Option Explicit");
 }
 
 TEST_F(Driver, TheNextLinesRunWhileACommandWaitsForAClick) {

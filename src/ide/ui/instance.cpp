@@ -29,7 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-
 std::string Extension(ComponentKind kind) {
     switch (kind) {
     case ComponentKind::Form:
@@ -68,6 +67,10 @@ Instance::Instance(Options options)
     Register(print_, "#32770");
     print_->onPrint = [this](PrintDialog::Range range, bool code) {
         PrintRange(static_cast<int>(range), code);
+    };
+    print_->onNothingChosen = [] {
+        dialogs::MsgBox("There is nothing to print: check Code under Print What.",
+                        dialogs::vbExclamation, kTitle);
     };
 }
 
@@ -463,29 +466,38 @@ void Instance::PrintRange(int range, bool code) {
         return;
     }
     std::string text;
+    std::string title = kTitle;
     std::shared_ptr<Component> component = model_->ActiveComponent();
     switch (static_cast<PrintDialog::Range>(range)) {
     case PrintDialog::Range::Selection:
         if (component) {
             const CodeView& view = model_->View(component);
             text = model_->ShownText(component).substr(view.SelStart(), view.SelLength());
+            title += " - " + component->name;
         }
         break;
     case PrintDialog::Range::Module:
         if (component) {
             text = model_->CodeText(component);
+            title += " - " + component->name;
         }
         break;
     case PrintDialog::Range::Project:
         for (const auto& c : model_->Components()) {
             text += model_->CodeText(c);
         }
+        title += " - " + model_->Project().Name();
         break;
     }
     if (text.empty()) {
         return;
     }
+    // The environment's own listing: whatever another printout left set does not carry over.
     platform::printer::Printer& printer = platform::printer::Current();
+    printer.SetDocName(title);
+    printer.SetFontName("Courier New");
+    printer.SetFontSize(10);
+    printer.SetFontBold(false);
     try {
         size_t start = 0;
         while (start < text.size()) {

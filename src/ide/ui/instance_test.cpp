@@ -222,14 +222,21 @@ TEST_F(InstanceTest, RemoveTakesTheComponentOutAndLeavesItsFile) {
     EXPECT_EQ(ide->DesignerOf(form), nullptr);
 }
 
-TEST_F(InstanceTest, PrintCodePrintsTheActiveModule) {
+TEST_F(InstanceTest, PrintCodePrintsTheActiveModuleInItsOwnFont) {
+    // As the add-in's listing of a text whose last line is a comment leaves the printer.
+    printer->SetFontName("Courier");
+    printer->SetFontBold(true);
+    printer->SetDocName("Mendwright - OTHER.BAS");
     ide->Model().ShowCode(ide->Model().FindComponent("Module1"), "Main");
     Send("%FP%C{ENTER}");
     ASSERT_EQ(printer->Documents().size(), 1u);
+    EXPECT_EQ(printer->Documents()[0].name, "Microsoft Visual Basic - Module1");
     std::vector<std::string> lines;
     for (const auto& page : printer->Documents()[0].pages) {
         for (const auto& line : page) {
             lines.push_back(line.text);
+            EXPECT_FALSE(line.bold) << line.text;
+            EXPECT_EQ(line.fontName, "Courier New");
         }
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Sub Main()", "    Form1.Show", "End Sub"}));
