@@ -287,6 +287,7 @@ void Environment::RemoveComponent(const std::shared_ptr<Component>& component) {
         return;
     ForgetComponent(component);
     project_.components.erase(it);
+    DropComponentLines(project_, component->path);
     project_.modified = true;
     if (component->design)
         component->design->onChange = nullptr;
@@ -450,6 +451,7 @@ SaveResult Environment::SaveComponentAs(const std::shared_ptr<Component>& compon
             d.frxFileName = newFrx;
         }
     }
+    MoveComponentLines(project_, *component, component->path, path);
     component->path = path;
     project_.modified = true;
     return SaveComponent(component);

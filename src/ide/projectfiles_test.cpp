@@ -477,7 +477,7 @@ Name="Inventory"
     EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), vbp);
 }
 
-TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByName) {
+TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByNameAndStaysListed) {
     WriteInventory(disk, true);
     ASSERT_EQ(::mkfifo(disk.native("C:\\INV\\PIPE.BAS").c_str(), 0644), 0);
     std::filesystem::create_directory(disk.native("C:\\INV\\FOLDER.BAS"));
@@ -485,23 +485,55 @@ TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByName) {
     disk.write("C:\\INV\\HUGE.BAS", "");
     std::filesystem::resize_file(disk.native("C:\\INV\\HUGE.BAS"), 64u << 20); // sparse
     struct Case {
-        const char* file;
+        const char* line;
         const char* message;
     } cases[] = {
-        {"PIPE.BAS", "C:\\INV\\PIPE.BAS is not a file (a folder, device or pipe)"},
-        {"FOLDER.BAS", "C:\\INV\\FOLDER.BAS is not a file (a folder, device or pipe)"},
-        {"ZERO.BAS", "C:\\INV\\ZERO.BAS is not a file (a folder, device or pipe)"},
-        {"HUGE.BAS", "C:\\INV\\HUGE.BAS is too large (67108864 bytes; at most 16777216)"},
+        {"Module=modOdd; PIPE.BAS", "C:\\INV\\PIPE.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; FOLDER.BAS",
+         "C:\\INV\\FOLDER.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; ZERO.BAS", "C:\\INV\\ZERO.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; HUGE.BAS",
+         "C:\\INV\\HUGE.BAS is too large (67108864 bytes; at most 16777216)"},
+        {"Form=Gone.frm", "File not found: C:\\INV\\Gone.frm"},
+        {"Class=clsGone; ..\\LIB\\GONE.CLS", "File not found: C:\\INV\\..\\LIB\\GONE.CLS"},
+        {"Form=notes.txt", "not a form, module or class: notes.txt"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        disk.write("C:\\INV\\Odd.vbp",
-                   "Module=modStock; STOCK.BAS\r\nModule=modOdd; " + std::string(c.file) + "\r\n");
+        SCOPED_TRACE(c.line);
+        // The line that cannot be opened stands between others; the project is saved back.
+        const std::string vbp =
+            "Module=modStock; STOCK.BAS\r\n" + std::string(c.line) +
+            "\r\nForm=frmStock.frm\r\n"
+            "Object={00028C01-0000-0000-0000-000000000046}#1.0#0; DBGRID32.OCX\r\n"
+            "Object={0BA686C6-F7D3-101A-993E-0000C0EF6F5E}#1.0#0; THREED32.OCX\r\nName=\"Odd\"\r\n";
+        disk.write("C:\\INV\\Odd.vbp", vbp);
         ASSERT_TRUE(env.OpenProject("C:\\INV\\Odd.vbp"));
         EXPECT_THAT(env.TakeMessages(),
                     ElementsAre(std::string("C:\\INV\\Odd.vbp(2): ") + c.message));
-        EXPECT_EQ(env.Components().size(), 1u);
+        EXPECT_EQ(env.Components().size(), 2u);
+        env.Project().modified = true;
+        ASSERT_TRUE(env.SaveProject().ok);
+        EXPECT_EQ(disk.read("C:\\INV\\Odd.vbp"), vbp);
     }
+    // A .mak listing bare names, read with LF line ends, keeps the missing one too.
+    disk.write("C:\\INV\\OLD.MAK", "STOCK.BAS\nMISSING.FRM\nFRMSTOCK.FRM\nTHREED.VBX\n");
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\OLD.MAK"));
+    EXPECT_THAT(env.TakeMessages(),
+                ElementsAre(HasSubstr("C:\\INV\\OLD.MAK(2): File not found: ")));
+    ASSERT_TRUE(env.SaveProject().ok);
+    EXPECT_EQ(disk.read("C:\\INV\\OLD.MAK"),
+              "STOCK.BAS\r\nMISSING.FRM\r\nFRMSTOCK.FRM\r\nTHREED.VBX\r\n");
+}
+
+TEST_F(ProjectFilesTest, RemovingOrRenamingAComponentChangesOnlyItsLine) {
+    WriteInventory(disk, false);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    env.RemoveComponent(env.FindComponent("modStock"));
+    ASSERT_TRUE(env.SaveComponentAs(env.FindComponent("frmStock"), "C:\\INV\\frmStore.frm").ok);
+    ASSERT_TRUE(env.SaveProject().ok);
+    std::string expected = CrLf(kInventoryVbp);
+    expected.replace(0, expected.find("Object="), "Form=frmStore.frm\r\n");
+    EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), expected);
 }
 
 TEST_F(ProjectFilesTest, AFormAndItsCompanionAreWrittenTogetherOrNotAtAll) {
