@@ -26,6 +26,7 @@ public:
 
     bool modified = false;    // changed since read or saved
     bool incomplete = false;  // not read completely: never written
+    bool binary = false;      // saved in the binary format (incomplete too)
     bool finalNewline = true; // the file ended with a line end
 
     bool IsForm() const { return kind == ComponentKind::Form; }

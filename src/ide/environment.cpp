@@ -167,6 +167,9 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
             names.push_back(ResolveAgainst(folder, line.componentFile));
     for (auto& [cookie, receiver] : std::vector(fileReceivers_))
         receiver->BeforeLoadFile(names);
+    if (std::none_of(into.lines.begin(), into.lines.end(),
+                     [](const ProjectData::Line& line) { return !line.componentFile.empty(); }))
+        Message(path + ": lists no form or module");
     std::vector<std::string> unopened = UnopenedComponents(into);
     if (!unopened.empty()) {
         std::string list;
@@ -388,7 +391,9 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
         return result;
     }
     if (component->incomplete) {
-        result.message = component->path + " was not read completely and is not written";
+        result.message = component->binary
+                             ? BinaryFormatMessage(component->path)
+                             : component->path + " was not read completely and is not written";
         Message(result.message);
         return result;
     }

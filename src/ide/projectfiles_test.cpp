@@ -525,6 +525,54 @@ TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByNameAndStaysListed) {
               "STOCK.BAS\r\nMISSING.FRM\r\nFRMSTOCK.FRM\r\nTHREED.VBX\r\n");
 }
 
+// What the older versions wrote when "Save As Text" was left unchecked: a binary description
+// of the form (names and values between length bytes and NULs), then the code.
+std::string BinaryForm(const std::string& name) {
+    std::string bytes("\xfc\x03\x00\x00\x01\x00", 6);
+    bytes += std::string(1, static_cast<char>(name.size())) + name + std::string("\x00\x0b", 2);
+    bytes += "Main Window" + std::string("\x00\x02\x06\x00\xff\xff\x00\x00", 8);
+    bytes += std::string("\x05\x00", 2) + "Text1" + std::string(20, '\0');
+    bytes += "\x1a\x02\x00Sub Form_Load ()\r\n\x01\x00  Text1.Text = \"\"\r\nEnd Sub\r\n";
+    return bytes;
+}
+
+TEST_F(ProjectFilesTest, ABinaryFormIsNamedOnceAndNeverWritten) {
+    disk.write("C:\\PHONE\\PHONE.MAK", kPhoneMak);
+    disk.write("C:\\PHONE\\PHONE.FRM", BinaryForm("frmPhone"));
+    disk.write("C:\\PHONE\\PHONE.BAS", BinaryForm("Module1"));
+    ASSERT_TRUE(env.OpenProject("C:\\PHONE\\PHONE.MAK"));
+    EXPECT_THAT(env.TakeMessages(),
+                ElementsAre("C:\\PHONE\\PHONE.FRM is saved in the binary format and will not "
+                            "be written",
+                            "C:\\PHONE\\PHONE.BAS is saved in the binary format and will not "
+                            "be written"));
+    auto form = env.Components().at(0);
+    EXPECT_TRUE(form->binary);
+    form->modified = true;
+    SaveResult r = env.SaveComponent(form);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message,
+              "C:\\PHONE\\PHONE.FRM is saved in the binary format and will not be written");
+    EXPECT_EQ(disk.read("C:\\PHONE\\PHONE.FRM"), BinaryForm("frmPhone"));
+    // The project keeps listing it.
+    ASSERT_TRUE(env.SaveProject().ok);
+    EXPECT_EQ(disk.read("C:\\PHONE\\PHONE.MAK"), CrLf(kPhoneMak));
+}
+
+TEST_F(ProjectFilesTest, AProjectThatListsNoComponentSaysSo) {
+    for (const char* path : {"C:\\P\\EMPTY.MAK", "C:\\P\\Empty.vbp"}) {
+        SCOPED_TRACE(path);
+        disk.write(path, "ProjWinSize = 152,402,248,215\r\nProjWinShow = 2\r\n");
+        ASSERT_TRUE(env.OpenProject(path));
+        EXPECT_THAT(env.TakeMessages(),
+                    ElementsAre(std::string(path) + ": lists no form or module"));
+        EXPECT_TRUE(env.Components().empty());
+    }
+    WriteInventory(disk, true);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    EXPECT_THAT(env.TakeMessages(), ElementsAre());
+}
+
 TEST_F(ProjectFilesTest, RemovingOrRenamingAComponentChangesOnlyItsLine) {
     WriteInventory(disk, false);
     ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
