@@ -29,7 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-
 std::string Extension(ComponentKind kind) {
     switch (kind) {
     case ComponentKind::Form:
@@ -128,7 +127,17 @@ void Instance::Exit() {
     order_.clear();
 }
 
-bool Instance::Open(const std::string& path) {
+bool Instance::Open(const std::string& path, bool* cancelled) {
+    if (cancelled) {
+        *cancelled = false;
+    }
+    if (!AskToSaveChanges()) {
+        if (cancelled) {
+            *cancelled = true;
+        }
+        ShowMessages();
+        return false;
+    }
     bool ok = model_->OpenProject(path);
     ShowMessages();
     return ok;
@@ -258,6 +267,11 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 void Instance::Run(Command command) {
     FollowActivation();
     switch (command) {
+    case Command::NewProject:
+        if (AskToSaveChanges()) {
+            model_->NewProject();
+        }
+        break;
     case Command::OpenProject:
         OpenProjectDialog();
         break;
@@ -384,23 +398,32 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
     return result.ok;
 }
 
+namespace {
+
+int AskSaveQuestion(const std::string& file) {
+    return dialogs::MsgBox("Save changes to '" + file + "'?",
+                           dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
+}
+
+} // namespace
+
+bool Instance::AskToSave(const std::shared_ptr<Component>& c) {
+    if (!c->modified) {
+        return true;
+    }
+    int answer = AskSaveQuestion(c->path.empty() ? c->name : BaseName(c->path));
+    return answer == dialogs::vbNo || (answer == dialogs::vbYes && SaveWithDialogs(c));
+}
+
 bool Instance::AskToSaveChanges() {
-    auto ask = [](const std::string& file) {
-        return dialogs::MsgBox("Save changes to '" + file + "'?",
-                               dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
-    };
     for (const std::shared_ptr<Component>& c : model_->Components()) {
-        if (!c->modified) {
-            continue;
-        }
-        int answer = ask(c->path.empty() ? c->name : BaseName(c->path));
-        if (answer == dialogs::vbCancel || (answer == dialogs::vbYes && !SaveWithDialogs(c))) {
+        if (!AskToSave(c)) {
             return false;
         }
     }
     ProjectData& project = model_->Project();
     if (project.modified && !project.path.empty()) {
-        int answer = ask(BaseName(project.path));
+        int answer = AskSaveQuestion(BaseName(project.path));
         if (answer == dialogs::vbCancel) {
             return false;
         }
@@ -415,7 +438,9 @@ bool Instance::AskToSaveChanges() {
 
 void Instance::RemoveFile() {
     if (std::shared_ptr<Component> component = CurrentComponent()) {
-        model_->RemoveComponent(component);
+        if (AskToSave(component)) {
+            model_->RemoveComponent(component);
+        }
     }
 }
 

@@ -494,6 +494,75 @@ TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
     }
 }
 
+// Another project, a new one, or taking the module out: the typed edit is asked about first,
+// once; Cancel or a failed save leaves everything as it was.
+TEST_F(InstanceTest, SwitchingAwayAsksOnceAboutATypedEdit) {
+    disk.write("C:\\OTHER\\Other.vbp", "Module=Module9; Module9.bas\r\n");
+    disk.write("C:\\OTHER\\Module9.bas", "Attribute VB_Name = \"Module9\"\r\n");
+    const std::string moduleBefore = disk.read("C:\\PROJ\\Module1.bas");
+    enum class Path { Open, New, Remove };
+    struct Answer {
+        const char* what;
+        int button;
+        bool failSave;
+    };
+    const Answer answers[] = {{"Yes", dialogs::vbYes, false},
+                              {"No", dialogs::vbNo, false},
+                              {"Cancel", dialogs::vbCancel, false},
+                              {"Yes, the save failing", dialogs::vbYes, true}};
+    for (Path path : {Path::Open, Path::New, Path::Remove}) {
+        for (const Answer& a : answers) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(path)) + " " + a.what);
+            disk.write("C:\\PROJ\\Module1.bas", moduleBefore);
+            ide.reset();
+            ide.emplace(options);
+            ide->Start();
+            ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+            auto module = ide->Model().FindComponent("Module1");
+            ide->Model().ShowCode(module, "Main");
+            ide->Model().SetSelection(module, 0, 0);
+            Send("' typed{ENTER}");
+            ASSERT_TRUE(module->modified);
+            dialogs::Script().clear();
+            if (path == Path::Open)
+                dialogs::Script().file("C:\\OTHER\\Other.vbp");
+            dialogs::Script().answer(a.button);
+            if (a.failSave) {
+                platform::fs::FailFrom(platform::fs::Op::Rename, 1);
+                dialogs::Script().answer(dialogs::vbOK); // the failure's message
+            }
+            Send(path == Path::Open ? "%FO" : path == Path::New ? "%FN" : "%FR");
+            platform::fs::ClearFaults();
+
+            std::vector<std::string> questions;
+            for (const dialogs::Asked& q : dialogs::Script().asked())
+                if (q.kind == dialogs::Kind::MsgBox)
+                    questions.push_back(q.text);
+            ASSERT_GE(questions.size(), 1u);
+            EXPECT_EQ(questions[0], "Save changes to 'Module1.bas'?");
+            EXPECT_EQ(questions.size(), a.failSave ? 2u : 1u);
+            EXPECT_EQ(dialogs::Script().pending(), 0u);
+            const bool saved = a.button == dialogs::vbYes && !a.failSave;
+            const bool switched = a.button == dialogs::vbNo || saved;
+            EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") != moduleBefore, saved);
+            if (saved) {
+                EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas").find("' typed\r\n"),
+                          moduleBefore.find("Sub Main"));
+            }
+            auto still = ide->Model().FindComponent("Module1");
+            EXPECT_EQ(still == nullptr, switched);
+            if (!switched) {
+                EXPECT_EQ(still, module);
+                EXPECT_TRUE(module->modified);
+                EXPECT_NE(ide->Model().CodeText(module).find("' typed"), std::string::npos);
+                EXPECT_EQ(ide->Model().Project().path, "C:\\PROJ\\Test.vbp");
+            } else if (path == Path::Open) {
+                EXPECT_TRUE(ide->Model().FindComponent("Module9"));
+            }
+        }
+    }
+}
+
 // A file added to the project: the project itself is asked for after its components.
 TEST_F(InstanceTest, ExitAsksToSaveTheChangedProjectLast) {
     disk.write("C:\\PROJ\\Module2.bas", "Attribute VB_Name = \"Module2\"\r\n");
@@ -605,6 +674,7 @@ TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
         EXPECT_FALSE(ide->Model().FindComponent("Form1")) << click;
         EXPECT_TRUE(ide->Model().FindComponent("Module1")) << click;
         EXPECT_TRUE(ide->CodeWindowOf(module)) << click;
+        dialogs::Script().answer(dialogs::vbNo); // the changed project, when it is opened again
     }
 }
 
