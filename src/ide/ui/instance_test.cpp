@@ -428,6 +428,46 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 
+// The window shows the active form of the open project, and only it takes what is typed.
+TEST_F(InstanceTest, PropertiesWindowFollowsTheActiveProjectAndForm) {
+    disk.write("C:\\OTHER\\Other.vbp", "Form=Second.frm\r\n");
+    std::string second = kForm;
+    for (std::string from : {"Form1", "Command1"}) {
+        for (size_t at = second.find(from); at != std::string::npos; at = second.find(from))
+            second.replace(at, from.size(), from == "Form1" ? "frmSecond" : "cmdSecond");
+    }
+    disk.write("C:\\OTHER\\Second.frm", second);
+    auto* grid = ide->Properties()->findChild<QTableWidget*>("grdProperties");
+    auto caption = [&]() -> QTableWidgetItem* {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == "Caption")
+                return grid->item(r, 1);
+        return nullptr;
+    };
+    ide->Model().ShowDesigner(form);
+    form->design->Select({form->design->Find("Command1")});
+    ide->Model().Touch(form, ide::Change::Selection);
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties - Command1");
+
+    ide->ActivateChild(ide->Properties());
+    dialogs::Script().file("C:\\OTHER\\Other.vbp");
+    Send("%FO");
+    QApplication::processEvents();
+    ASSERT_EQ(ide->Model().Project().path, "C:\\OTHER\\Other.vbp");
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties");
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(vbrt::CStr(form->design->Find("Command1")->Get("Caption")), "OK");
+
+    auto next = ide->Model().FindComponent("frmSecond");
+    ide->Model().ShowDesigner(next);
+    QApplication::processEvents();
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties - frmSecond");
+    ASSERT_TRUE(caption());
+    caption()->setText("Second form");
+    EXPECT_EQ(vbrt::CStr(next->design->Root().Get("Caption")), "Second form");
+    EXPECT_EQ(vbrt::CStr(form->design->Root().Get("Caption")), "Form1");
+}
+
 // File Exit and closing the main window ask for each changed component, then the project.
 TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
     const std::string formBefore = disk.read("C:\\PROJ\\Form1.frm");
