@@ -365,6 +365,13 @@ std::vector<std::shared_ptr<DesignControl>> ReadControlBlocks(const std::string&
     std::string name = "clipboard";
     Reader r{lines, name, messages};
     r.customAllowed = customAllowed;
+    // Every line of every block is text: a control byte anywhere refuses the whole paste.
+    CheckTextLines(lines, name, messages, r.incomplete);
+    for (const std::string& line : lines)
+        if (line.find_first_of("\r\x1a") != std::string::npos)
+            vbrt::Raise(380);
+    if (r.incomplete)
+        vbrt::Raise(380);
     std::vector<std::shared_ptr<DesignControl>> out;
     while (r.pos < lines.size()) {
         std::string_view t = TrimBlanks(lines[r.pos]);
