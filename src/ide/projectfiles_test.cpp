@@ -584,6 +584,24 @@ TEST_F(ProjectFilesTest, RemovingOrRenamingAComponentChangesOnlyItsLine) {
     EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), expected);
 }
 
+TEST_F(ProjectFilesTest, AFormOrCompanionChangedOnDiskIsNamed) {
+    WriteInventory(disk, false);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    auto stock = env.FindComponent("frmStock");
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre());
+    disk.write("C:\\INV\\STOCK.frx", "other grid state");
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre("C:\\INV\\STOCK.frx"));
+    disk.write("C:\\INV\\frmStock.frm", CrLf(kStockFrm)); // the same form, other line ends
+    EXPECT_THAT(env.ChangedOnDisk(stock),
+                ElementsAre("C:\\INV\\frmStock.frm", "C:\\INV\\STOCK.frx"));
+    stock->modified = true;
+    ASSERT_TRUE(env.SaveComponent(stock).ok);
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre());
+    EXPECT_FALSE(env.ProjectChangedOnDisk());
+    disk.write("C:\\INV\\Inventry.vbp", "Form=frmStock.frm\r\n");
+    EXPECT_TRUE(env.ProjectChangedOnDisk());
+}
+
 TEST_F(ProjectFilesTest, AFormAndItsCompanionAreWrittenTogetherOrNotAtAll) {
     using platform::fs::Op;
     WriteInventory(disk, true);

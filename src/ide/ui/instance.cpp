@@ -387,6 +387,11 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
         }
         result = model_->SaveComponentAs(component, dialog.FileName);
     } else {
+        for (const std::string& file : model_->ChangedOnDisk(component)) {
+            if (!MayReplaceChanged(file)) {
+                return false;
+            }
+        }
         result = model_->SaveComponent(component);
     }
     // A reason the model reports already is shown once, with its messages.
@@ -406,6 +411,13 @@ int AskSaveQuestion(const std::string& file) {
 }
 
 } // namespace
+
+bool Instance::MayReplaceChanged(const std::string& file) {
+    return dialogs::MsgBox("The file " + file +
+                               " has changed on disk since it was read.\nDo you want to replace "
+                               "it?",
+                           dialogs::vbYesNo | dialogs::vbExclamation, kTitle) == dialogs::vbYes;
+}
 
 bool Instance::AskToSave(const std::shared_ptr<Component>& c) {
     if (!c->modified) {
@@ -428,6 +440,9 @@ bool Instance::AskToSaveChanges() {
             return false;
         }
         if (answer == dialogs::vbYes) {
+            if (model_->ProjectChangedOnDisk() && !MayReplaceChanged(project.path)) {
+                return false;
+            }
             if (!model_->SaveProject().ok) {
                 return false; // the model's message tells why
             }

@@ -113,6 +113,9 @@ private:
     bool AskToSaveChanges();
     // The same question for one component about to leave the project.
     bool AskToSave(const std::shared_ptr<Component>& component);
+    // Before a save over a file that another program changed since it was read: true to
+    // replace it.
+    bool MayReplaceChanged(const std::string& file);
     void RemoveFile();
     void OpenProjectDialog();
     void StartFind();

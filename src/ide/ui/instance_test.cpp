@@ -603,6 +603,47 @@ TEST_F(InstanceTest, SwitchingAwayAsksOnceAboutATypedEdit) {
     }
 }
 
+// Another program saved the file meanwhile: saving over it asks first; No keeps its bytes.
+TEST_F(InstanceTest, SavingOverAFileChangedOnDiskAsksFirst) {
+    auto module = ide->Model().FindComponent("Module1");
+    const std::string theirs = "Attribute VB_Name = \"Module1\"\r\n' saved by another program\r\n";
+    for (int answer : {dialogs::vbNo, dialogs::vbYes}) {
+        SCOPED_TRACE(answer);
+        disk.write("C:\\PROJ\\Module1.bas", theirs);
+        ide->Model().ShowCode(module, "Main");
+        ide->Model().SetSelection(module, 0, 0);
+        ide->Model().ReplaceSelection("' mine\r\n");
+        dialogs::Script().clear();
+        dialogs::Script().answer(answer);
+        Send("%FS");
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(dialogs::Script().asked()[0].text,
+                  "The file C:\\PROJ\\Module1.bas has changed on disk since it was read.\n"
+                  "Do you want to replace it?");
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, dialogs::vbYesNo | dialogs::vbExclamation);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") == theirs, answer == dialogs::vbNo);
+        EXPECT_EQ(module->modified, answer == dialogs::vbNo);
+    }
+    // Written by the environment itself, the file is not asked about again.
+    ide->Model().ReplaceSelection("' again\r\n");
+    dialogs::Script().clear();
+    Send("%FS");
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+    EXPECT_FALSE(module->modified);
+
+    // The project file too, when Exit saves it; No stays.
+    ide->Model().Project().modified = true;
+    disk.write("C:\\PROJ\\Test.vbp", "Form=Form1.frm\r\nName=\"Theirs\"\r\n");
+    dialogs::Script().answer(dialogs::vbYes).answer(dialogs::vbNo);
+    Send("%FX");
+    EXPECT_FALSE(ide->Exited());
+    EXPECT_EQ(disk.read("C:\\PROJ\\Test.vbp"), "Form=Form1.frm\r\nName=\"Theirs\"\r\n");
+    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
+    EXPECT_EQ(dialogs::Script().asked()[1].text,
+              "The file C:\\PROJ\\Test.vbp has changed on disk since it was read.\n"
+              "Do you want to replace it?");
+}
+
 // A file added to the project: the project itself is asked for after its components.
 TEST_F(InstanceTest, ExitAsksToSaveTheChangedProjectLast) {
     disk.write("C:\\PROJ\\Module2.bas", "Attribute VB_Name = \"Module2\"\r\n");
