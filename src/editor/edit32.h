@@ -73,6 +73,9 @@ private:
     void OpenFileDialog(const std::string& filter, bool moduleMode);
     std::string GetSaveFileName();
     bool SaveWholeText(const std::string& path);
+    // Before a whole-file save over the file opened: when another program changed it since,
+    // asks whether to replace it.
+    bool MayReplaceChanged(const std::string& path);
     bool SaveSection(const std::string& path);
     // Indexes the file's bytes and shows its first section; false (reported) when the file
     // can't be indexed, and then the editor keeps the file, mode and text it had.
