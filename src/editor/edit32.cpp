@@ -308,7 +308,22 @@ void frmEdit32::Form_QueryUnload(int& cancel, int) {
     }
 }
 
+void frmEdit32::Form_QueryEndSession(int& cancel) {
+    if (!asked_ && mTextChanged) {
+        if (!AskToSave(mFilePath)) {
+            cancel = 1;
+            return;
+        }
+        asked_ = true; // agreed: the unload as the program ends asks no more
+    }
+}
+
+void frmEdit32::Form_EndSessionCancelled() {
+    asked_ = false;
+}
+
 void frmEdit32::Form_Unload(int&) {
+    asked_ = false;
     core::modMain().gEditorOpen = false;
     core::ClearFormLoaded("frmEdit32");
     MenuLines().erase(this);

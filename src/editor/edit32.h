@@ -64,6 +64,8 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_QueryEndSession(int& cancel) override;
+    void Form_EndSessionCancelled() override;
     void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
 

@@ -12,6 +12,7 @@
 #include "ide/ui/textedit.h"
 #include "ide/ui/toolboxwindow.h"
 #include "platform/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
@@ -287,7 +288,8 @@ void Instance::Run(Command command) {
         windows::Activate(windows::HandleOf(print_));
         break;
     case Command::Exit:
-        if (!AskToSaveChanges()) {
+        // The whole program ends, or nothing: every window that holds changes is asked first.
+        if (!AskToSaveChanges() || !platform::forms::QueryEndSession()) {
             break;
         }
         Exit();
