@@ -4,6 +4,7 @@
 
 #include "ide/value.h"
 #include "platform/fs.h"
+#include "testsupport/smalldisk.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/testenv.h"
 
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace ide {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -582,6 +585,50 @@ TEST_F(ProjectFilesTest, RemovingOrRenamingAComponentChangesOnlyItsLine) {
     std::string expected = CrLf(kInventoryVbp);
     expected.replace(0, expected.find("Object="), "Form=frmStore.frm\r\n");
     EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), expected);
+}
+
+// A disk that is full and stays full: the form and its companion keep their bytes, the message
+// names the form, and no work file is left; by fault injection, and on a real full disk where
+// a small one can be mounted.
+TEST_F(ProjectFilesTest, SavingAFormWithItsCompanionOnAFullDiskLosesNothing) {
+    auto saveOnFullDisk = [&](const std::string& folder, const std::function<void()>& fill) {
+        const std::string frm = folder + "\\frmStock.frm", frx = folder + "\\STOCK.frx";
+        ASSERT_TRUE(env.OpenProject(folder + "\\Inventry.vbp"));
+        env.TakeMessages();
+        auto stock = env.FindComponent("frmStock");
+        stock->design->Find("cmdRows")->Set("Caption", Value("Every row"));
+        stock->design->frx = std::string(8000, 'g');
+        fill();
+        SaveResult r = env.SaveComponent(stock);
+        platform::fs::ClearFaults();
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(env.TakeMessages(),
+                    ElementsAre(AnyOf(frm + ": Disk full: " + frm, frm + ": Disk full: " + frx)));
+        EXPECT_EQ(disk.read(frm), CrLf(kStockFrm));
+        EXPECT_EQ(disk.read(frx), kGridBlob);
+        EXPECT_TRUE(stock->modified);
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(disk.native(folder)))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_THAT(names, ElementsAre("Inventry.vbp", "STOCK.BAS", "STOCK.frx", "frmStock.frm"));
+    };
+    WriteInventory(disk, true);
+    for (int nth : {1, 2}) { // the form's text, or the companion's
+        SCOPED_TRACE(nth);
+        saveOnFullDisk("C:\\INV", [nth] {
+            platform::fs::FailFrom(platform::fs::Op::Write, nth, platform::fs::kDiskFull);
+        });
+    }
+
+    testsupport::SmallDisk small(disk, "C:\\DISK");
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    for (const char* file : {"Inventry.vbp", "frmStock.frm", "STOCK.frx", "STOCK.BAS"})
+        disk.write(std::string("C:\\DISK\\INV\\") + file,
+                   disk.read(std::string("C:\\INV\\") + file));
+    saveOnFullDisk("C:\\DISK\\INV", [&] { small.fill(); });
 }
 
 TEST_F(ProjectFilesTest, AFormOrCompanionChangedOnDiskIsNamed) {
