@@ -116,8 +116,12 @@ TEST_F(ProgramExit, ExitWithATypedTextInTheEditorEndsAllOrNothing) {
             platform::fs::FailFrom(platform::fs::Op::Write, 1, platform::fs::kDiskFull);
             dialogs::Script().answer(dialogs::vbOK); // the failure's message
         }
-        platform::windows::AppActivate("Sample - Microsoft Visual Basic [design]");
-        platform::keys::SendKeys("%FX", true);
+        if (c.button == dialogs::vbNo) {
+            ide->Main()->close(); // the main window's close box asks the same
+        } else {
+            platform::windows::AppActivate("Sample - Microsoft Visual Basic [design]");
+            platform::keys::SendKeys("%FX", true);
+        }
         platform::fs::ClearFaults();
         platform::events::DoEvents();
 
