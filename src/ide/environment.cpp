@@ -141,6 +141,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
             std::string frxPath = FolderOf(path) + c->design->frxFileName;
             try {
                 c->design->frx = disk::ReadBytes(frxPath);
+                c->onDisk[frxPath] = disk::Digest(c->design->frx);
             } catch (const vbrt::VbError& e) {
                 Message(path + ": " + e.description());
                 c->incomplete = true;
@@ -151,6 +152,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
                          listedName.empty() ? BaseWithoutExtension(path) : listedName, messages_);
     }
     c->path = path;
+    c->onDisk[path] = disk::Digest(bytes);
     std::shared_ptr<Component> shared(std::move(c));
     WireComponent(shared);
     return shared;
@@ -159,6 +161,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
 bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
     std::string bytes = disk::ReadBytes(path);
     into.path = path;
+    into.onDisk = disk::Digest(bytes);
     ReadProjectFile(bytes, EndsWithNoCase(path, ".mak"), into);
     std::vector<std::string> names;
     std::string folder = FolderOf(path);
@@ -167,6 +170,9 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
             names.push_back(ResolveAgainst(folder, line.componentFile));
     for (auto& [cookie, receiver] : std::vector(fileReceivers_))
         receiver->BeforeLoadFile(names);
+    if (std::none_of(into.lines.begin(), into.lines.end(),
+                     [](const ProjectData::Line& line) { return !line.componentFile.empty(); }))
+        Message(path + ": lists no form or module");
     std::vector<std::string> unopened = UnopenedComponents(into);
     if (!unopened.empty()) {
         std::string list;
@@ -287,6 +293,7 @@ void Environment::RemoveComponent(const std::shared_ptr<Component>& component) {
         return;
     ForgetComponent(component);
     project_.components.erase(it);
+    DropComponentLines(project_, component->path);
     project_.modified = true;
     if (component->design)
         component->design->onChange = nullptr;
@@ -387,7 +394,9 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
         return result;
     }
     if (component->incomplete) {
-        result.message = component->path + " was not read completely and is not written";
+        result.message = component->binary
+                             ? BinaryFormatMessage(component->path)
+                             : component->path + " was not read completely and is not written";
         Message(result.message);
         return result;
     }
@@ -413,6 +422,8 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
     try {
         disk::WriteTogether(writes);
         result.ok = true;
+        for (const auto& [path, bytes] : writes)
+            component->onDisk[path] = disk::Digest(bytes);
     } catch (const vbrt::VbError& e) {
         result.message = component->path + ": " + e.description();
         Message(result.message);
@@ -450,6 +461,7 @@ SaveResult Environment::SaveComponentAs(const std::shared_ptr<Component>& compon
             d.frxFileName = newFrx;
         }
     }
+    MoveComponentLines(project_, *component, component->path, path);
     component->path = path;
     project_.modified = true;
     return SaveComponent(component);
@@ -466,12 +478,14 @@ SaveResult Environment::SaveProject() {
         return result;
     }
     result.files.push_back(project_.path);
-    result.ok = WriteFile(project_.path, WriteProjectFile(project_));
+    std::string written = WriteProjectFile(project_);
+    result.ok = WriteFile(project_.path, written);
     FireAfterWriteFile(project_.path, result.ok);
     if (result.ok) {
         project_.modified = false;
+        project_.onDisk = disk::Digest(written);
         // Lines now stand as written.
-        std::string bytes = WriteProjectFile(project_);
+        std::string bytes = written;
         ProjectData reread;
         ReadProjectFile(bytes, project_.mak, reread);
         project_.lines = reread.lines;
@@ -482,9 +496,30 @@ SaveResult Environment::SaveProject() {
 }
 
 SaveResult Environment::SaveProjectAs(const std::string& path) {
+    if (!EqualsNoCase(path, project_.path))
+        project_.onDisk = 0;
     project_.path = path;
     Notify(Change::Project);
     return SaveProject();
+}
+
+std::vector<std::string>
+Environment::ChangedOnDisk(const std::shared_ptr<Component>& component) const {
+    std::vector<std::string> changed;
+    if (!component || component->path.empty())
+        return changed;
+    std::vector<std::string> files = {component->path};
+    if (component->IsForm() && !component->design->frxFileName.empty())
+        files.push_back(FolderOf(component->path) + component->design->frxFileName);
+    for (const std::string& file : files)
+        for (const auto& [path, digest] : component->onDisk)
+            if (EqualsNoCase(path, file) && disk::ChangedSince(file, digest))
+                changed.push_back(file);
+    return changed;
+}
+
+bool Environment::ProjectChangedOnDisk() const {
+    return !project_.path.empty() && disk::ChangedSince(project_.path, project_.onDisk);
 }
 
 // ----- windows -----

@@ -112,6 +112,10 @@ public:
                                const std::string& path);
     SaveResult SaveProject();
     SaveResult SaveProjectAs(const std::string& path);
+    // The files a save of the component (or of the project) would write that another program
+    // changed since the environment read or wrote them.
+    std::vector<std::string> ChangedOnDisk(const std::shared_ptr<Component>& component) const;
+    bool ProjectChangedOnDisk() const;
 
     // ----- windows -----
     // Open windows, front (active) first.

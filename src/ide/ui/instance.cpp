@@ -12,6 +12,7 @@
 #include "ide/ui/textedit.h"
 #include "ide/ui/toolboxwindow.h"
 #include "platform/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
@@ -131,7 +132,17 @@ void Instance::Exit() {
     order_.clear();
 }
 
-bool Instance::Open(const std::string& path) {
+bool Instance::Open(const std::string& path, bool* cancelled) {
+    if (cancelled) {
+        *cancelled = false;
+    }
+    if (!AskToSaveChanges()) {
+        if (cancelled) {
+            *cancelled = true;
+        }
+        ShowMessages();
+        return false;
+    }
     bool ok = model_->OpenProject(path);
     ShowMessages();
     return ok;
@@ -261,6 +272,11 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 void Instance::Run(Command command) {
     FollowActivation();
     switch (command) {
+    case Command::NewProject:
+        if (AskToSaveChanges()) {
+            model_->NewProject();
+        }
+        break;
     case Command::OpenProject:
         OpenProjectDialog();
         break;
@@ -276,7 +292,8 @@ void Instance::Run(Command command) {
         windows::Activate(windows::HandleOf(print_));
         break;
     case Command::Exit:
-        if (!AskToSaveChanges()) {
+        // The whole program ends, or nothing: every window that holds changes is asked first.
+        if (!AskToSaveChanges() || !platform::forms::QueryEndSession()) {
             break;
         }
         Exit();
@@ -376,6 +393,11 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
         }
         result = model_->SaveComponentAs(component, dialog.FileName);
     } else {
+        for (const std::string& file : model_->ChangedOnDisk(component)) {
+            if (!MayReplaceChanged(file)) {
+                return false;
+            }
+        }
         result = model_->SaveComponent(component);
     }
     // A reason the model reports already is shown once, with its messages.
@@ -387,27 +409,46 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
     return result.ok;
 }
 
+namespace {
+
+int AskSaveQuestion(const std::string& file) {
+    return dialogs::MsgBox("Save changes to '" + file + "'?",
+                           dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
+}
+
+} // namespace
+
+bool Instance::MayReplaceChanged(const std::string& file) {
+    return dialogs::MsgBox("The file " + file +
+                               " has changed on disk since it was read.\nDo you want to replace "
+                               "it?",
+                           dialogs::vbYesNo | dialogs::vbExclamation, kTitle) == dialogs::vbYes;
+}
+
+bool Instance::AskToSave(const std::shared_ptr<Component>& c) {
+    if (!c->modified) {
+        return true;
+    }
+    int answer = AskSaveQuestion(c->path.empty() ? c->name : BaseName(c->path));
+    return answer == dialogs::vbNo || (answer == dialogs::vbYes && SaveWithDialogs(c));
+}
+
 bool Instance::AskToSaveChanges() {
-    auto ask = [](const std::string& file) {
-        return dialogs::MsgBox("Save changes to '" + file + "'?",
-                               dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
-    };
     for (const std::shared_ptr<Component>& c : model_->Components()) {
-        if (!c->modified) {
-            continue;
-        }
-        int answer = ask(c->path.empty() ? c->name : BaseName(c->path));
-        if (answer == dialogs::vbCancel || (answer == dialogs::vbYes && !SaveWithDialogs(c))) {
+        if (!AskToSave(c)) {
             return false;
         }
     }
     ProjectData& project = model_->Project();
     if (project.modified && !project.path.empty()) {
-        int answer = ask(BaseName(project.path));
+        int answer = AskSaveQuestion(BaseName(project.path));
         if (answer == dialogs::vbCancel) {
             return false;
         }
         if (answer == dialogs::vbYes) {
+            if (model_->ProjectChangedOnDisk() && !MayReplaceChanged(project.path)) {
+                return false;
+            }
             if (!model_->SaveProject().ok) {
                 return false; // the model's message tells why
             }
@@ -418,7 +459,9 @@ bool Instance::AskToSaveChanges() {
 
 void Instance::RemoveFile() {
     if (std::shared_ptr<Component> component = CurrentComponent()) {
-        model_->RemoveComponent(component);
+        if (AskToSave(component)) {
+            model_->RemoveComponent(component);
+        }
     }
 }
 

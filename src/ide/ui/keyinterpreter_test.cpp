@@ -95,7 +95,7 @@ TEST(KeyInterpreter, EnglishMenuKeysRunTheirLines) {
 TEST(KeyInterpreter, CaptionsWithOtherAccessKeysAreFollowed) {
     Sent s;
     s.host.bar[0].caption = "&Datei";
-    s.host.bar[0].items[2].caption = "Datei s&peichern";
+    s.host.bar[0].items[3].caption = "Datei s&peichern";
     s.Send("%FS");
     EXPECT_TRUE(s.host.ran.empty());
     EXPECT_EQ(s.host.windowKeys, "FS"); // no File menu: the keys go on to the window

@@ -92,7 +92,8 @@ Key Plain(int code, bool shift = false) {
 
 std::vector<MenuItem> DefaultMenuBar() {
     return {
-        Menu("&File", {Line("&Open Project...", Command::OpenProject), Separator(),
+        Menu("&File", {Line("&New Project", Command::NewProject),
+                       Line("&Open Project...", Command::OpenProject), Separator(),
                        Line("&Save File", Command::SaveFile, Ctrl(Qt::Key_S)),
                        Line("&Remove File", Command::RemoveFile), Separator(),
                        Line("&Print...", Command::Print, Ctrl(Qt::Key_P)), Separator(),

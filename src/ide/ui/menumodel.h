@@ -9,6 +9,7 @@ namespace ide {
 // What a menu line of the environment does.
 enum class Command {
     None,
+    NewProject,
     OpenProject,
     SaveFile,
     RemoveFile,

@@ -18,6 +18,8 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include <vector>
+
 namespace platform::forms {
 namespace {
 
@@ -190,6 +192,31 @@ void Form::SetVisible(bool visible) {
     } else {
         Hide();
     }
+}
+
+bool QueryEndSession() {
+    std::vector<QPointer<Form>> asked;
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        if (auto* form = dynamic_cast<Form*>(windows::Widget(h)); form && form->IsLoaded()) {
+            asked.emplace_back(form);
+        }
+    }
+    for (size_t i = 0; i < asked.size(); ++i) {
+        if (!asked[i] || !asked[i]->IsLoaded()) {
+            continue;
+        }
+        int cancel = 0;
+        asked[i]->Form_QueryEndSession(cancel);
+        if (cancel != 0) {
+            for (size_t j = 0; j < i; ++j) {
+                if (asked[j]) {
+                    asked[j]->Form_EndSessionCancelled();
+                }
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Form::Unload(int mode) {

@@ -52,6 +52,14 @@ protected:
         log.push_back("Unload");
         cancel = cancelUnload;
     }
+    void Form_QueryEndSession(int& cancel) override {
+        log.push_back("QueryEndSession");
+        cancel = cancelEnd;
+    }
+    void Form_EndSessionCancelled() override { log.push_back("EndSessionCancelled"); }
+
+public:
+    int cancelEnd = 0;
 };
 
 using Log = std::vector<std::string>;
@@ -127,6 +135,32 @@ TEST(Form, QueryUnloadOrUnloadCanCancel) {
     f.Show();
     EXPECT_EQ(f.log, (Log{"Load", "Resize", "Activate"}));
     EXPECT_TRUE(windows::IsWindow(f.hWnd()));
+}
+
+// Before the program ends every loaded form is asked, front first; one refusal calls the end
+// off for those that had agreed, and an unloaded form is not asked.
+TEST(Form, TheEndOfTheProgramAsksEveryLoadedForm) {
+    frmTest back, front, gone;
+    back.Show();
+    front.Show();
+    gone.Show();
+    gone.Unload();
+    front.cancelEnd = 0;
+    back.cancelEnd = 1;
+    front.Show(); // in front
+    for (frmTest* f : {&back, &front, &gone}) {
+        f->log.clear();
+    }
+    EXPECT_FALSE(QueryEndSession());
+    EXPECT_EQ(front.log, (Log{"QueryEndSession", "EndSessionCancelled"}));
+    EXPECT_EQ(back.log, (Log{"QueryEndSession"}));
+    EXPECT_EQ(gone.log, Log{});
+    EXPECT_TRUE(back.IsLoaded() && front.IsLoaded());
+    back.cancelEnd = 0;
+    back.log.clear();
+    EXPECT_TRUE(QueryEndSession());
+    EXPECT_EQ(back.log, (Log{"QueryEndSession"}));
+    EXPECT_TRUE(back.IsLoaded()); // ending the program is the caller's
 }
 
 TEST(Form, AReferenceLoadsTheFormAndUnloadingFreesItLater) {
