@@ -505,6 +505,7 @@ void frmEdit32::OpenFileDialog(const std::string& filter, bool moduleMode) {
         }
         OpenFile(CMDialog1->FileName, moduleMode);
         events::DoEvents();
+        txtEdit->SetFocus(); // typing goes on in the text, wherever the focus was before
     } catch (const std::exception&) {
         // a failing dialog changes nothing
     }

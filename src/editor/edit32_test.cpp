@@ -218,10 +218,12 @@ TEST_F(EditorTest, SelectionToolsPasteThroughTheEditMenu) {
 
 TEST_F(EditorTest, FileOpenWholeAndFailures) {
     disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    testsupport::Focus(ed->cbProc);
     dialogs::Script().file("C:\\A.BAS");
     Choose("mnuFileOpenBas");
     EXPECT_EQ(ed->txtEdit->Text(), "Sub A()\r\nEnd Sub\r\n");
     EXPECT_EQ(dialogs::Script().asked().back().text, "Program (*.bas)|*.bas");
+    EXPECT_TRUE(ed->txtEdit->hasFocus()) << "keys typed after the open reach the text";
 
     dialogs::Script().cancel();
     Choose("mnuModuleOpenBas");
