@@ -593,26 +593,75 @@ void Environment::ReplaceSelection(const std::string& text) {
     auto c = ActiveCodeComponent();
     if (!c)
         return;
+    const CodeView& v = View(c);
+    EditText(c, v.SelStart(), v.SelLength(), text, false);
+}
+
+void Environment::EditText(const std::shared_ptr<Component>& c, size_t from, size_t length,
+                           const std::string& text, bool typing) {
     CodeView& v = View(c);
     size_t start = ShownStart(c);
-    size_t length = ShownText(c).size();
-    size_t selStart = std::min(v.SelStart(), length);
-    size_t selLength = std::min(v.SelLength(), length - selStart);
+    size_t shownLength = ShownText(c).size();
+    size_t selStart = std::min(from, shownLength);
+    size_t selLength = std::min(length, shownLength - selStart);
     std::string insert = ToCrLf(text);
+    CodeEdit step;
+    step.at = start + selStart;
+    step.removed = c->code.Text().substr(step.at, selLength);
+    step.inserted = insert;
+    step.procedure = v.procedure;
+    step.anchor = start + std::min(v.anchor, shownLength);
+    step.caret = start + std::min(v.caret, shownLength);
     c->code.Replace(start + selStart, selLength, insert);
+    c->history.Record(std::move(step), typing);
     // The caret goes after the text; the section shown stays unless the caret left it.
     size_t caret = start + selStart + insert.size();
-    size_t section = c->code.Find(v.procedure).value_or(0);
-    const CodeSection* s = &c->code.Sections()[section];
-    if (caret < s->start || caret > s->start + s->length) {
-        section = c->code.SectionAt(caret);
-        s = &c->code.Sections()[section];
-    }
-    v.procedure = s->name;
-    v.anchor = v.caret = caret - s->start;
+    ShowOffsets(c, v.procedure, caret, caret);
     MarkModified(*c);
     Notify(Change::Code);
     Notify(Change::View);
+}
+
+void Environment::ShowOffsets(const std::shared_ptr<Component>& c, const std::string& procedure,
+                              size_t anchor, size_t caret) {
+    CodeView& v = View(c);
+    size_t first = std::min(anchor, caret), last = std::max(anchor, caret);
+    size_t section = c->code.Find(procedure).value_or(0);
+    const CodeSection* s = &c->code.Sections()[section];
+    if (first < s->start || last > s->start + s->length) {
+        section = c->code.SectionAt(first);
+        s = &c->code.Sections()[section];
+    }
+    v.procedure = s->name;
+    v.anchor = std::min(anchor - std::min(anchor, s->start), s->length);
+    v.caret = std::min(caret - std::min(caret, s->start), s->length);
+}
+
+bool Environment::Undo() {
+    auto c = ActiveCodeComponent();
+    std::optional<CodeEdit> step = c ? c->history.Undo() : std::nullopt;
+    if (!step)
+        return false;
+    c->code.Replace(step->at, step->inserted.size(), step->removed);
+    ShowOffsets(c, step->procedure, step->anchor, step->caret);
+    MarkModified(*c);
+    Notify(Change::Code);
+    Notify(Change::View);
+    return true;
+}
+
+bool Environment::Redo() {
+    auto c = ActiveCodeComponent();
+    std::optional<CodeEdit> step = c ? c->history.Redo() : std::nullopt;
+    if (!step)
+        return false;
+    c->code.Replace(step->at, step->removed.size(), step->inserted);
+    size_t caret = step->at + step->inserted.size();
+    ShowOffsets(c, step->procedure, caret, caret);
+    MarkModified(*c);
+    Notify(Change::Code);
+    Notify(Change::View);
+    return true;
 }
 
 void Environment::EditCopy() {
@@ -810,8 +859,10 @@ void Environment::NotifyMenus() {
 }
 
 void Environment::NotifyCode(const std::shared_ptr<Component>& component) {
-    if (component)
+    if (component) {
         MarkModified(*component);
+        component->history.Clear(); // changed from outside the code window
+    }
     Notify(Change::Code);
 }
 

@@ -29,7 +29,6 @@ namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
 
-
 std::string Extension(ComponentKind kind) {
     switch (kind) {
     case ComponentKind::Form:
@@ -246,8 +245,8 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
     }
     if (e.replace) {
         // The model puts the caret after the new text, in the section that then holds it.
-        model_->SetSelection(component, e.from, e.from + e.length);
-        model_->ReplaceSelection(e.insert);
+        const bool typed = key.text != 0 && !key.ctrl && !key.alt && e.insert.size() == 1;
+        model_->EditText(component, e.from, e.length, e.insert, typed);
         return;
     }
     model_->SetSelection(component, e.after.anchor, e.after.caret);
@@ -280,6 +279,12 @@ void Instance::Run(Command command) {
         if (options_.onExit) {
             options_.onExit();
         }
+        break;
+    case Command::Undo:
+        model_->Undo();
+        break;
+    case Command::Redo:
+        model_->Redo();
         break;
     case Command::Cut:
         model_->EditCut();

@@ -183,6 +183,45 @@ TEST_F(InstanceTest, CopyCutAndPasteTheSelectedCode) {
               "    Debug.Print \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
 }
 
+// Undo takes back one change at a time, newest first, and selects what it gave back; a run of
+// typed characters is one change; Redo does it again until something else is changed.
+TEST_F(InstanceTest, UndoAndRedoTakeBackCutsPastesAndTyping) {
+    const size_t line2 = std::string(kClick).find("    mCount");
+    const size_t line3 = std::string(kClick).find("    MsgBox");
+    ShowClick(line2, line3);
+    Send("%ET");
+    platform::clipboard::SetText("    Beep\r\n");
+    Send("%EP");
+    QWidget* editor = ide->CodeWindowOf(form)->Editor();
+    for (char c : std::string("Dim x")) {
+        QKeyEvent press(QEvent::KeyPress, std::toupper(static_cast<unsigned char>(c)),
+                        Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(editor, &press);
+    }
+    const std::string typed = "Private Sub Command1_Click()\r\n    Beep\r\nDim x    MsgBox";
+    EXPECT_EQ(ide->Model().ShownText(form).substr(0, typed.size()), typed);
+
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &undo); // the five letters at once
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("%EU"); // the paste, from the Edit menu
+    Send("^z");  // the cut: the line is back, and selected as it was
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+    EXPECT_EQ(Selected(), "    mCount = mCount + 1\r\n");
+    EXPECT_TRUE(form->modified);
+    Send("^z"); // nothing more to take back
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+
+    Send("^y%ER"); // the cut and the paste again
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("x"); // a new change at the caret: nothing left to do again
+    Send("^y");
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\nx    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+}
+
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
     ShowClick(0, 0);
     Send("' saved{ENTER}");

@@ -14,6 +14,8 @@ enum class Command {
     RemoveFile,
     Print,
     Exit,
+    Undo,
+    Redo,
     Cut,
     Copy,
     Paste,
