@@ -604,6 +604,24 @@ void Instance::CloseChild(QWidget* window) {
     }
 }
 
+QPoint Instance::FreeCodeWindowPlace() const {
+    // A step down and right from the last, as a cascade; the first place that no open code
+    // window holds.
+    constexpr int kSteps = 10, kStep = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        const QPoint place(120 + i * kStep, 170 + i * kStep);
+        const bool taken =
+            std::any_of(modelWindows_.begin(), modelWindows_.end(), [&](const ModelWindow& m) {
+                return m.ref.kind == WindowKind::Code && m.widget &&
+                       m.widget->frameGeometry().topLeft() == place;
+            });
+        if (!taken) {
+            return place;
+        }
+    }
+    return {120, 170};
+}
+
 void Instance::SyncWindows() {
     const std::vector<WindowRef>& open = model_->Windows();
     // Closed in the model: gone.
@@ -630,6 +648,7 @@ void Instance::SyncWindows() {
         QWidget* w = nullptr;
         if (it->kind == WindowKind::Code) {
             w = new CodeWindow(*this, it->component);
+            w->move(FreeCodeWindowPlace());
             Register(w, "VBCodeWin");
         } else {
             w = new DesignerWindow(*this, it->component);

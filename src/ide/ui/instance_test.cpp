@@ -222,6 +222,20 @@ TEST_F(InstanceTest, UndoAndRedoTakeBackCutsPastesAndTyping) {
               "Private Sub Command1_Click()\r\n    Beep\r\nx    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
 }
 
+// Each new code window opens a step down and right from the others, not on their spot; a
+// closed one's place is taken again.
+TEST_F(InstanceTest, NewCodeWindowsOpenStaggered) {
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowCode(form, "");
+    ide->Model().ShowCode(module, "");
+    const QPoint first = ide->CodeWindowOf(form)->frameGeometry().topLeft();
+    const QPoint second = ide->CodeWindowOf(module)->frameGeometry().topLeft();
+    EXPECT_EQ(second - first, QPoint(24, 24));
+    ide->Model().CloseWindow({ide::WindowKind::Code, form});
+    ide->Model().ShowCode(form, "");
+    EXPECT_EQ(ide->CodeWindowOf(form)->frameGeometry().topLeft(), first);
+}
+
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
     ShowClick(0, 0);
     Send("' saved{ENTER}");
