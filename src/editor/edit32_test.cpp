@@ -19,6 +19,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/fs.h"
 #include "platform/keys.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -242,6 +243,24 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     dialogs::Script().file("C:\\EMPTY.TXT");
     Choose("mnuFileSaveAs");
     EXPECT_EQ(disk.read("C:\\EMPTY.TXT"), "\r\n");
+}
+
+// File Open and Module Open take a full path typed into their dialog with the focus in the name
+// box, as a person types it, wherever the dialog opened.
+TEST_F(EditorTest, OpenTakesAFullPathTypedIntoTheDialog) {
+    disk.write("C:\\PROJ\\STRFUNCS.BAS", "Sub Trim2()\r\nEnd Sub\r\n");
+    disk.write("C:\\SAMPLE\\X.BAS", "\r\n");
+    dialogs::SetFileFolder("C:\\SAMPLE");
+    for (const char* menu : {"mnuFileOpenBas", "mnuModuleOpenBas"}) {
+        SCOPED_TRACE(menu);
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"C:\\PROJ\\STRFUNCS.BAS"});
+        Choose(menu);
+        EXPECT_TRUE(seen->focusInNameBox);
+        EXPECT_EQ(ed->FilePath(), "C:\\PROJ\\STRFUNCS.BAS");
+        EXPECT_EQ(ed->ModuleMode(), std::string(menu) == "mnuModuleOpenBas");
+        dialogs::SetFileFolder("C:\\SAMPLE");
+    }
 }
 
 // The 16-bit build's text box takes no whole file over 30K: it refuses with "File Too Large" and

@@ -8,6 +8,7 @@
 #include "ide/files/formfile.h"
 #include "ide/files/projectfile.h"
 #include "ide/textutil.h"
+#include "platform/dialogs.h"
 #include "vbrt/error.h"
 
 #include <algorithm>
@@ -222,6 +223,7 @@ bool Environment::OpenProject(const std::string& path) {
     }
     CloseProject();
     project_ = std::move(fresh);
+    platform::dialogs::SetFileFolder(FolderOf(project_.path)); // file dialogs open there
     Notify(Change::Project);
     return true;
 }

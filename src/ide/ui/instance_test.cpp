@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/testenv.h"
 #include "vbrt/variant.h"
@@ -234,6 +235,23 @@ TEST_F(InstanceTest, NewCodeWindowsOpenStaggered) {
     ide->Model().CloseWindow({ide::WindowKind::Code, form});
     ide->Model().ShowCode(form, "");
     EXPECT_EQ(ide->CodeWindowOf(form)->frameGeometry().topLeft(), first);
+}
+
+// Open Project opens in the open project's folder and takes the path of another project typed
+// into its name box with the focus there.
+TEST_F(InstanceTest, OpenProjectTakesATypedPathAndStartsInTheProjectsFolder) {
+    disk.write("C:\\OTHER\\Other.vbp", "Module=Module1; Module1.bas\r\nName=\"Other\"\r\n");
+    disk.write("C:\\OTHER\\Module1.bas", kModule);
+    {
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"c:\\other\\OTHER.VBP"});
+        ide->Run(ide::Command::OpenProject);
+        EXPECT_TRUE(seen->focusInNameBox);
+        ASSERT_FALSE(seen->folders.empty());
+        EXPECT_EQ(seen->folders.front(), "C:\\PROJ");
+    }
+    EXPECT_EQ(ide->Model().ProjectName(), "Other");
+    EXPECT_EQ(ide->Model().Project().path, "C:\\OTHER\\Other.vbp");
 }
 
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
