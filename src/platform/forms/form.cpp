@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 
 namespace platform::forms {
 namespace {
@@ -291,6 +292,12 @@ void Form::SetWindowState(int state) {
     if (WindowState() == state) {
         return;
     }
+    if (state == vbMinimized && !showInTaskbar_) {
+        // Minimized, a window without a task-bar entry gets one: the window manager can then
+        // bring it back.
+        minimizedEntry_ = true;
+        applyFlags();
+    }
     setWindowState(wanted); // the state change event fires Form_Resize
 }
 
@@ -405,6 +412,16 @@ void Form::moveEvent(QMoveEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && minimizedEntry_ &&
+        !(windowState() & Qt::WindowMinimized)) {
+        // Restored: the task-bar entry goes again, after the state change has been handled.
+        minimizedEntry_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized)) {
+                applyFlags();
+            }
+        });
+    }
     if (e->type() == QEvent::WindowStateChange && loaded_) {
         fireResize();
     }
@@ -427,6 +444,11 @@ void Form::keyPressEvent(QKeyEvent* e) {
                 button->click();
                 return;
             }
+        }
+        // A modal dialog without a cancel button closes as by its close box.
+        if (!enter && modal_) {
+            close();
+            return;
         }
     }
     if (ActiveControl()) {
@@ -455,7 +477,7 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
 
 void Form::applyFlags() {
     Qt::WindowFlags flags = Qt::Window;
-    if (!showInTaskbar_) {
+    if (!showInTaskbar_ && !minimizedEntry_) {
         flags = Qt::Tool;
     }
     if (borderStyle_ == vbBSNone) {
