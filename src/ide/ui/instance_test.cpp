@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -819,4 +821,20 @@ TEST_F(InstanceTest, TheToolboxShowsAPictureAndATipForEveryControlClass) {
         }
         pictures.push_back(picture);
     }
+}
+
+// The pointer resting on a tool shows its tip also while another window is the active one, as the
+// toolbox is used beside a designer.
+TEST_F(InstanceTest, TheToolboxTipsShowWhileAnotherWindowIsActive) {
+    ide->Model().ShowDesigner(form);
+    QApplication::setActiveWindow(ide->DesignerOf(form));
+    ASSERT_FALSE(ide->Toolbox()->isActiveWindow());
+    auto* timer = ide->Toolbox()->findChild<QToolButton*>("Timer");
+    ASSERT_TRUE(timer);
+    const QPoint at = timer->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, timer->mapToGlobal(at));
+    QApplication::sendEvent(timer, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Timer");
+    QToolTip::hideText();
 }
