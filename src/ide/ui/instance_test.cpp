@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -831,10 +831,8 @@ TEST_F(InstanceTest, TheToolboxTipsShowWhileAnotherWindowIsActive) {
     ASSERT_FALSE(ide->Toolbox()->isActiveWindow());
     auto* timer = ide->Toolbox()->findChild<QToolButton*>("Timer");
     ASSERT_TRUE(timer);
-    const QPoint at = timer->rect().center();
-    QHelpEvent hover(QEvent::ToolTip, at, timer->mapToGlobal(at));
-    QApplication::sendEvent(timer, &hover);
-    EXPECT_TRUE(QToolTip::isVisible());
+    QTest::mouseMove(timer, timer->rect().center()); // the pointer comes to rest on the tool
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)); // the tip's delay
     EXPECT_EQ(QToolTip::text(), "Timer");
     QToolTip::hideText();
 }
