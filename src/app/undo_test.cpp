@@ -49,13 +49,6 @@ protected:
         designers::MsgBoxDesigner().Unload();
         CloseEnvironment();
     }
-    // The caret just before the text in the procedure's section.
-    void Caret(const std::string& procedure, const std::string& before) {
-        ide->Model().ShowCode(module, procedure);
-        const size_t at = Shown().find(before);
-        ASSERT_NE(at, std::string::npos) << before;
-        ide->Model().SetSelection(module, at, at);
-    }
     // A key pressed in modMain's code window.
     void KeyInCode(Qt::Key key) {
         ide::CodeWindow* window = ide->CodeWindowOf(module);

@@ -640,26 +640,24 @@ void Environment::ShowOffsets(const std::shared_ptr<Component>& c, const std::st
 }
 
 bool Environment::Undo() {
-    auto c = ActiveCodeComponent();
-    std::optional<CodeEdit> step = c ? c->history.Undo() : std::nullopt;
-    if (!step)
-        return false;
-    c->code.Replace(step->at, step->inserted.size(), step->removed);
-    ShowOffsets(c, step->procedure, step->anchor, step->caret);
-    MarkModified(*c);
-    Notify(Change::Code);
-    Notify(Change::View);
-    return true;
+    return TakeStep(true);
 }
 
 bool Environment::Redo() {
+    return TakeStep(false);
+}
+
+bool Environment::TakeStep(bool back) {
     auto c = ActiveCodeComponent();
-    std::optional<CodeEdit> step = c ? c->history.Redo() : std::nullopt;
+    std::optional<CodeEdit> step = !c ? std::nullopt : back ? c->history.Undo() : c->history.Redo();
     if (!step)
         return false;
-    c->code.Replace(step->at, step->removed.size(), step->inserted);
-    size_t caret = step->at + step->inserted.size();
-    ShowOffsets(c, step->procedure, caret, caret);
+    const std::string& gone = back ? step->inserted : step->removed;
+    const std::string& put = back ? step->removed : step->inserted;
+    c->code.Replace(step->at, gone.size(), put);
+    // Undo selects what it gave back as it was selected; Redo leaves the caret after the text.
+    const size_t after = step->at + put.size();
+    ShowOffsets(c, step->procedure, back ? step->anchor : after, back ? step->caret : after);
     MarkModified(*c);
     Notify(Change::Code);
     Notify(Change::View);

@@ -215,6 +215,8 @@ private:
     // when it holds it, else in the section that does.
     void ShowOffsets(const std::shared_ptr<Component>& component, const std::string& procedure,
                      size_t anchor, size_t caret);
+    // Undo (back) or Redo of the active code window's next step.
+    bool TakeStep(bool back);
 
     ProjectData project_;
     std::vector<WindowRef> windows_;
