@@ -8,13 +8,13 @@
 namespace ide {
 
 // One change of a component's code: at the offset in the whole code, removed gave way to
-// inserted. The selection before it (offsets in the whole code, and the section shown) is
-// where Undo puts the caret back.
+// inserted. The selection before it (offsets in the whole code, and the index of the section
+// shown) is what Undo selects again.
 struct CodeEdit {
     size_t at = 0;
     std::string removed;
     std::string inserted;
-    std::string procedure;
+    size_t section = 0;
     size_t anchor = 0;
     size_t caret = 0;
 };
