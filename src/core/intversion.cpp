@@ -121,6 +121,7 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     pbOk->Move(120, 4800, 2800, 375);
     pbCancel = new forms::SSCommand(this, "pbCancel");
     pbCancel->SetCaption("Close");
+    pbCancel->SetCancel(true);
     pbCancel->Move(5000, 4800, 1375, 375);
 
     for (forms::SSCommand* button : {pbOk, pbCancel, pbSetTabSize, pbSetUser}) {

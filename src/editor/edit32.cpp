@@ -543,6 +543,7 @@ void frmEdit32::OpenFileDialog(const std::string& filter, bool moduleMode) {
         const std::string path = CMDialog1->FileName; // the save question may use the dialog
         OpenFile(path, moduleMode);
         events::DoEvents();
+        txtEdit->SetFocus(); // typing goes on in the text, wherever the focus was before
     } catch (const std::exception&) {
         // a failing dialog changes nothing
     }

@@ -20,6 +20,7 @@
 #include "platform/fs.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -356,10 +357,12 @@ TEST_F(EditorTest, AWholeFileSaveOverAFileChangedOnDiskAsksFirst) {
 
 TEST_F(EditorTest, FileOpenWholeAndFailures) {
     disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    testsupport::Focus(ed->cbProc);
     dialogs::Script().file("C:\\A.BAS");
     Choose("mnuFileOpenBas");
     EXPECT_EQ(ed->txtEdit->Text(), "Sub A()\r\nEnd Sub\r\n");
     EXPECT_EQ(dialogs::Script().asked().back().text, "Program (*.bas)|*.bas");
+    EXPECT_TRUE(ed->txtEdit->hasFocus()) << "keys typed after the open reach the text";
 
     dialogs::Script().cancel();
     Choose("mnuModuleOpenBas");
@@ -378,6 +381,24 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     dialogs::Script().file("C:\\EMPTY.TXT");
     Choose("mnuFileSaveAs");
     EXPECT_EQ(disk.read("C:\\EMPTY.TXT"), "\r\n");
+}
+
+// File Open and Module Open take a full path typed into their dialog with the focus in the name
+// box, as a person types it, wherever the dialog opened.
+TEST_F(EditorTest, OpenTakesAFullPathTypedIntoTheDialog) {
+    disk.write("C:\\PROJ\\STRFUNCS.BAS", "Sub Trim2()\r\nEnd Sub\r\n");
+    disk.write("C:\\SAMPLE\\X.BAS", "\r\n");
+    dialogs::SetFileFolder("C:\\SAMPLE");
+    for (const char* menu : {"mnuFileOpenBas", "mnuModuleOpenBas"}) {
+        SCOPED_TRACE(menu);
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"C:\\PROJ\\STRFUNCS.BAS"});
+        Choose(menu);
+        EXPECT_TRUE(seen->focusInNameBox);
+        EXPECT_EQ(ed->FilePath(), "C:\\PROJ\\STRFUNCS.BAS");
+        EXPECT_EQ(ed->ModuleMode(), std::string(menu) == "mnuModuleOpenBas");
+        dialogs::SetFileFolder("C:\\SAMPLE");
+    }
 }
 
 // The 16-bit build's text box takes no whole file over 30K: it refuses with "File Too Large" and

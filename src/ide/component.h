@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ide/code.h"
+#include "ide/codehistory.h"
 #include "ide/formdesign.h"
 
 #include <cstddef>
@@ -24,6 +25,7 @@ public:
     // Attribute lines), as read.
     std::vector<std::string> header;
     Code code;
+    CodeHistory history;                // Undo and Redo of the code window's changes
     std::unique_ptr<FormDesign> design; // forms only
 
     bool modified = false;   // changed since read or saved

@@ -8,6 +8,7 @@
 #include "ide/files/formfile.h"
 #include "ide/files/projectfile.h"
 #include "ide/textutil.h"
+#include "platform/dialogs.h"
 #include "vbrt/error.h"
 
 #include <algorithm>
@@ -228,6 +229,7 @@ bool Environment::OpenProject(const std::string& path) {
     }
     CloseProject();
     project_ = std::move(fresh);
+    platform::dialogs::SetFileFolder(FolderOf(project_.path)); // file dialogs open there
     Notify(Change::Project);
     return true;
 }
@@ -655,13 +657,27 @@ void Environment::ReplaceSelection(const std::string& text) {
     auto c = ActiveCodeComponent();
     if (!c)
         return;
+    const CodeView& v = View(c);
+    EditText(c, v.SelStart(), v.SelLength(), text, false);
+}
+
+void Environment::EditText(const std::shared_ptr<Component>& c, size_t from, size_t length,
+                           const std::string& text, bool typing) {
     CodeView& v = View(c);
     size_t start = ShownStart(c);
-    size_t length = ShownText(c).size();
-    size_t selStart = std::min(v.SelStart(), length);
-    size_t selLength = std::min(v.SelLength(), length - selStart);
+    size_t shownLength = ShownText(c).size();
+    size_t selStart = std::min(from, shownLength);
+    size_t selLength = std::min(length, shownLength - selStart);
     std::string insert = ToCrLf(text);
+    CodeEdit step;
+    step.at = start + selStart;
+    step.removed = c->code.Text().substr(step.at, selLength);
+    step.inserted = insert;
+    step.section = SectionIndex(*c, v);
+    step.anchor = start + std::min(v.anchor, shownLength);
+    step.caret = start + std::min(v.caret, shownLength);
     c->code.Replace(start + selStart, selLength, insert);
+    c->history.Record(std::move(step), typing);
     // The caret goes after the text; the section shown stays unless the caret left it (the
     // section is gone, or the text joined another).
     size_t caret = start + selStart + insert.size();
@@ -676,6 +692,45 @@ void Environment::ReplaceSelection(const std::string& text) {
     MarkModified(*c);
     Notify(Change::Code);
     Notify(Change::View);
+}
+
+void Environment::ShowOffsets(const std::shared_ptr<Component>& c, size_t section, size_t anchor,
+                              size_t caret) {
+    CodeView& v = View(c);
+    const size_t first = std::min(anchor, caret), last = std::max(anchor, caret);
+    const std::vector<CodeSection>& sections = c->code.Sections();
+    if (section >= sections.size() || first < sections[section].start ||
+        last > sections[section].start + sections[section].length)
+        section = c->code.SectionAt(first);
+    const CodeSection& s = sections[section];
+    ShowIn(v, *c, section);
+    v.anchor = std::min(anchor - std::min(anchor, s.start), s.length);
+    v.caret = std::min(caret - std::min(caret, s.start), s.length);
+}
+
+bool Environment::Undo() {
+    return TakeStep(true);
+}
+
+bool Environment::Redo() {
+    return TakeStep(false);
+}
+
+bool Environment::TakeStep(bool back) {
+    auto c = ActiveCodeComponent();
+    std::optional<CodeEdit> step = !c ? std::nullopt : back ? c->history.Undo() : c->history.Redo();
+    if (!step)
+        return false;
+    const std::string& gone = back ? step->inserted : step->removed;
+    const std::string& put = back ? step->removed : step->inserted;
+    c->code.Replace(step->at, gone.size(), put);
+    // Undo selects what it gave back as it was selected; Redo leaves the caret after the text.
+    const size_t after = step->at + put.size();
+    ShowOffsets(c, step->section, back ? step->anchor : after, back ? step->caret : after);
+    MarkModified(*c);
+    Notify(Change::Code);
+    Notify(Change::View);
+    return true;
 }
 
 void Environment::EditCopy() {
@@ -873,8 +928,10 @@ void Environment::NotifyMenus() {
 }
 
 void Environment::NotifyCode(const std::shared_ptr<Component>& component) {
-    if (component)
+    if (component) {
         MarkModified(*component);
+        component->history.Clear(); // changed from outside the code window
+    }
     Notify(Change::Code);
 }
 

@@ -222,7 +222,7 @@ TEST_F(Driver, ClickMovesTheFocusAndHoverMovesThePointer) {
 TEST_F(Driver, PrintsTheGeometryOfWindowsAndControls) {
     QWidget window;
     window.setObjectName("frmPlace");
-    window.setGeometry(40, 30, 300, 200);
+    window.resize(300, 200);
     auto* frame = new QWidget(&window);
     frame->setGeometry(10, 20, 150, 100);
     auto* ok = new QPushButton("OK", frame);
@@ -232,8 +232,12 @@ TEST_F(Driver, PrintsTheGeometryOfWindowsAndControls) {
     later->setObjectName("cmdLater");
     later->setGeometry(200, 150, 60, 25);
     later->hide();
-    platform::windows::Register(&window, "ThunderForm");
+    const platform::windows::Hwnd hwnd = platform::windows::Register(&window, "ThunderForm");
     window.show();
+    // A window's place is its frame's.
+    platform::windows::SetWindowPos(hwnd, 0, 40, 30, 300, 200,
+                                    platform::windows::SWP_NOZORDER |
+                                        platform::windows::SWP_NOACTIVATE);
     EXPECT_EQ(Run("print geometry frmPlace\nprint geometry FRMPLACE.cmdOK\n"
                   "print geometry frmPlace.cmdLater\n"),
               0)

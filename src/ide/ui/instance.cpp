@@ -260,8 +260,8 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
     }
     if (e.replace) {
         // The model puts the caret after the new text, in the section that then holds it.
-        model_->SetSelection(component, e.from, e.from + e.length);
-        model_->ReplaceSelection(e.insert);
+        const bool typed = key.text != 0 && !key.ctrl && !key.alt && e.insert.size() == 1;
+        model_->EditText(component, e.from, e.length, e.insert, typed);
         return;
     }
     model_->SetSelection(component, e.after.anchor, e.after.caret);
@@ -300,6 +300,12 @@ void Instance::Run(Command command) {
         if (options_.onExit) {
             options_.onExit();
         }
+        break;
+    case Command::Undo:
+        model_->Undo();
+        break;
+    case Command::Redo:
+        model_->Redo();
         break;
     case Command::Cut:
         model_->EditCut();
@@ -654,6 +660,24 @@ void Instance::CloseChild(QWidget* window) {
     }
 }
 
+QPoint Instance::FreeCodeWindowPlace() const {
+    // A step down and right from the last, as a cascade; the first place that no open code
+    // window holds.
+    constexpr int kSteps = 10, kStep = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        const QPoint place(120 + i * kStep, 170 + i * kStep);
+        const bool taken =
+            std::any_of(modelWindows_.begin(), modelWindows_.end(), [&](const ModelWindow& m) {
+                return m.ref.kind == WindowKind::Code && m.widget &&
+                       m.widget->frameGeometry().topLeft() == place;
+            });
+        if (!taken) {
+            return place;
+        }
+    }
+    return {120, 170};
+}
+
 void Instance::SyncWindows() {
     const std::vector<WindowRef>& open = model_->Windows();
     // Closed in the model: gone.
@@ -680,6 +704,7 @@ void Instance::SyncWindows() {
         QWidget* w = nullptr;
         if (it->kind == WindowKind::Code) {
             w = new CodeWindow(*this, it->component);
+            w->move(FreeCodeWindowPlace());
             Register(w, "VBCodeWin");
         } else {
             w = new DesignerWindow(*this, it->component);

@@ -4,6 +4,7 @@
 #include "ide/ui/keyinterpreter.h"
 #include "ide/ui/menumodel.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -104,6 +105,8 @@ private:
     // window list) becomes the active one, as the next command finds it.
     void FollowActivation();
     void SyncWindows();
+    // Where a new code window opens: not on the spot of one that is open.
+    QPoint FreeCodeWindowPlace() const;
     void Save();
     // Saves the component, asking a never-saved one's name; false when it was not written.
     bool SaveWithDialogs(const std::shared_ptr<Component>& component);

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/testenv.h"
 #include "vbrt/variant.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +184,76 @@ TEST_F(InstanceTest, CopyCutAndPasteTheSelectedCode) {
     EXPECT_EQ(ide->Model().ShownText(form),
               "Private Sub Command1_Click()\r\n"
               "    Debug.Print \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
+}
+
+// Undo takes back one change at a time, newest first, and selects what it gave back; a run of
+// typed characters is one change; Redo does it again until something else is changed.
+TEST_F(InstanceTest, UndoAndRedoTakeBackCutsPastesAndTyping) {
+    const size_t line2 = std::string(kClick).find("    mCount");
+    const size_t line3 = std::string(kClick).find("    MsgBox");
+    ShowClick(line2, line3);
+    Send("%ET");
+    platform::clipboard::SetText("    Beep\r\n");
+    Send("%EP");
+    QWidget* editor = ide->CodeWindowOf(form)->Editor();
+    for (char c : std::string("Dim x")) {
+        QKeyEvent press(QEvent::KeyPress, std::toupper(static_cast<unsigned char>(c)),
+                        Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(editor, &press);
+    }
+    const std::string typed = "Private Sub Command1_Click()\r\n    Beep\r\nDim x    MsgBox";
+    EXPECT_EQ(ide->Model().ShownText(form).substr(0, typed.size()), typed);
+
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &undo); // the five letters at once
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("%EU"); // the paste, from the Edit menu
+    Send("^z");  // the cut: the line is back, and selected as it was
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+    EXPECT_EQ(Selected(), "    mCount = mCount + 1\r\n");
+    EXPECT_TRUE(form->modified);
+    Send("^z"); // nothing more to take back
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+
+    Send("^y%ER"); // the cut and the paste again
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("x"); // a new change at the caret: nothing left to do again
+    Send("^y");
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\nx    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+}
+
+// Each new code window opens a step down and right from the others, not on their spot; a
+// closed one's place is taken again.
+TEST_F(InstanceTest, NewCodeWindowsOpenStaggered) {
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowCode(form, "");
+    ide->Model().ShowCode(module, "");
+    const QPoint first = ide->CodeWindowOf(form)->frameGeometry().topLeft();
+    const QPoint second = ide->CodeWindowOf(module)->frameGeometry().topLeft();
+    EXPECT_EQ(second - first, QPoint(24, 24));
+    ide->Model().CloseWindow({ide::WindowKind::Code, form});
+    ide->Model().ShowCode(form, "");
+    EXPECT_EQ(ide->CodeWindowOf(form)->frameGeometry().topLeft(), first);
+}
+
+// Open Project opens in the open project's folder and takes the path of another project typed
+// into its name box with the focus there.
+TEST_F(InstanceTest, OpenProjectTakesATypedPathAndStartsInTheProjectsFolder) {
+    disk.write("C:\\OTHER\\Other.vbp", "Module=Module1; Module1.bas\r\nName=\"Other\"\r\n");
+    disk.write("C:\\OTHER\\Module1.bas", kModule);
+    {
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"c:\\other\\OTHER.VBP"});
+        ide->Run(ide::Command::OpenProject);
+        EXPECT_TRUE(seen->focusInNameBox);
+        ASSERT_FALSE(seen->folders.empty());
+        EXPECT_EQ(seen->folders.front(), "C:\\PROJ");
+    }
+    EXPECT_EQ(ide->Model().ProjectName(), "Other");
+    EXPECT_EQ(ide->Model().Project().path, "C:\\OTHER\\Other.vbp");
 }
 
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
@@ -906,4 +979,18 @@ TEST_F(InstanceTest, TheToolboxShowsAPictureAndATipForEveryControlClass) {
         }
         pictures.push_back(picture);
     }
+}
+
+// The pointer resting on a tool shows its tip also while another window is the active one, as the
+// toolbox is used beside a designer.
+TEST_F(InstanceTest, TheToolboxTipsShowWhileAnotherWindowIsActive) {
+    ide->Model().ShowDesigner(form);
+    QApplication::setActiveWindow(ide->DesignerOf(form));
+    ASSERT_FALSE(ide->Toolbox()->isActiveWindow());
+    auto* timer = ide->Toolbox()->findChild<QToolButton*>("Timer");
+    ASSERT_TRUE(timer);
+    QTest::mouseMove(timer, timer->rect().center()); // the pointer comes to rest on the tool
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)); // the tip's delay
+    EXPECT_EQ(QToolTip::text(), "Timer");
+    QToolTip::hideText();
 }

@@ -130,10 +130,11 @@ TEST(KeyInterpreter, EscapeUnknownLettersAndArrows) {
     EXPECT_EQ(s.host.windowKeys, "x");
 
     s.Send("%E");
-    s.keys.Press(K(Qt::Key_Down)); // Cut -> Copy
+    s.keys.Press(K(Qt::Key_Down)); // Undo -> Redo
+    s.keys.Press(K(Qt::Key_Down)); // over the separator to Cut
     s.keys.Press(K(Qt::Key_Return));
     ASSERT_EQ(s.host.ran.size(), 1u);
-    EXPECT_EQ(s.host.ran[0], "Copy");
+    EXPECT_EQ(s.host.ran[0], "Cut");
 }
 
 TEST(KeyInterpreter, ShortcutsAndSystemMenuWithNoWindow) {

@@ -15,6 +15,8 @@ enum class Command {
     RemoveFile,
     Print,
     Exit,
+    Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

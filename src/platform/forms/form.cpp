@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <vector>
 
@@ -318,6 +319,12 @@ void Form::SetWindowState(int state) {
     if (WindowState() == state) {
         return;
     }
+    if (state == vbMinimized && !showInTaskbar_) {
+        // Minimized, a window without a task-bar entry gets one: the window manager can then
+        // bring it back.
+        minimizedEntry_ = true;
+        applyFlags();
+    }
     setWindowState(wanted); // the state change event fires Form_Resize
 }
 
@@ -432,6 +439,16 @@ void Form::moveEvent(QMoveEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && minimizedEntry_ &&
+        !(windowState() & Qt::WindowMinimized)) {
+        // Restored: the task-bar entry goes again, after the state change has been handled.
+        minimizedEntry_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized)) {
+                applyFlags();
+            }
+        });
+    }
     if (e->type() == QEvent::WindowStateChange && loaded_) {
         fireResize();
     }
@@ -454,6 +471,11 @@ void Form::keyPressEvent(QKeyEvent* e) {
                 button->click();
                 return;
             }
+        }
+        // A modal dialog without a cancel button closes as by its close box.
+        if (!enter && modal_) {
+            close();
+            return;
         }
     }
     if (ActiveControl()) {
@@ -482,7 +504,7 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
 
 void Form::applyFlags() {
     Qt::WindowFlags flags = Qt::Window;
-    if (!showInTaskbar_) {
+    if (!showInTaskbar_ && !minimizedEntry_) {
         flags = Qt::Tool;
     }
     if (borderStyle_ == vbBSNone) {

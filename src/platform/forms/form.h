@@ -177,6 +177,7 @@ private:
     bool minButton_ = true;
     bool maxButton_ = true;
     bool showInTaskbar_ = true;
+    bool minimizedEntry_ = false; // a task-bar entry only while minimized
     bool keyPreview_ = false;
     long backColor_ = 0x8000000FL;
 };

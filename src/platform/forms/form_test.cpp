@@ -83,7 +83,7 @@ TEST(Form, GeometryIsInTwipsOnTheScreen) {
     frmTest f;
     f.Show();
     EXPECT_EQ(f.geometry(), QRect(100, 50, 200, 150));
-    EXPECT_EQ(windows::Geometry(f.hWnd()), QRect(100, 50, 200, 150));
+    EXPECT_EQ(windows::Geometry(f.hWnd()), f.frameGeometry()); // the window with its frame
     EXPECT_DOUBLE_EQ(f.Left(), 1500);
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 3000);
     EXPECT_EQ(f.pbClose->geometry(), QRect(7, 7, 80, 27)); // 100 twips round to 7 pixels
@@ -92,11 +92,14 @@ TEST(Form, GeometryIsInTwipsOnTheScreen) {
     f.SetWidth(4500);
     EXPECT_EQ(f.width(), 300);
     EXPECT_EQ(f.log, Log{"Resize"});
-    // The window moved by the window system: the twips follow.
+    // The window moved by the window system, its frame to 30,40: the twips follow the client
+    // area inside the frame.
     windows::SetWindowPos(f.hWnd(), 0, 30, 40, 0, 0,
                           windows::SWP_NOSIZE | windows::SWP_NOZORDER | windows::SWP_NOACTIVATE);
-    EXPECT_DOUBLE_EQ(f.Left(), 450);
-    EXPECT_DOUBLE_EQ(f.Top(), 600);
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(f.width(), 300);
+    EXPECT_DOUBLE_EQ(f.Left(), f.geometry().x() * 15);
+    EXPECT_DOUBLE_EQ(f.Top(), f.geometry().y() * 15);
 }
 
 TEST(Form, EveryWindowStateChangeFiresResize) {
