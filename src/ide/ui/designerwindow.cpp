@@ -5,6 +5,7 @@
 #include "ide/ui/toolpictures.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/fonts.h"
+#include "platform/forms/sstab.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
@@ -402,21 +403,33 @@ void DesignerWindow::Describe(Item& item, const DesignControl& c, const QFont& a
         item.outline.fill = BrushOf(Whole(c, "FillStyle", 1));
         item.outline.fillColor = ColorOf(c, "FillColor", Qt::black);
         look.opaque = Whole(c, "BackStyle") != 0;
+    } else if (is("PictureBox")) {
+        item.kind = Kind::Picture;
+        look.border = Whole(c, "BorderStyle", 1) != 0;
     } else if (is("", "SSTab")) {
         // A tab control: a tab for each of Tabs, the current one (Tab) showing Caption.
         item.kind = Kind::Tabs;
-        item.outline.tabs = std::clamp(Whole(c, "Tabs", 3), 1, 32);
-        const int current = Whole(c, "Tab");
-        for (int i = 0; i < item.outline.tabs; ++i) {
-            QString text = caption(("TabCaption(" + std::to_string(i) + ")").c_str());
-            if (text.isEmpty()) {
-                text = i == current && c.HasProperty("Caption") ? caption("Caption")
-                                                                : QString("Tab %1").arg(i);
+        const int tabs = std::clamp(Whole(c, "Tabs", 3), 1, 32);
+        const int current = std::clamp(Whole(c, "Tab"), 0, tabs - 1);
+        // Drawn by the runtime's own tab control: a form holds few of them.
+        forms::SSTab stamp(nullptr, "stamp");
+        stamp.setFont(look.font);
+        stamp.resize(item.rect.size());
+        stamp.SetTabs(tabs);
+        for (int i = 0; i < tabs; ++i) {
+            std::string text = TextOf(c, ("TabCaption(" + std::to_string(i) + ")").c_str());
+            if (text.empty()) {
+                text = i == current && c.HasProperty("Caption") ? TextOf(c, "Caption")
+                                                                : "Tab " + std::to_string(i);
             }
-            item.outline.tabCaptions << text;
+            stamp.SetTabCaption(i, text);
         }
+        stamp.SetTab(current);
+        stamp.setAttribute(Qt::WA_DontShowOnScreen); // laid out as shown, never on the screen
+        stamp.show();
+        item.picture = stamp.grab();
     } else {
-        // A picture box, a data control, a custom control: a panel with its caption, or its
+        // A data control, a 3-D panel, a custom control: a panel with its caption, or its
         // name when it has no caption.
         item.kind = Kind::Panel;
         look.caption = caption("Caption");
@@ -545,6 +558,9 @@ void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) co
     case Kind::Panel:
         forms::DrawPanel(p, look);
         break;
+    case Kind::Picture:
+        forms::DrawPictureBox(p, look);
+        break;
     case Kind::Icon:
         forms::DrawIconControl(p, look, item.picture, item.outline.name.translated(shift));
         break;
@@ -554,22 +570,9 @@ void DesignerWindow::Draw(QPainter& p, const Item& item, const QPoint& shift) co
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
         break;
-    case Kind::Tabs: {
-        forms::Look page = look;
-        page.caption.clear();
-        const int tabHeight = QFontMetrics(look.font).height() + 6;
-        page.rect = box.adjusted(0, tabHeight - 1, 0, 0);
-        forms::DrawPanel(p, page);
-        const int tabs = item.outline.tabs;
-        for (int i = 0; i < tabs; ++i) {
-            forms::Look tab = look;
-            tab.caption = item.outline.tabCaptions.value(i);
-            tab.rect = QRect(box.left() + i * box.width() / tabs, box.top(), box.width() / tabs,
-                             tabHeight);
-            forms::DrawPanel(p, tab);
-        }
+    case Kind::Tabs:
+        p.drawPixmap(box.topLeft(), item.picture);
         break;
-    }
     case Kind::Shape: {
         const Outline& o = item.outline;
         QRect shape = r;

@@ -8,7 +8,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -70,6 +69,7 @@ private:
         ComboBox,
         ScrollBar,
         Panel,
+        Picture,
         Tabs,
         Image,
         Shape,
@@ -85,9 +85,7 @@ private:
         Qt::BrushStyle fill = Qt::NoBrush;
         QColor fillColor;
         bool down = true; // a line from top left to bottom right
-        int tabs = 0;     // a tab control's tabs, their captions in tabCaptions
-        QStringList tabCaptions;
-        QRect name; // where an icon's name stands
+        QRect name;       // where an icon's name stands
     };
     // One control as drawn: its place and what it shows.
     struct Item {

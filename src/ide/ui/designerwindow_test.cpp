@@ -99,6 +99,18 @@ TEST_F(DesignerLook, TheFormShowsItsBackColorAndTheControlsTheirLook) {
     // its yellow.
     const QRect copies = Place("lblCopies");
     EXPECT_EQ(QColor(shot.pixel(copies.left() + 2, copies.top() + 2)), QColor(192, 192, 192));
+    // The right-justified text box shows its text at its right.
+    const QRect copiesBox = Place("txtCopies");
+    int inkLeft = 0, inkRight = 0;
+    for (int y = copiesBox.top() + 2; y < copiesBox.bottom() - 1; ++y) {
+        for (int x = copiesBox.left() + 2; x < copiesBox.right() - 1; ++x) {
+            if (qGray(shot.pixel(x, y)) < 110) {
+                (x < copiesBox.center().x() ? inkLeft : inkRight) += 1;
+            }
+        }
+    }
+    EXPECT_EQ(inkLeft, 0);
+    EXPECT_GT(inkRight, 5);
     const QRect note = Place("lblNote");
     EXPECT_EQ(QColor(shot.pixel(note.left() + 3, note.bottom() - 3)), QColor(255, 255, 128));
     // A button is raised: its face is not the form, and its edges are not its face.

@@ -259,6 +259,15 @@ void DrawScrollBar(QPainter& painter, const Look& look) {
     Style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
 }
 
+void DrawPictureBox(QPainter& painter, const Look& look) {
+    Fill(painter, look);
+    if (look.border) {
+        painter.setPen(QApplication::palette().color(QPalette::Dark));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(look.rect.adjusted(0, 0, -1, -1));
+    }
+}
+
 void DrawPanel(QPainter& painter, const Look& look) {
     Fill(painter, look);
     const QPalette palette = QApplication::palette();

@@ -52,7 +52,9 @@ void DrawListBox(QPainter& painter, const Look& look);
 void DrawComboBox(QPainter& painter, const Look& look);
 // A scroll bar along the longer side of rect.
 void DrawScrollBar(QPainter& painter, const Look& look);
-// A raised panel with the caption centred (a picture box, a custom control).
+// A picture box: its back colour within a single line (look.border).
+void DrawPictureBox(QPainter& painter, const Look& look);
+// A raised panel with the caption centred (a 3-D panel, a custom control).
 void DrawPanel(QPainter& painter, const Look& look);
 // A control that shows nothing at run time, as its picture on a button face with its whole name
 // (the caption) at name, by default IconNameRect: centred under the face.
