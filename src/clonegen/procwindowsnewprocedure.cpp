@@ -60,7 +60,7 @@ frmNewProcedure::frmNewProcedure() : Form("frmNewProcedure") {
     SSFrame1->Move(90, 3060, 1275, 765);
     rbSub = new forms::SSOption(SSFrame1, "rbSub");
     rbSub->SetCaption("Sub");
-    rbSub->Move(180, 270, 945, 195);
+    rbSub->Move(180, 240, 945, 225);
     rbSub->SetValue(true);
     rbFunction = new forms::SSOption(SSFrame1, "rbFunction");
     rbFunction->SetCaption("Function");

@@ -10,6 +10,11 @@
 
 namespace core {
 
+void SmallFont(platform::forms::Control& control) {
+    control.SetFontName("Small Fonts");
+    control.SetFontSize(6.75);
+}
+
 void PlaceBottomRight(platform::forms::Form& form) {
     const auto& screen = platform::windows::Screen();
     form.Move(screen.Width() - form.Width(), screen.Height() - form.Height());

@@ -13,6 +13,9 @@ namespace core {
 
 // Behaviour the tool palettes share.
 
+// The palettes' small font: "Small Fonts", 6.75 points.
+void SmallFont(platform::forms::Control& control);
+
 // Moves the window into the screen's bottom-right corner.
 void PlaceBottomRight(platform::forms::Form& form);
 

@@ -63,11 +63,11 @@ frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
     Frame3D2->SetCaption("MsgBox Buttons");
     Frame3D2->Move(3480, 960, 2295, 1815);
     rbOk = Option(Frame3D2, "rbOk", "Ok", 240);
-    rbOkcancel = Option(Frame3D2, "rbOkcancel", "Ok, Cancel", 500);
-    rbAbortRetryIgnore = Option(Frame3D2, "rbAbortRetryIgnore", "Abort, Retry, Ignore", 760);
-    rbYesNoCancel = Option(Frame3D2, "rbYesNoCancel", "Yes, No, Cancel", 1020);
-    rbYesNo = Option(Frame3D2, "rbYesNo", "Yes, No", 1280);
-    rbRetryCancel = Option(Frame3D2, "rbRetryCancel", "Retry, Cancel", 1540);
+    rbOkcancel = Option(Frame3D2, "rbOkcancel", "Ok, Cancel", 480);
+    rbAbortRetryIgnore = Option(Frame3D2, "rbAbortRetryIgnore", "Abort, Retry, Ignore", 720);
+    rbYesNoCancel = Option(Frame3D2, "rbYesNoCancel", "Yes, No, Cancel", 960);
+    rbYesNo = Option(Frame3D2, "rbYesNo", "Yes, No", 1200);
+    rbRetryCancel = Option(Frame3D2, "rbRetryCancel", "Retry, Cancel", 1440);
     rbOk->SetValue(true);
 
     SSFrame1 = new forms::SSFrame(this, "SSFrame1");

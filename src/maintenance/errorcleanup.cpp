@@ -149,7 +149,7 @@ frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
     rbMendwrightBlocked->SetValue(true);
     pbDeleteCommentedCode = MakeButton(SSFrame8, "pbDeleteCommentedCode", "Delete Comments", 2,
                                        "Delete blocks of commented code");
-    pbDeleteCommentedCode->SetTop(kFirstRow + 510);
+    pbDeleteCommentedCode->SetTop(kFirstRow + 480);
 
     pbDeleteDeadEvents = MakeButton(SSFrame10, "pbDeleteDeadEvents", "Dead Events", 0,
                                     "Delete orphaned control events");
