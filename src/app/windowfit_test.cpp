@@ -1,8 +1,8 @@
 // Every window of the add-in and of the environment, opened offscreen at its designed size: no
 // caption, label, tip or button text is wider than its control, no check box or option button
-// is lower than its box, and no control of a frame stands over the frame's lines or under its
-// caption. A picture of each window goes to test-output/ in the build folder for a person to
-// look at.
+// is lower than its box, no control of a frame stands over the frame's lines or under its
+// caption, and no picture control is blank. A picture of each window goes to test-output/ in the
+// build folder for a person to look at.
 
 #include "clonegen/procwindowseditproc.h"
 #include "clonegen/procwindowsnewprocedure.h"
@@ -22,6 +22,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
 #include "platform/forms/look.h"
 #include "platform/forms/ssframe.h"
 #include "platform/forms/sspanel.h"
@@ -150,6 +151,10 @@ private:
     // A check box or option button shows its whole box; a control of a frame stands inside its
     // lines and below its caption.
     void Geometry(QWidget* window, QWidget* w) {
+        // A picture control (a help picture, a dialog's picture) shows its picture.
+        if (auto* image = dynamic_cast<forms::Image*>(w); image && image->Picture().isNull()) {
+            Place(window, w, "shows no picture");
+        }
         if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
             const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
             const int box = w->style()->pixelMetric(check ? QStyle::PM_IndicatorHeight

@@ -10,6 +10,7 @@
 #include "core/environment.h"
 #include "core/formremoval.h"
 #include "core/handshake.h"
+#include "core/helppicture.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
@@ -178,6 +179,7 @@ frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
     SmallFont(*pbStayOnTop);
     Image2 = new forms::Image(this, "Image2", 6);
     Image2->Move(2550, 1500, 480, 480);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(this, "lblToolTips");
     lblToolTips->Move(30, 2430, 3015, 255);

@@ -85,6 +85,7 @@ frmNewProcedure::frmNewProcedure() : Form("frmNewProcedure") {
     Command2->Move(2760, 3720, 2145, 225);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(4350, 150, 480, 480);
+    Image1->SetPicture(core::ProgramPixmap(32));
 
     Text1->onGotFocus = [this] {
         Text1->SetSelStart(0);

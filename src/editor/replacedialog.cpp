@@ -1,8 +1,10 @@
 #include "editor/replacedialog.h"
 
+#include "editor/editorpictures.h"
 #include "editor/editorstate.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/formref.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/textbox.h"
@@ -46,6 +48,9 @@ frmReplace::frmReplace() : Form("frmReplace") {
     pbCancel = new forms::SSCommand(ClientArea(), "pbCancel");
     pbCancel->Move(3960, 540, 1095, 375);
     pbCancel->SetCaption("Cancel");
+    Image1 = new forms::Image(ClientArea(), "Image1");
+    Image1->Move(360, 900, 360, 360);
+    Image1->SetPicture(ReplacePicture(24));
 
     pbReplace->onClick = [this] {
         modEditor().gMatchCase = chkCaseSensitive->Value() != 0;

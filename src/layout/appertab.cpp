@@ -1,5 +1,6 @@
 #include "layout/appertab.h"
 
+#include "core/helppicture.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
@@ -148,6 +149,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     pbStayOnTop = Button(area, "pbStayOnTop", -1, "Set Stay On Top", 1020, 3890, 1800, 270);
     Image2 = new forms::Image(area, "Image2");
     Image2->Move(3000, 3890, 270, 270);
+    core::ShowHelpPicture(*Image2);
     for (forms::SSCommand* button :
          {pbAlign[0], pbAlign[1], pbAlign[2], pbAlign[3], pbSize[0], pbSize[1], pbSize[2],
           pbSpaceHorizontal, pbSpaceVertical, pbUndo, pbDistributeHorizontal, pbFillHorizontal,

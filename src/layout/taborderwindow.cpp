@@ -1,5 +1,6 @@
 #include "layout/taborderwindow.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
 #include "core/toolregistry.h"
@@ -45,6 +46,7 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
     SSCommand2 = Button(area, "SSCommand2", "Help", 1620, 2080, 600);
     Image2 = new forms::Image(area, "Image2");
     Image2->Move(2300, 2080, 300, 250);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(area, "lblToolTips");
     lblToolTips->Move(0, 2565, 2745, 495);

@@ -1,6 +1,7 @@
 #include "maintenance/errorcleanup.h"
 
 #include "commands/roundtrip.h"
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
 #include "core/settings.h"
@@ -163,6 +164,7 @@ frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
     SSCommand2->Move(1950, 2685, 1275, 300);
     Image2 = new forms::Image(this, "Image2");
     Image2->Move(3360, 2670, 330, 330);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(this, "lblToolTips");
     lblToolTips->Move(0, ScaleHeight() - 255, 3795, 255);
