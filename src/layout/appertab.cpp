@@ -36,7 +36,8 @@ bool Filled(const forms::TextBox& box) {
 
 } // namespace
 
-frmApperTab::frmApperTab() : Form("frmApperTab") {
+frmApperTab::frmApperTab()
+    : Form("frmApperTab"), palette_(*this, "frmApperTab", [] { ApperTab().Unload(); }) {
     SetCaption("Mendwright Appearance");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -161,8 +162,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     lblToolTips->Move(0, 4170, 3795, 285);
     lblToolTips->SetBackColor(kPaleYellow);
     lblToolTips->SetBorderStyle(1);
-    lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
+    palette_.TipStrip(*lblToolTips);
 
     const std::pair<forms::Control*, const char*> tips[] = {
         {pbAlign[0], "Align Selected Controls Left"},
@@ -202,7 +202,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         {chkUpperCaseText, "Convert input to upper case"},
     };
     for (const auto& [control, tip] : tips) {
-        core::ShowTipOnHover(*control, *lblToolTips, tip);
+        palette_.Tip(*control, tip);
     }
 
     for (forms::TextBox* box : {txtMaxLength, txtName, txtCaption}) {
@@ -235,8 +235,8 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     rbTrue->onClick = [this] { SetValues(true); };
     rbFalse->onClick = [this] { SetValues(false); };
     pbSetMaxLength->onClick = [this] { SetMaxLength(); };
-    pbStayOnTop->onClick = [this] { StayOnTop(); };
-    SSCommand2->onClick = [this] { Help(); };
+    palette_.StayOnTopButton(*pbStayOnTop);
+    palette_.HelpButton(*SSCommand2);
     pbPastetoForm->onClick = [this] { PasteToForm(); };
 }
 
@@ -262,21 +262,16 @@ forms::Label* frmApperTab::GroupLabel(QWidget* parent, const char* name, const s
 }
 
 void frmApperTab::Form_MouseMove(int, int, double, double) {
-    core::HideTip(*lblToolTips);
+    palette_.HideTip();
 }
 
 void frmApperTab::Form_Load() {
-    OnTop = 0;
     rbControls->SetValue(true);
-    core::SetFormLoaded("frmApperTab", [] { ApperTab().Unload(); });
-    try {
-        core::PlaceBottomRight(*this);
-    } catch (const std::exception&) {
-    }
+    palette_.Load();
 }
 
 void frmApperTab::Form_QueryUnload(int&, int) {
-    core::ClearFormLoaded("frmApperTab");
+    palette_.Unload();
 }
 
 bool frmApperTab::FormMode() const {
@@ -427,18 +422,6 @@ void frmApperTab::SetMaxLength() {
             visit.Write("Caption", txtCaption->Text());
         }
     }
-}
-
-void frmApperTab::StayOnTop() {
-    OnTop = core::ToggleStayOnTop(*this, OnTop != 0, *pbStayOnTop) ? -1 : 0;
-}
-
-void frmApperTab::Help() {
-    try {
-        platform::keys::SendKeys("{F1}", true);
-    } catch (const std::exception&) {
-    }
-    platform::events::DoEvents();
 }
 
 void frmApperTab::PasteToForm() {
