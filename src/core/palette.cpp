@@ -5,6 +5,7 @@
 #include "core/windowplace.h"
 #include "platform/events.h"
 #include "platform/forms/control.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
@@ -84,8 +85,11 @@ void SmallFont(platform::forms::Control& control) {
 }
 
 void PlaceBottomRight(platform::forms::Form& form) {
+    // The window's place is its inside: the window manager's frame goes around it.
     const auto& screen = platform::windows::Screen();
-    form.Move(screen.Width() - form.Width(), screen.Height() - form.Height());
+    const QMargins frame = platform::windows::FrameMargins();
+    form.Move(screen.Width() - form.Width() - platform::forms::TwipsX(frame.right()),
+              screen.Height() - form.Height() - platform::forms::TwipsY(frame.bottom()));
 }
 
 void ShowTip(platform::forms::Label& strip, const std::string& tip) {

@@ -54,7 +54,7 @@ private:
 // The palettes' small font: "Small Fonts", 6.75 points.
 void SmallFont(platform::forms::Control& control);
 
-// Moves the window into the screen's bottom-right corner.
+// Moves the window into the screen's bottom-right corner, its frame inside the screen.
 void PlaceBottomRight(platform::forms::Form& form);
 
 // A tip strip shown with the tip, or hidden.

@@ -46,6 +46,18 @@ TEST(Palette, LoadPlacesTheWindowInTheCornerAndSetsItsFlag) {
     EXPECT_FALSE(core::IsFormLoaded("frmTest"));
 }
 
+TEST(Palette, TheWindowsFrameStandsInTheCornerToo) {
+    forms::Form other("frmOther"); // a window the window manager has framed already
+    other.Move(600, 600, 3000, 2000);
+    other.Show();
+    auto* form = new frmTest;
+    form->Show();
+    const QRect frame = form->frameGeometry();
+    EXPECT_EQ(frame.right(), 1023);
+    EXPECT_EQ(frame.bottom(), 767);
+    form->Unload();
+}
+
 TEST(Palette, StayOnTopTogglesLayerAndCaption) {
     frmTest form;
     form.Show();

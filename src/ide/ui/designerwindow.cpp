@@ -439,15 +439,16 @@ void DesignerWindow::Describe(Item& item, const DesignControl& c, const QFont& a
     }
 }
 
-// At the form's saved place, moved into the screen where that place is off it.
+// At the form's saved place, moved into the screen where that place is off it, frame and all.
 void DesignerWindow::PlaceOnScreen(const DesignControl& root) {
     const auto& screen = platform::windows::Screen();
-    const int screenWidth = screen.widthPixels, screenHeight = screen.heightPixels;
+    const QMargins frame = platform::windows::FrameMargins();
     int x = PixelsX(root.Left()), y = PixelsY(root.Top());
-    const int w = PixelsX(root.Width()) > 0 ? PixelsX(root.Width()) : width();
-    const int h = PixelsY(root.Height()) > 0 ? PixelsY(root.Height()) : height();
-    x = std::max(0, std::min(x, screenWidth - w));
-    y = std::max(0, std::min(y, screenHeight - h));
+    // The outer size as the file gives it, or as the window manager frames the window.
+    const int w = std::max(PixelsX(root.Width()), width() + frame.left() + frame.right());
+    const int h = std::max(PixelsY(root.Height()), height() + frame.top() + frame.bottom());
+    x = std::max(0, std::min(x, screen.widthPixels - w));
+    y = std::max(0, std::min(y, screen.heightPixels - h));
     move(x, y);
 }
 
