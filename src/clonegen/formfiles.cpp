@@ -23,7 +23,6 @@ namespace fs = platform::fs;
 namespace {
 
 using kernels::Lines;
-using kernels::StartsWith;
 using kernels::Trimmed;
 
 constexpr int kCritical = 16;
@@ -62,14 +61,11 @@ void WriteKeepingBackup(const std::string& path, const std::string& backup,
 std::string FormNameOf(const std::string& path) {
     std::string begin;
     core::FormDescriptionReader form;
-    for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
-        const std::string line = Trimmed(text);
-        if (StartsWith(vbrt::UCase(line), "ATTRIBUTE VB_NAME")) {
-            const std::size_t q = line.find('"');
-            return q == std::string::npos ? std::string()
-                                          : line.substr(q + 1, line.find('"', q + 1) - q - 1);
+    for (const std::string& line : Lines(fs::ReadFileBytes(path))) {
+        if (const auto name = core::VbNameOf(line)) {
+            return std::string(*name);
         }
-        const core::FormLine read = form.Read(text);
+        const core::FormLine read = form.Read(line);
         if (read.kind == core::FormLineKind::Begin && read.depth == 1 && begin.empty()) {
             begin = read.name;
         }
