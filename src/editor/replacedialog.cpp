@@ -1,5 +1,7 @@
 #include "editor/replacedialog.h"
 
+#include "core/windowplace.h"
+#include "editor/edit32.h"
 #include "editor/editorpictures.h"
 #include "editor/editorstate.h"
 #include "platform/forms/checkbox.h"
@@ -48,6 +50,7 @@ frmReplace::frmReplace() : Form("frmReplace") {
     pbCancel = new forms::SSCommand(ClientArea(), "pbCancel");
     pbCancel->Move(3960, 540, 1095, 375);
     pbCancel->SetCaption("Cancel");
+    pbCancel->SetCancel(true);
     Image1 = new forms::Image(ClientArea(), "Image1");
     Image1->Move(360, 900, 360, 360);
     Image1->SetPicture(ReplacePicture(24));
@@ -70,6 +73,9 @@ void frmReplace::Form_Unload(int&) {
 }
 
 void ShowReplace() {
+    if (frmEdit32* editor = LoadedEditor()) {
+        core::CenterOver(*ReplaceRef(), *editor);
+    }
     ReplaceRef()->Show(1);
 }
 
