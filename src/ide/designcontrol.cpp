@@ -248,7 +248,7 @@ namespace {
 
 // The value a property line holds, without the comment after it (a quoted text may hold "'").
 std::string ValuePart(std::string_view text) {
-    text = TrimBlanks(text);
+    text = TrimWhite(text);
     size_t from = 0;
     if (!text.empty() && text[0] == '"') {
         from = 1;
