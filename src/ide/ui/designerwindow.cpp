@@ -87,8 +87,11 @@ QFont FontOf(const DesignControl& c, const QFont& fallback) {
         const bool italic = vbrt::CBool(c.GetFont("Italic"));
         const bool underline = vbrt::CBool(c.GetFont("Underline"));
         const bool strike = vbrt::CBool(c.GetFont("Strikethrough"));
-        const std::string key = name + '|' + std::to_string(size) + '|' + char('0' + bold) +
-                                char('0' + italic) + char('0' + underline) + char('0' + strike);
+        // The pixel size follows the screen's twips a pixel.
+        const std::string key = name + '|' + std::to_string(size) + '|' +
+                                std::to_string(platform::windows::Screen().twipsPerPixelY) +
+                                char('0' + bold) + char('0' + italic) + char('0' + underline) +
+                                char('0' + strike);
         auto it = fonts.find(key);
         if (it == fonts.end()) {
             QFont f = forms::EraFont(name, size);
