@@ -1,24 +1,33 @@
 // Every window of the add-in and of the environment, opened offscreen at its designed size: no
-// caption, label, tip or button text is wider than its control. A picture of each window goes
-// to test-output/ in the build folder for a person to look at.
+// caption, label, tip or button text is wider than its control, no check box or option button
+// is lower than its box, no control of a frame stands over the frame's lines or under its
+// caption, and no picture control is blank. A picture of each window goes to test-output/ in the
+// build folder for a person to look at.
 
 #include "clonegen/procwindowseditproc.h"
 #include "clonegen/procwindowsnewprocedure.h"
 #include "core/about.h"
 #include "core/hotbuttons.h"
+#include "core/selectdirectory.h"
 #include "core/splash.h"
 #include "core/toolregistry.h"
 #include "designers/showcode.h"
+#include "editor/editclip.h"
 #include "editor/finddialog.h"
 #include "editor/replacedialog.h"
 #include "ide/ui/instance.h"
 #include "ide/ui/mainwindow.h"
 #include "ide/ui/menumodel.h"
+#include "platform/dialogs.h"
 #include "platform/forms/control.h"
 #include "platform/forms/fonts.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/look.h"
+#include "platform/forms/ssframe.h"
 #include "platform/forms/sspanel.h"
 #include "platform/text.h"
+#include "platform/textviewer.h"
 #include "registertools.h"
 #include "testsupport/addinfixture.h"
 #include "testsupport/formdriver.h"
@@ -38,6 +47,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -92,6 +102,7 @@ public:
 
 private:
     void Widget(QWidget* window, QWidget* w) {
+        Geometry(window, w);
         const QFontMetrics fm(w->font());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->pixmap().isNull()) {
@@ -135,6 +146,54 @@ private:
             Text(window, w, edit->text(), edit->contentsRect().width() - 4, 0);
         }
         (void)fm;
+    }
+
+    // A check box or option button shows its whole box; a control of a frame stands inside its
+    // lines and below its caption.
+    void Geometry(QWidget* window, QWidget* w) {
+        // A picture control (a help picture, a dialog's picture) shows its picture.
+        if (auto* image = dynamic_cast<forms::Image*>(w); image && image->Picture().isNull()) {
+            Place(window, w, "shows no picture");
+        }
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            const bool check = qobject_cast<QCheckBox*>(w) != nullptr;
+            const int box = w->style()->pixelMetric(check ? QStyle::PM_IndicatorHeight
+                                                          : QStyle::PM_ExclusiveIndicatorHeight,
+                                                    nullptr, w);
+            if (w->height() < box) {
+                Place(window, w, QString("is %1 px high, its box %2").arg(w->height()).arg(box));
+            }
+        }
+        auto* frame = dynamic_cast<forms::SSFrame*>(w->parentWidget());
+        if (!frame || !w->isVisibleTo(window)) {
+            return;
+        }
+        const int line = forms::FrameLineOffset(frame->font());
+        const QFontMetrics fm(frame->font());
+        const QRect caption(6, 0, fm.horizontalAdvance(frame->title()) + 8, fm.height());
+        const QRect inside = frame->rect().adjusted(2, line + 2, -2, -2);
+        const QRect g = w->geometry();
+        if (!inside.contains(g)) {
+            Place(window, w,
+                  QString("stands over the lines of %1 (%2,%3 %4x%5 in %6x%7, top line at %8)")
+                      .arg(frame->objectName())
+                      .arg(g.x())
+                      .arg(g.y())
+                      .arg(g.width())
+                      .arg(g.height())
+                      .arg(frame->width())
+                      .arg(frame->height())
+                      .arg(line));
+        } else if (!frame->title().isEmpty() && g.intersects(caption)) {
+            Place(window, w, QString("stands under the caption of %1").arg(frame->objectName()));
+        }
+    }
+
+    void Place(QWidget* window, QWidget* w, const QString& what) {
+        const std::string line = QString("%1 %2").arg(Where(window, w), what).toStdString();
+        if (seen_.insert(line).second) {
+            faults.push_back(line);
+        }
     }
 
     // A text on one line (height 0) or word-wrapped within width by height.
@@ -207,6 +266,15 @@ void CheckWithTips(QWidget* window, FitCheck& check) {
     }
 }
 
+// A common dialog shown as the program shows it, not answered by the test's script.
+void ShownUnscripted(int action) {
+    platform::dialogs::UseScript(nullptr);
+    platform::dialogs::CommonDialog dialog;
+    dialog.Flags = platform::dialogs::cdlCFScreenFonts;
+    dialog.Action(action);
+    platform::dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
+}
+
 void Screenshot(QWidget* window, const QString& name) {
     window->grab().save(testsupport::TestOutputPath(name + ".png"), "PNG");
 }
@@ -228,10 +296,13 @@ protected:
     int CheckShown() {
         int checked = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && !done_.count(w->objectName().toStdString())) {
-                done_.insert(w->objectName().toStdString());
+            // A window by its name; Qt's own dialogs by their class.
+            const QString name =
+                w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+            if (w->isVisible() && !done_.count(name.toStdString())) {
+                done_.insert(name.toStdString());
                 CheckWithTips(w, check);
-                Screenshot(w, w->objectName().isEmpty() ? QString("window") : w->objectName());
+                Screenshot(w, name);
                 ++checked;
             }
         }
@@ -267,6 +338,14 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
         [] { editor::ShowReplace(); },
         [this] { ide->Run(ide::Command::Find); },
         [this] { ide->Run(ide::Command::Print); },
+        [] {
+            clonegen::frmEditProc::Display("Private Sub cmdOK_Click()\r\n    Unload Me\r\nEnd Sub");
+        },
+        [] { editor::EditClip("1", "Dim sMsg As String"); },
+        [] { core::ShowSelectDirectory(); },
+        // The colour and font dialogs as the add-in shows them, unscripted.
+        [] { ShownUnscripted(platform::dialogs::CommonDialog::kColor); },
+        [] { ShownUnscripted(platform::dialogs::CommonDialog::kFont); },
     };
     for (const auto& open : modals) {
         auto checked = std::make_shared<int>(0);
@@ -281,6 +360,11 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWhole) {
         EXPECT_GT(*checked, 0) << "a modal window showed nothing to check";
     }
     core::UnloadSplash();
+    // The program's own viewer of a text file.
+    auto* viewer = new platform::TextViewer("C:\\SAMPLE\\README.TXT", "Read me\r\n");
+    viewer->show();
+    EXPECT_GT(CheckShown(), 0) << "the viewer showed nothing to check";
+    viewer->close();
 
     // The tool bar at its first place leaves the environment's menu bar free.
     QMenuBar* menus = ide->Main()->menuBar();

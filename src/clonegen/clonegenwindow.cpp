@@ -10,6 +10,7 @@
 #include "core/environment.h"
 #include "core/formremoval.h"
 #include "core/handshake.h"
+#include "core/helppicture.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
@@ -46,11 +47,6 @@ namespace {
 constexpr int kHelpTopic = 1400;
 constexpr int kCritical = 16;
 constexpr int kExclamation = 48;
-
-void SmallFont(forms::Control& control) {
-    control.SetFontName("Small Fonts");
-    control.SetFontSize(6.75);
-}
 
 void Send(const std::string& keys) {
     platform::keys::SendKeys(keys, true);
@@ -126,7 +122,8 @@ std::string ProgramFile(const std::string& name) {
     return dir + name;
 }
 
-frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
+frmCloneGen::frmCloneGen()
+    : Form("frmCloneGen"), palette_(*this, "frmCloneGen", [] { CloneGen().Unload(); }) {
     SetCaption("Mendwright Clone & Gen");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -141,7 +138,7 @@ frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
         auto* f = new forms::SSFrame(this, name);
         f->SetCaption(caption);
         f->Move(left, top, width, height);
-        SmallFont(*f);
+        core::SmallFont(*f);
         return f;
     };
     SSFrame3 = frame("SSFrame3", "Controls && Code", 0, 120, 1485, 585);
@@ -171,21 +168,22 @@ frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
     SSCommand2 = new forms::SSCommand(this, "SSCommand2", 2);
     SSCommand2->SetCaption("Help");
     SSCommand2->Move(1710, 1620, 510, 270);
-    SmallFont(*SSCommand2);
+    core::SmallFont(*SSCommand2);
+    palette_.HelpButton(*SSCommand2);
     pbStayOnTop = new forms::SSCommand(this, "pbStayOnTop");
-    pbStayOnTop->SetCaption("Set Stay On Top");
     pbStayOnTop->Move(1710, 1980, 1365, 270);
-    SmallFont(*pbStayOnTop);
+    core::SmallFont(*pbStayOnTop);
+    palette_.StayOnTopButton(*pbStayOnTop);
     Image2 = new forms::Image(this, "Image2", 6);
     Image2->Move(2550, 1500, 480, 480);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(this, "lblToolTips");
     lblToolTips->Move(30, 2430, 3015, 255);
     lblToolTips->SetBackColor(0x0080FFFFL);
     lblToolTips->SetForeColor(0x80000008L);
     lblToolTips->SetBorderStyle(1);
-    lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
+    palette_.TipStrip(*lblToolTips);
 
     pbCopyControls->onClick = [this] { CopyControls(); };
     pbPasteControls->onClick = [this] { PasteControls(); };
@@ -196,8 +194,6 @@ frmCloneGen::frmCloneGen() : Form("frmCloneGen") {
     pbDeleteControls->onClick = [this] { DeleteControls(); };
     pbNewProcedure->onClick = [] { NewProcedure()->Show(); };
     pbDocTemplate->onClick = [this] { DocTemplate(); };
-    SSCommand2->onClick = [this] { Help(); };
-    pbStayOnTop->onClick = [this] { StayOnTopToggle(); };
 }
 
 forms::SSCommand* frmCloneGen::MakeButton(QWidget* frame, const char* name, const char* caption,
@@ -205,39 +201,25 @@ forms::SSCommand* frmCloneGen::MakeButton(QWidget* frame, const char* name, cons
     auto* button = new forms::SSCommand(frame, name);
     button->SetCaption(caption);
     button->Move(left, top, width, 285);
-    SmallFont(*button);
-    // The strip is made after the buttons, so it is looked up when the tip shows.
-    const std::string text = tip;
-    button->onMouseMove = [this, text](int, int, double, double) {
-        core::ShowTip(*lblToolTips, text);
-    };
+    core::SmallFont(*button);
+    palette_.Tip(*button, tip);
     return button;
 }
 
 void frmCloneGen::Form_MouseMove(int, int, double, double) {
-    core::HideTip(*lblToolTips);
+    palette_.HideTip();
 }
 
 void frmCloneGen::Form_Load() {
     try {
-        core::PlaceBottomRight(*this);
-        core::SetFormLoaded("frmCloneGen", [] { CloneGen().Unload(); });
+        palette_.Load();
     } catch (const std::exception& e) {
         core::ShowSystemError(e, "Form_Load");
     }
 }
 
 void frmCloneGen::Form_QueryUnload(int&, int) {
-    core::ClearFormLoaded("frmCloneGen");
-}
-
-void frmCloneGen::StayOnTopToggle() {
-    onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop);
-}
-
-void frmCloneGen::Help() {
-    Send("{F1}");
-    DoEvents();
+    palette_.Unload();
 }
 
 // ---- Controls ----------------------------------------------------------------------------

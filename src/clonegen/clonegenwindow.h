@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/image.h"
@@ -47,8 +48,6 @@ protected:
 private:
     platform::forms::SSCommand* MakeButton(QWidget* frame, const char* name, const char* caption,
                                            double left, double top, double width, const char* tip);
-    void StayOnTopToggle();
-    void Help();
     void CopyControls();
     void PasteControls();
     void DeleteControls();
@@ -57,7 +56,7 @@ private:
     void CloneProc();
     void DocTemplate();
 
-    bool onTop_ = false;
+    core::Palette palette_;
 };
 
 platform::forms::FormRef<frmCloneGen>& CloneGen();

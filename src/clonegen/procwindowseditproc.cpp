@@ -55,6 +55,7 @@ frmEditProc::frmEditProc() : Form("frmEditProc") {
     pbCopy->Move(2550, 2610, 2445, 285);
     Image3 = new forms::Image(this, "Image3");
     Image3->Move(5250, 2250, 480, 480);
+    Image3->SetPicture(core::ProgramPixmap(32));
 
     pbCopy->onClick = [this] {
         ApplyNameChange();

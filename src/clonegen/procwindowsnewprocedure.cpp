@@ -60,7 +60,7 @@ frmNewProcedure::frmNewProcedure() : Form("frmNewProcedure") {
     SSFrame1->Move(90, 3060, 1275, 765);
     rbSub = new forms::SSOption(SSFrame1, "rbSub");
     rbSub->SetCaption("Sub");
-    rbSub->Move(180, 270, 945, 195);
+    rbSub->Move(180, 240, 945, 225);
     rbSub->SetValue(true);
     rbFunction = new forms::SSOption(SSFrame1, "rbFunction");
     rbFunction->SetCaption("Function");
@@ -85,6 +85,7 @@ frmNewProcedure::frmNewProcedure() : Form("frmNewProcedure") {
     Command2->Move(2760, 3720, 2145, 225);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(4350, 150, 480, 480);
+    Image1->SetPicture(core::ProgramPixmap(32));
 
     Text1->onGotFocus = [this] {
         Text1->SetSelStart(0);

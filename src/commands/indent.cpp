@@ -1,6 +1,7 @@
 #include "commands/indent.h"
 
 #include "core/basicline.h"
+#include "vbrt/strings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,21 +10,7 @@ namespace commands {
 
 namespace {
 
-bool IsWhite(char ch) {
-    return ch == ' ' || ch == '\t';
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    size_t b = 0;
-    while (b < s.size() && IsWhite(s[b])) {
-        ++b;
-    }
-    size_t e = s.size();
-    while (e > b && IsWhite(s[e - 1])) {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
+using vbrt::TrimWhite;
 
 using core::BlockKind;
 

@@ -1,5 +1,7 @@
 #include "core/basicline.h"
 
+#include "vbrt/strings.h"
+
 #include <algorithm>
 #include <array>
 
@@ -40,21 +42,8 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string_view TrimWhiteEnd(std::string_view s) {
-    size_t e = s.size();
-    while (e > 0 && IsWhite(s[e - 1])) {
-        --e;
-    }
-    return s.substr(0, e);
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    size_t b = 0;
-    while (b < s.size() && IsWhite(s[b])) {
-        ++b;
-    }
-    return TrimWhiteEnd(s.substr(b));
-}
+using vbrt::TrimWhite;
+using vbrt::TrimWhiteEnd;
 
 size_t SkipWhite(std::string_view s, size_t i) {
     while (i < s.size() && IsWhite(s[i])) {
@@ -253,23 +242,6 @@ std::vector<std::string_view> SplitStatements(std::string_view code) {
     }
     add(code.size());
     return out;
-}
-
-std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text) {
-    std::vector<PhysicalLine> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t nl = text.find('\n', start);
-        if (nl == std::string_view::npos) {
-            lines.push_back({text.substr(start), {}});
-            break;
-        }
-        const bool cr = nl > start && text[nl - 1] == '\r';
-        const size_t end = cr ? nl - 1 : nl;
-        lines.push_back({text.substr(start, end - start), text.substr(end, nl + 1 - end)});
-        start = nl + 1;
-    }
-    return lines;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {

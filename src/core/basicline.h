@@ -5,6 +5,8 @@
 // procedure headers and ends, and the block statements of If, Select, For, Do, While and With.
 // Keywords are compared without regard to letter case.
 
+#include "vbrt/lines.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,10 +51,9 @@ std::vector<std::string_view> SplitStatements(std::string_view code);
 
 // A text cut into physical lines and logical statements. Lines end in CR LF or a lone LF; the
 // text after the last line end is a line when it is not empty.
-struct PhysicalLine {
-    std::string_view text; // without the line end
-    std::string_view end;  // "\r\n", "\n" or "" (the last line)
-};
+// A physical line: its text without the line end, and the line end ("\r\n", "\n" or "" for
+// the last line).
+using vbrt::PhysicalLine;
 
 struct BasicStatement {
     size_t firstLine = 0; // index of its first physical line
@@ -69,7 +70,7 @@ struct BasicText {
     std::vector<size_t> statementOfLine;
 };
 
-std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text);
+using vbrt::SplitPhysicalLines;
 // The lines alone, without their line ends; a CR that ends the text goes with it.
 std::vector<std::string_view> SplitLines(std::string_view text);
 BasicText ReadBasicText(std::string_view text);

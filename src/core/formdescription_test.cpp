@@ -125,7 +125,7 @@ TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
         }
         EXPECT_EQ(previous, "End") << entry.path();
     }
-    EXPECT_EQ(forms, 3);
+    EXPECT_EQ(forms, 4);
 }
 
 } // namespace

@@ -11,14 +11,6 @@ StringLibState& StringLib() {
     return vbrt::ModuleState<StringLibState>();
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }

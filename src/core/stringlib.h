@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vbrt/integer.h"
+#include "vbrt/strings.h"
 #include "vbrt/variant.h"
 
 #include <bitset>
@@ -39,7 +40,7 @@ StringLibState& StringLib();
 
 // Small tests on text, one copy for every tool.
 // The text without the blanks at either end (tabs stay).
-std::string_view TrimBlanks(std::string_view s);
+using vbrt::TrimBlanks;
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool Contains(std::string_view s, std::string_view part);
 

@@ -1,5 +1,6 @@
 #include "designers/cmddesigner.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/systemerror.h"
 #include "core/windowplace.h"
@@ -80,6 +81,7 @@ frmCMDDesigner::frmCMDDesigner() : Form("frmCMDDesigner") {
     SSCommand3->Move(5160, 3060, 735, 375);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(6000, 3060, 375, 375);
+    core::ShowHelpPicture(*Image1);
 
     for (int i = 0; i < 6; ++i) {
         const int type = i + 1;

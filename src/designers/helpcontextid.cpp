@@ -1,5 +1,6 @@
 #include "designers/helpcontextid.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/stringlib.h"
@@ -47,6 +48,7 @@ frmHelpContextID::frmHelpContextID() : Form("frmHelpContextID") {
     SSCommand3->Move(2780, 630, 700, 330);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(3540, 600, 375, 375);
+    core::ShowHelpPicture(*Image1);
     CMDialog1 = new forms::CommonDialog(this, "CMDialog1");
 
     WireHelp(*SSCommand3, *Image1);

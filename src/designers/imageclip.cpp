@@ -1,5 +1,6 @@
 #include "designers/imageclip.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "designers/designerpattern.h"
 #include "designers/iconfile.h"
@@ -64,6 +65,7 @@ frmImageClip::frmImageClip() : Form("frmImageClip") {
     SSCommand3->Move(5100, 780, 1000, 375);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(5400, 1300, 375, 375);
+    core::ShowHelpPicture(*Image1);
 
     // Box 0 stands in the first column like the boxes loaded after it.
     auto* box0 = picIcon.Add(new forms::PictureBox(this, "picIcon", 0));

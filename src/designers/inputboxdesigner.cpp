@@ -1,5 +1,6 @@
 #include "designers/inputboxdesigner.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/windowplace.h"
 #include "designers/designerpattern.h"
@@ -59,6 +60,7 @@ frmInputBox::frmInputBox() : Form("frmInputBox") {
     SSCommand3 = Button(this, "SSCommand3", "Help", 1740);
     image1 = new forms::Image(this, "image1");
     image1->Move(4080, 2160, 375, 375);
+    core::ShowHelpPicture(*image1);
 
     EnterMovesOn(*txtWindowCaption);
     EnterMovesOn(*txtDefaultInputText);

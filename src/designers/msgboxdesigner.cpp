@@ -1,10 +1,12 @@
 #include "designers/msgboxdesigner.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/systemerror.h"
 #include "core/windowplace.h"
 #include "designers/designerpattern.h"
 #include "platform/dialogs.h"
+#include "platform/messagepictures.h"
 
 namespace designers {
 
@@ -63,11 +65,11 @@ frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
     Frame3D2->SetCaption("MsgBox Buttons");
     Frame3D2->Move(3480, 960, 2295, 1815);
     rbOk = Option(Frame3D2, "rbOk", "Ok", 240);
-    rbOkcancel = Option(Frame3D2, "rbOkcancel", "Ok, Cancel", 500);
-    rbAbortRetryIgnore = Option(Frame3D2, "rbAbortRetryIgnore", "Abort, Retry, Ignore", 760);
-    rbYesNoCancel = Option(Frame3D2, "rbYesNoCancel", "Yes, No, Cancel", 1020);
-    rbYesNo = Option(Frame3D2, "rbYesNo", "Yes, No", 1280);
-    rbRetryCancel = Option(Frame3D2, "rbRetryCancel", "Retry, Cancel", 1540);
+    rbOkcancel = Option(Frame3D2, "rbOkcancel", "Ok, Cancel", 480);
+    rbAbortRetryIgnore = Option(Frame3D2, "rbAbortRetryIgnore", "Abort, Retry, Ignore", 720);
+    rbYesNoCancel = Option(Frame3D2, "rbYesNoCancel", "Yes, No, Cancel", 960);
+    rbYesNo = Option(Frame3D2, "rbYesNo", "Yes, No", 1200);
+    rbRetryCancel = Option(Frame3D2, "rbRetryCancel", "Retry, Cancel", 1440);
     rbOk->SetValue(true);
 
     SSFrame1 = new forms::SSFrame(this, "SSFrame1");
@@ -88,10 +90,16 @@ frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
     Label3 = new forms::Label(this, "Label3");
     Label3->SetCaption("Select Icon");
     Label3->Move(1920, 2100, 1455, 210);
-    pbStop = Button(this, "pbStop", "Stop", 1920, 2340, 735);
-    pbQuestion = Button(this, "pbQuestion", "?", 2640, 2340, 735);
-    pbExclamation = Button(this, "pbExclamation", "!", 1920, 2760, 735);
-    pbInfo = Button(this, "pbInfo", "i", 2640, 2760, 735);
+    // The four pictures of the message box, as Test shows them.
+    pbStop = Button(this, "pbStop", "", 1920, 2340, 735);
+    pbQuestion = Button(this, "pbQuestion", "", 2640, 2340, 735);
+    pbExclamation = Button(this, "pbExclamation", "", 1920, 2790, 735);
+    pbInfo = Button(this, "pbInfo", "", 2640, 2790, 735);
+    for (auto [button, icon] : {std::pair{pbStop, 16}, std::pair{pbQuestion, 32},
+                                std::pair{pbExclamation, 48}, std::pair{pbInfo, 64}}) {
+        button->SetHeight(450);
+        button->SetPicture(platform::MessagePicture(icon, 24));
+    }
 
     pbTest = Button(this, "pbTest", "Test", 120, 3300, 1000);
     pbPaintIt = Button(this, "pbPaintIt", "Paint It", 1200, 3300, 1000);
@@ -100,6 +108,7 @@ frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
     SSCommand3 = Button(this, "SSCommand3", "Help", 4540, 3300, 800);
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(5400, 3300, 375, 375);
+    core::ShowHelpPicture(*Image1);
 
     EnterMovesOn(*txtTitle);
     SelectOnFocus(*txtTitle);

@@ -6,6 +6,7 @@
 #include "designers/inputboxdesigner.h"
 #include "designers/registertools.h"
 #include "platform/dialogs.h"
+#include "platform/messagepictures.h"
 #include "testsupport/designertest.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,19 @@ TEST_F(MsgBoxDesignerTest, OpensInItsStartState) {
     EXPECT_FALSE(designers::MsgBoxDesigner().IsLoaded());
     EXPECT_FALSE(designers::InputBoxDesigner().IsLoaded());
     EXPECT_FALSE(core::IsFormLoaded("frmMsgBox"));
+}
+
+TEST_F(MsgBoxDesignerTest, IconButtonsShowTheMessageBoxPictures) {
+    const std::pair<platform::forms::SSCommand*, int> icons[] = {
+        {box->pbStop, 16}, {box->pbQuestion, 32}, {box->pbExclamation, 48}, {box->pbInfo, 64}};
+    for (const auto& [button, icon] : icons) {
+        EXPECT_EQ(button->Caption(), "") << icon;
+        EXPECT_EQ(button->Picture().toImage(), platform::MessagePicture(icon, 24).toImage())
+            << icon;
+        // The whole picture shows on the button.
+        EXPECT_GE(button->iconSize().height(), 24) << icon;
+    }
+    EXPECT_NE(platform::MessagePicture(32).toImage(), platform::MessagePicture(64).toImage());
 }
 
 TEST_F(MsgBoxDesignerTest, ClicksSetTheTypeNumber) {

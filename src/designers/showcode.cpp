@@ -1,5 +1,6 @@
 #include "designers/showcode.h"
 
+#include "core/helppicture.h"
 #include "designers/designerpattern.h"
 #include "designers/designerstate.h"
 
@@ -26,6 +27,7 @@ frmShowCode::frmShowCode() : Form("frmShowCode") {
     pbClose->onClick = [this] { Unload(); };
     Image1 = new forms::Image(this, "Image1");
     Image1->Move(5520, 2520, 480, 480);
+    core::ShowHelpPicture(*Image1);
     WireHelpIcon(*Image1);
 }
 

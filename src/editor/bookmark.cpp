@@ -30,12 +30,8 @@ forms::FormRef<frmBookMark>& BookMarkRef() {
 
 } // namespace
 
-void ToBottomRight(forms::Form& form) {
-    const auto& screen = platform::windows::Screen();
-    form.Move(screen.Width() - form.Width(), screen.Height() - form.Height());
-}
-
-frmBookMark::frmBookMark() : Form("frmBookMark") {
+frmBookMark::frmBookMark()
+    : Form("frmBookMark"), palette_(*this, "frmBookMark", [this] { Unload(); }) {
     SetCaption("Mendwright Bookmarks");
     SetMinButton(false);
     SetMaxButton(false);
@@ -76,8 +72,7 @@ frmBookMark::frmBookMark() : Form("frmBookMark") {
 }
 
 void frmBookMark::Form_Load() {
-    ToBottomRight(*this);
-    core::SetFormLoaded("frmBookMark", [this] { Unload(); });
+    palette_.Load();
     lbBookmarks->Clear();
     for (const std::string& item : RestoreBookmarks(core::modMain().gBookmarks)) {
         lbBookmarks->AddItem(item);
@@ -91,7 +86,7 @@ void frmBookMark::Form_Unload(int&) {
         items.push_back(lbBookmarks->List(i));
     }
     core::modMain().gBookmarks = StoreBookmarks(items);
-    core::ClearFormLoaded("frmBookMark");
+    palette_.Unload();
 }
 
 void frmBookMark::pbSaveBookmark_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/form.h"
 
 namespace platform::forms {
@@ -31,12 +32,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+
+private:
+    core::Palette palette_; // its loaded flag and its place
 };
 
 frmBookMark& BookMarks();
 frmBookMark* LoadedBookMarks();
-
-// Moves a window to the screen's bottom-right corner.
-void ToBottomRight(platform::forms::Form& form);
 
 } // namespace editor

@@ -11,4 +11,8 @@ namespace editor {
 // pixmap for any other name.
 QPixmap EditorButtonPicture(const std::string& name);
 
+// The picture of the Find & Replace dialog, size by size pixels: a magnifier over "ab" with an
+// arrow to "ac".
+QPixmap ReplacePicture(int size = 24);
+
 } // namespace editor

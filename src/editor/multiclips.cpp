@@ -40,7 +40,8 @@ std::string& ClipSlot(int index) {
     return index == 0 ? st.gClip1 : index == 1 ? st.gClip2 : st.gClip3;
 }
 
-frmMultiClips::frmMultiClips() : Form("frmMultiClips") {
+frmMultiClips::frmMultiClips()
+    : Form("frmMultiClips"), palette_(*this, "frmMultiClips", [this] { Unload(); }) {
     SetCaption("Mendwright Multiclip");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -89,27 +90,16 @@ frmMultiClips::frmMultiClips() : Form("frmMultiClips") {
     SSCommand2->SetCaption("Help");
     pbStayOnTop = new forms::SSCommand(ClientArea(), "pbStayOnTop");
     pbStayOnTop->Move(840, 1950, 1620, 315);
-    pbStayOnTop->SetCaption("Set Stay On Top");
-
-    SSCommand2->onClick = [] {
-        platform::keys::SendKeys("{F1}", true);
-        events::DoEvents();
-    };
-    pbStayOnTop->onClick = [this] { onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop); };
+    palette_.StayOnTopButton(*pbStayOnTop);
+    palette_.HelpButton(*SSCommand2);
 }
 
 void frmMultiClips::Form_Load() {
-    onTop_ = false;
-    core::SetFormLoaded("frmMultiClips", [this] { Unload(); });
-    try {
-        ToBottomRight(*this);
-    } catch (const std::exception&) {
-        // the window stays where it is
-    }
+    palette_.Load();
 }
 
 void frmMultiClips::Form_Unload(int&) {
-    core::ClearFormLoaded("frmMultiClips");
+    palette_.Unload();
 }
 
 void frmMultiClips::CopyInto(int index, bool cut) {

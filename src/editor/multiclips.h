@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 
@@ -31,7 +32,7 @@ protected:
     void Form_Unload(int& cancel) override;
 
 private:
-    bool onTop_ = false;
+    core::Palette palette_;
 };
 
 // The slot of index 0, 1 or 2.

@@ -2,9 +2,11 @@
 
 #include "core/windowplace.h"
 #include "editor/edit32.h"
+#include "editor/editorpictures.h"
 #include "editor/editorstate.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/formref.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/textbox.h"
@@ -49,6 +51,9 @@ frmReplace::frmReplace() : Form("frmReplace") {
     pbCancel->Move(3960, 540, 1095, 375);
     pbCancel->SetCaption("Cancel");
     pbCancel->SetCancel(true);
+    Image1 = new forms::Image(ClientArea(), "Image1");
+    Image1->Move(360, 900, 360, 360);
+    Image1->SetPicture(ReplacePicture(24));
 
     pbReplace->onClick = [this] {
         modEditor().gMatchCase = chkCaseSensitive->Value() != 0;

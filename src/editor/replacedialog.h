@@ -4,6 +4,7 @@
 
 namespace platform::forms {
 class CheckBox;
+class Image;
 class SSCommand;
 class TextBox;
 } // namespace platform::forms
@@ -21,6 +22,7 @@ public:
     platform::forms::CheckBox* chkCaseSensitive;
     platform::forms::SSCommand* pbReplace;
     platform::forms::SSCommand* pbCancel;
+    platform::forms::Image* Image1; // the dialog's picture
 
 protected:
     void Form_Unload(int& cancel) override;

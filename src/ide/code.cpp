@@ -1,6 +1,7 @@
 #include "ide/code.h"
 
 #include "ide/textutil.h"
+#include "vbrt/lines.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,25 +18,23 @@ struct LineSpan {
 
 std::vector<LineSpan> Lines(const std::string& text) {
     std::vector<LineSpan> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        size_t contentEnd = nl == std::string::npos ? text.size() : nl;
-        if (contentEnd > pos && text[contentEnd - 1] == '\r')
-            --contentEnd;
-        lines.push_back({pos, end, std::string_view(text).substr(pos, contentEnd - pos)});
-        pos = end;
+    for (const vbrt::PhysicalLine& line : vbrt::SplitPhysicalLines(text)) {
+        const size_t start = static_cast<size_t>(line.text.data() - text.data());
+        std::string_view content = line.text;
+        if (line.end.empty() && content.ends_with('\r')) {
+            content.remove_suffix(1); // a CR that ends the text goes with it
+        }
+        lines.push_back({start, start + line.text.size() + line.end.size(), content});
     }
     return lines;
 }
 
 bool IsBlankLine(std::string_view line) {
-    return TrimBlanks(line).empty();
+    return TrimWhite(line).empty();
 }
 
 bool IsCommentLine(std::string_view line) {
-    std::string_view t = TrimBlanks(line);
+    std::string_view t = TrimWhite(line);
     return !t.empty() && (t[0] == '\'' || EqualsNoCase(t, "rem") || StartsWithNoCase(t, "rem "));
 }
 
@@ -46,14 +45,14 @@ bool WordFollows(std::string_view rest) {
 } // namespace
 
 std::optional<Code::Header> Code::ParseHeader(const std::string& line) {
-    std::string_view t = TrimLeft(line);
+    std::string_view t = TrimWhiteStart(line);
     static const char* const modifiers[] = {"public ", "private ", "friend ", "static ", "global "};
     bool again = true;
     while (again) {
         again = false;
         for (const char* m : modifiers) {
             if (StartsWithNoCase(t, m)) {
-                t = TrimLeft(t.substr(std::char_traits<char>::length(m)));
+                t = TrimWhiteStart(t.substr(std::char_traits<char>::length(m)));
                 again = true;
             }
         }
@@ -68,7 +67,7 @@ std::optional<Code::Header> Code::ParseHeader(const std::string& line) {
     for (const auto& [prefix, kind] : kinds) {
         if (!StartsWithNoCase(t, prefix))
             continue;
-        std::string_view rest = TrimLeft(t.substr(std::char_traits<char>::length(prefix)));
+        std::string_view rest = TrimWhiteStart(t.substr(std::char_traits<char>::length(prefix)));
         size_t n = 0;
         while (n < rest.size() && rest[n] != '(' && rest[n] != ' ' && rest[n] != '\t' &&
                rest[n] != '\'')
@@ -84,17 +83,17 @@ std::optional<Code::Header> Code::ParseHeader(const std::string& line) {
 }
 
 bool Code::IsEndLine(const std::string& line) {
-    std::string_view t = TrimBlanks(line);
+    std::string_view t = TrimWhite(line);
     // A line label or number may stand before the End ("l7: End Sub", "40 End Sub").
     size_t n = 0;
     while (n < t.size() && (std::isalnum(static_cast<unsigned char>(t[n])) || t[n] == '_'))
         ++n;
     if (n > 0 && n < t.size() && t[n] == ':')
-        t = TrimBlanks(t.substr(n + 1));
+        t = TrimWhite(t.substr(n + 1));
     else if (n > 0 && n < t.size() && t[n] == ' ' &&
              std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(n),
                          [](char c) { return c >= '0' && c <= '9'; }))
-        t = TrimBlanks(t.substr(n));
+        t = TrimWhite(t.substr(n));
     for (const char* e : {"end sub", "end function", "end property"}) {
         size_t n = std::char_traits<char>::length(e);
         if (StartsWithNoCase(t, e) && WordFollows(t.substr(n)))

@@ -124,7 +124,7 @@ std::string EncodeControls(const FormDesign& form, const std::vector<DesignContr
 
     std::string out = std::string(kMagic) + "\r\n";
     for (const std::string& line : form.preamble)
-        if (TrimLeft(line).rfind("Object", 0) == 0)
+        if (TrimWhiteStart(line).rfind("Object", 0) == 0)
             out += "OBJECT " + line + "\r\n";
     for (const std::string& b : blobs)
         out += "BLOB " + std::to_string(b.size()) + "\r\n" + b + "\r\n";
@@ -146,7 +146,7 @@ std::vector<DesignControl*> DecodeControlsOnto(FormDesign& form, const std::stri
         if (line.rfind("OBJECT ", 0) == 0) {
             // An Object line of the copied form's file, text only.
             std::string object = line.substr(7);
-            if (TrimLeft(object).rfind("Object", 0) != 0 ||
+            if (TrimWhiteStart(object).rfind("Object", 0) != 0 ||
                 std::any_of(object.begin(), object.end(),
                             [](unsigned char c) { return (c < 32 && c != '\t') || c == 127; }))
                 vbrt::Raise(380);
@@ -164,7 +164,7 @@ std::vector<DesignControl*> DecodeControlsOnto(FormDesign& form, const std::stri
     std::string blocks = data.substr(pos);
     bool customAllowed = !objects.empty();
     for (const std::string& line : form.preamble)
-        customAllowed = customAllowed || TrimLeft(line).rfind("Object", 0) == 0;
+        customAllowed = customAllowed || TrimWhiteStart(line).rfind("Object", 0) == 0;
     std::string frxName = form.frxFileName.empty() ? defaultFrx : form.frxFileName;
     std::vector<size_t> placed(blobs.size(), std::string::npos);
     std::string newFrx = form.frx;
@@ -233,12 +233,12 @@ std::vector<DesignControl*> DecodeControlsOnto(FormDesign& form, const std::stri
     for (const std::string& line : objects) {
         bool present = false;
         for (const std::string& p : form.preamble)
-            present = present || EqualsNoCase(TrimBlanks(p), TrimBlanks(line));
+            present = present || EqualsNoCase(TrimWhite(p), TrimWhite(line));
         if (present)
             continue;
         size_t at = form.preamble.empty() ? 0 : 1;
         for (size_t i = 0; i < form.preamble.size(); ++i)
-            if (TrimLeft(form.preamble[i]).rfind("Object", 0) == 0)
+            if (TrimWhiteStart(form.preamble[i]).rfind("Object", 0) == 0)
                 at = i + 1;
         form.preamble.insert(form.preamble.begin() + static_cast<std::ptrdiff_t>(at), line);
     }

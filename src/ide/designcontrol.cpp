@@ -20,7 +20,7 @@ namespace {
 // The value text without a trailing comment; a quoted text is taken up to its closing quote.
 std::string Unquote(std::string_view text, bool& quoted) {
     quoted = false;
-    text = TrimBlanks(text);
+    text = TrimWhite(text);
     if (text.empty() || text[0] != '"')
         return std::string(text);
     quoted = true;
@@ -41,7 +41,7 @@ std::string Unquote(std::string_view text, bool& quoted) {
 
 std::string StripComment(std::string_view text) {
     size_t q = text.find('\'');
-    return std::string(TrimBlanks(q == std::string::npos ? text : text.substr(0, q)));
+    return std::string(TrimWhite(q == std::string::npos ? text : text.substr(0, q)));
 }
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -134,7 +134,7 @@ Value ParsePropertyText(const PropertyDef& def, const std::string& text) {
         return quoted ? Value(s) : Value(StripComment(text));
     }
     case PropertyType::Picture:
-        return Value(std::string(TrimBlanks(text)));
+        return Value(std::string(TrimWhite(text)));
     case PropertyType::Font:
         return Value();
     case PropertyType::Raw: {
@@ -248,7 +248,7 @@ namespace {
 
 // The value a property line holds, without the comment after it (a quoted text may hold "'").
 std::string ValuePart(std::string_view text) {
-    text = TrimBlanks(text);
+    text = TrimWhite(text);
     size_t from = 0;
     if (!text.empty() && text[0] == '"') {
         from = 1;

@@ -121,7 +121,7 @@ void Environment::WireComponent(const std::shared_ptr<Component>& component) {
         if (c->name != rootName) {
             c->name = rootName;
             for (std::string& line : c->design->attributes)
-                if (TrimLeft(line).rfind("Attribute VB_Name", 0) == 0)
+                if (TrimWhiteStart(line).rfind("Attribute VB_Name", 0) == 0)
                     line = "Attribute VB_Name = \"" + rootName + "\"";
         }
         Notify(Change::Design);
@@ -205,7 +205,7 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
         size_t eq = line.raw.find('=');
         size_t semi = line.raw.find(';');
         if (eq != std::string::npos && semi != std::string::npos && semi > eq)
-            listedName = std::string(TrimBlanks(line.raw.substr(eq + 1, semi - eq - 1)));
+            listedName = std::string(TrimWhite(line.raw.substr(eq + 1, semi - eq - 1)));
         try {
             into.components.push_back(ReadComponentFile(full, *kind, listedName, libraries));
         } catch (const vbrt::VbError& e) {

@@ -46,16 +46,16 @@ FormDesign::~FormDesign() {
 
 bool FormDesign::IsVersion5() const {
     for (const std::string& line : preamble)
-        if (StartsWithNoCase(TrimLeft(line), "VERSION"))
+        if (StartsWithNoCase(TrimWhiteStart(line), "VERSION"))
             return line.find("5.") != std::string::npos || line.find("6.") != std::string::npos;
     return false;
 }
 
 bool FormDesign::HasBareClassNames() const {
     for (const std::string& line : preamble) {
-        std::string_view t = TrimLeft(line);
+        std::string_view t = TrimWhiteStart(line);
         if (StartsWithNoCase(t, "VERSION")) {
-            std::string_view v = TrimLeft(t.substr(7));
+            std::string_view v = TrimWhiteStart(t.substr(7));
             return !v.empty() && v[0] >= '0' && v[0] <= '3' && (v.size() == 1 || v[1] == '.');
         }
     }

@@ -6,13 +6,13 @@ namespace ide {
 
 std::string ProjectData::Name() const {
     for (const Line& line : lines) {
-        std::string_view t = TrimBlanks(line.raw);
+        std::string_view t = TrimWhite(line.raw);
         if (!StartsWithNoCase(t, "Name=") && !StartsWithNoCase(t, "Name "))
             continue;
         size_t eq = t.find('=');
         if (eq == std::string_view::npos)
             continue;
-        std::string_view v = TrimBlanks(t.substr(eq + 1));
+        std::string_view v = TrimWhite(t.substr(eq + 1));
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
             v = v.substr(1, v.size() - 2);
         if (!v.empty())

@@ -4,12 +4,6 @@
 
 namespace ide {
 
-namespace {
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
-} // namespace
-
 std::string Lower(std::string_view text) {
     return vbrt::LCase(text);
 }
@@ -25,22 +19,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    size_t b = 0, e = text.size();
-    while (b < e && Blank(text[b]))
-        ++b;
-    while (e > b && Blank(text[e - 1]))
-        --e;
-    return text.substr(b, e - b);
-}
-
-std::string_view TrimLeft(std::string_view text) {
-    size_t b = 0;
-    while (b < text.size() && Blank(text[b]))
-        ++b;
-    return text.substr(b);
 }
 
 std::string BaseName(const std::string& path) {

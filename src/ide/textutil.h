@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vbrt/strings.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,10 @@ std::string Lower(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
-std::string_view TrimBlanks(std::string_view text); // blanks and tabs at both ends
-std::string_view TrimLeft(std::string_view text);
+// White space, blanks and tabs, trimmed (the language's Trim takes blanks only).
+using vbrt::TrimWhite;
+using vbrt::TrimWhiteStart;
+
 // The file name part of a Windows or Linux path.
 std::string BaseName(const std::string& path);
 // The folder part, with its trailing separator ("C:\proj\"); "" when none.

@@ -1,5 +1,6 @@
 #include "layout/appertab.h"
 
+#include "core/helppicture.h"
 #include "core/hotbuttons.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
@@ -35,7 +36,8 @@ bool Filled(const forms::TextBox& box) {
 
 } // namespace
 
-frmApperTab::frmApperTab() : Form("frmApperTab") {
+frmApperTab::frmApperTab()
+    : Form("frmApperTab"), palette_(*this, "frmApperTab", [] { ApperTab().Unload(); }) {
     SetCaption("Mendwright Appearance");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -68,12 +70,14 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
 
     SSFrame2 = new forms::SSFrame(area, "SSFrame2");
     SSFrame2->SetCaption("Reference Control");
+    core::SmallFont(*SSFrame2);
     SSFrame2->Move(60, 1190, 3660, 500);
     pbSetRefObj = Button(SSFrame2, "pbSetRefObj", -1, "Select", 120, 200, 1600, 250);
     pbClearRefObj = Button(SSFrame2, "pbClearRefObj", -1, "Clear", 1900, 200, 1600, 250);
 
     SSFrame1_0 = new forms::SSFrame(area, "SSFrame1", 0);
     SSFrame1_0->SetCaption("Set Multi Properties");
+    core::SmallFont(*SSFrame1_0);
     SSFrame1_0->Move(60, 1720, 1800, 1450);
     SSPanel2 = new forms::SSPanel(SSFrame1_0, "SSPanel2");
     SSPanel2->Move(60, 180, 1680, 420);
@@ -93,6 +97,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
 
     SSFrame3 = new forms::SSFrame(area, "SSFrame3");
     SSFrame3->SetCaption("Easy To Forget");
+    core::SmallFont(*SSFrame3);
     SSFrame3->Move(1920, 1720, 1800, 1450);
     rbControls = new forms::OptionButton(SSFrame3, "rbControls");
     rbControls->SetCaption("Selected Controls");
@@ -114,7 +119,8 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
 
     SSFrame1_1 = new forms::SSFrame(area, "SSFrame1", 1);
     SSFrame1_1->SetCaption("Behind Text Boxes");
-    SSFrame1_1->Move(60, 3200, 3660, 560);
+    core::SmallFont(*SSFrame1_1);
+    SSFrame1_1->Move(60, 3200, 3660, 660);
     struct Check {
         forms::CheckBox** box;
         const char* name;
@@ -122,29 +128,29 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         double left, top;
     };
     const Check checks[] = {
-        {&chkSelectonFocus, "chkSelectonFocus", "Select on Focus", 60, 170},
-        {&chkEntertoTab, "chkEntertoTab", "Enter => Tab", 60, 350},
-        {&chkKillbeeponEnter, "chkKillbeeponEnter", "KillBeep on Enter", 1260, 170},
-        {&chkUpperCaseText, "chkUpperCaseText", "Upper Case Text", 1260, 350},
+        {&chkSelectonFocus, "chkSelectonFocus", "Select on Focus", 60, 180},
+        {&chkEntertoTab, "chkEntertoTab", "Enter => Tab", 60, 405},
+        {&chkKillbeeponEnter, "chkKillbeeponEnter", "KillBeep on Enter", 1260, 180},
+        {&chkUpperCaseText, "chkUpperCaseText", "Upper Case Text", 1260, 405},
     };
     for (const Check& c : checks) {
         *c.box = new forms::CheckBox(SSFrame1_1, c.name);
         (*c.box)->SetCaption(c.caption);
-        (*c.box)->Move(c.left, c.top, 1180, 180);
-        (*c.box)->SetFontName("Small Fonts");
-        (*c.box)->SetFontSize(6.75);
+        (*c.box)->Move(c.left, c.top, 1180, 225);
+        core::SmallFont(**c.box);
         (*c.box)->SetValue(1);
         (*c.box)->HelpContextID = kTextBoxTopic;
         (*c.box)->WhatsThisHelpID = kTextBoxTopic;
     }
-    pbPastetoForm = Button(SSFrame1_1, "pbPastetoForm", -1, "Paste to Form", 2480, 200, 1120, 300);
+    pbPastetoForm = Button(SSFrame1_1, "pbPastetoForm", -1, "Paste to Form", 2480, 240, 1120, 300);
     pbPastetoForm->HelpContextID = kTextBoxTopic;
     pbPastetoForm->WhatsThisHelpID = kTextBoxTopic;
 
-    SSCommand2 = Button(area, "SSCommand2", -1, "Help", 60, 3800, 900, 300);
-    pbStayOnTop = Button(area, "pbStayOnTop", -1, "Set Stay On Top", 1020, 3800, 1800, 300);
+    SSCommand2 = Button(area, "SSCommand2", -1, "Help", 60, 3890, 900, 270);
+    pbStayOnTop = Button(area, "pbStayOnTop", -1, "Set Stay On Top", 1020, 3890, 1800, 270);
     Image2 = new forms::Image(area, "Image2");
-    Image2->Move(3000, 3800, 300, 300);
+    Image2->Move(3000, 3890, 270, 270);
+    core::ShowHelpPicture(*Image2);
     for (forms::SSCommand* button :
          {pbAlign[0], pbAlign[1], pbAlign[2], pbAlign[3], pbSize[0], pbSize[1], pbSize[2],
           pbSpaceHorizontal, pbSpaceVertical, pbUndo, pbDistributeHorizontal, pbFillHorizontal,
@@ -156,8 +162,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     lblToolTips->Move(0, 4170, 3795, 285);
     lblToolTips->SetBackColor(kPaleYellow);
     lblToolTips->SetBorderStyle(1);
-    lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
+    palette_.TipStrip(*lblToolTips);
 
     const std::pair<forms::Control*, const char*> tips[] = {
         {pbAlign[0], "Align Selected Controls Left"},
@@ -197,7 +202,7 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
         {chkUpperCaseText, "Convert input to upper case"},
     };
     for (const auto& [control, tip] : tips) {
-        core::ShowTipOnHover(*control, *lblToolTips, tip);
+        palette_.Tip(*control, tip);
     }
 
     for (forms::TextBox* box : {txtMaxLength, txtName, txtCaption}) {
@@ -230,8 +235,8 @@ frmApperTab::frmApperTab() : Form("frmApperTab") {
     rbTrue->onClick = [this] { SetValues(true); };
     rbFalse->onClick = [this] { SetValues(false); };
     pbSetMaxLength->onClick = [this] { SetMaxLength(); };
-    pbStayOnTop->onClick = [this] { StayOnTop(); };
-    SSCommand2->onClick = [this] { Help(); };
+    palette_.StayOnTopButton(*pbStayOnTop);
+    palette_.HelpButton(*SSCommand2);
     pbPastetoForm->onClick = [this] { PasteToForm(); };
 }
 
@@ -250,29 +255,23 @@ forms::Label* frmApperTab::GroupLabel(QWidget* parent, const char* name, const s
                                       double left, double top, double width) {
     auto* label = new forms::Label(parent, name);
     label->SetCaption(caption);
-    label->SetFontName("Small Fonts");
-    label->SetFontSize(6.75);
+    core::SmallFont(*label);
     label->SetForeColor(kBlue);
     label->Move(left, top, width, 180);
     return label;
 }
 
 void frmApperTab::Form_MouseMove(int, int, double, double) {
-    core::HideTip(*lblToolTips);
+    palette_.HideTip();
 }
 
 void frmApperTab::Form_Load() {
-    OnTop = 0;
     rbControls->SetValue(true);
-    core::SetFormLoaded("frmApperTab", [] { ApperTab().Unload(); });
-    try {
-        core::PlaceBottomRight(*this);
-    } catch (const std::exception&) {
-    }
+    palette_.Load();
 }
 
 void frmApperTab::Form_QueryUnload(int&, int) {
-    core::ClearFormLoaded("frmApperTab");
+    palette_.Unload();
 }
 
 bool frmApperTab::FormMode() const {
@@ -423,18 +422,6 @@ void frmApperTab::SetMaxLength() {
             visit.Write("Caption", txtCaption->Text());
         }
     }
-}
-
-void frmApperTab::StayOnTop() {
-    OnTop = core::ToggleStayOnTop(*this, OnTop != 0, *pbStayOnTop) ? -1 : 0;
-}
-
-void frmApperTab::Help() {
-    try {
-        platform::keys::SendKeys("{F1}", true);
-    } catch (const std::exception&) {
-    }
-    platform::events::DoEvents();
 }
 
 void frmApperTab::PasteToForm() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formref.h"
@@ -74,7 +75,8 @@ public:
     platform::forms::Label* lblToolTips;
 
     bool FormMode() const;
-    vbrt::Integer OnTop = 0;
+    // The window's OnTop flag: -1 while it is topmost, else 0.
+    vbrt::Integer OnTop() const { return palette_.OnTop() ? -1 : 0; }
 
 protected:
     void Form_Load() override;
@@ -95,9 +97,9 @@ private:
     void ClearText();
     void SetValues(bool value);
     void SetMaxLength();
-    void StayOnTop();
-    void Help();
     void PasteToForm();
+
+    core::Palette palette_;
 };
 
 platform::forms::FormRef<frmApperTab>& ApperTab();

@@ -166,10 +166,10 @@ TEST_F(ApperTabTest, TipsFollowTheMouse) {
 
 TEST_F(ApperTabTest, StayOnTopToggles) {
     td::Click(C("pbStayOnTop"));
-    EXPECT_EQ(w->OnTop, -1);
+    EXPECT_EQ(w->OnTop(), -1);
     EXPECT_EQ(w->pbStayOnTop->Caption(), "Set Not On Top");
     td::Click(C("pbStayOnTop"));
-    EXPECT_EQ(w->OnTop, 0);
+    EXPECT_EQ(w->OnTop(), 0);
     EXPECT_EQ(w->pbStayOnTop->Caption(), "Set Stay On Top");
 }
 

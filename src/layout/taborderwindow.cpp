@@ -1,5 +1,6 @@
 #include "layout/taborderwindow.h"
 
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
 #include "core/toolregistry.h"
@@ -12,7 +13,8 @@ namespace layout {
 
 namespace forms = platform::forms;
 
-frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
+frmTabOrder::frmTabOrder()
+    : Form("frmTabOrder"), palette_(*this, "frmTabOrder", [] { TabOrderWindow().Unload(); }) {
     SetCaption("Mendwright Tab Order");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -45,13 +47,13 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
     SSCommand2 = Button(area, "SSCommand2", "Help", 1620, 2080, 600);
     Image2 = new forms::Image(area, "Image2");
     Image2->Move(2300, 2080, 300, 250);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(area, "lblToolTips");
     lblToolTips->Move(0, 2565, 2745, 495);
     lblToolTips->SetBackColor(0x0080FFFF);
     lblToolTips->SetBorderStyle(1);
-    lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { lblToolTips->SetVisible(false); };
+    palette_.TipStrip(*lblToolTips);
 
     const std::pair<forms::SSCommand*, const char*> tips[] = {
         {tbMark, "Select next control in desired order && click here"},
@@ -63,7 +65,7 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
         {pbOff, "Turn off Tab Stops for selected controls"},
     };
     for (const auto& [button, tip] : tips) {
-        core::ShowTipOnHover(*button, *lblToolTips, tip);
+        palette_.Tip(*button, tip);
     }
 
     tbMark->onClick = [] { TabOrder().Mark(); };
@@ -73,22 +75,15 @@ frmTabOrder::frmTabOrder() : Form("frmTabOrder") {
     pbAutoLeft->onClick = [] { TabOrder().AutoOrder(false); };
     pbOn->onClick = [] { TabOrder().SetTabStops(true); };
     pbOff->onClick = [] { TabOrder().SetTabStops(false); };
-    pbStayOnTop->onClick = [this] { StayOnTop(); };
-    SSCommand2->onClick = [] {
-        try {
-            platform::keys::SendKeys("{F1}", true);
-        } catch (const std::exception&) {
-        }
-        platform::events::DoEvents();
-    };
+    palette_.StayOnTopButton(*pbStayOnTop);
+    palette_.HelpButton(*SSCommand2);
 }
 
 forms::SSCommand* frmTabOrder::Button(QWidget* parent, const char* name, const char* caption,
                                       double left, double top, double width) {
     auto* button = new forms::SSCommand(parent, name);
     button->SetCaption(caption);
-    button->SetFontName("Small Fonts");
-    button->SetFontSize(6.75);
+    core::SmallFont(*button);
     button->Move(left, top, width, 250);
     return button;
 }
@@ -98,25 +93,16 @@ void frmTabOrder::ClearMarkedControlsCollection() {
 }
 
 void frmTabOrder::Form_Load() {
-    onTop = false;
-    core::SetFormLoaded("frmTabOrder", [] { TabOrderWindow().Unload(); });
-    try {
-        core::PlaceBottomRight(*this);
-    } catch (const std::exception&) {
-    }
+    palette_.Load();
 }
 
 void frmTabOrder::Form_QueryUnload(int&, int) {
     ClearMarkedControlsCollection();
-    core::ClearFormLoaded("frmTabOrder");
+    palette_.Unload();
 }
 
 void frmTabOrder::Form_MouseMove(int, int, double, double) {
-    lblToolTips->SetVisible(false);
-}
-
-void frmTabOrder::StayOnTop() {
-    onTop = core::ToggleStayOnTop(*this, onTop, *pbStayOnTop);
+    palette_.HideTip();
 }
 
 forms::FormRef<frmTabOrder>& TabOrderWindow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/image.h"
@@ -32,8 +33,6 @@ public:
     platform::forms::Image* Image2;
     platform::forms::Label* lblToolTips;
 
-    bool onTop = false;
-
 protected:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
@@ -42,7 +41,8 @@ protected:
 private:
     platform::forms::SSCommand* Button(QWidget* parent, const char* name, const char* caption,
                                        double left, double top, double width);
-    void StayOnTop();
+
+    core::Palette palette_;
 };
 
 platform::forms::FormRef<frmTabOrder>& TabOrderWindow();

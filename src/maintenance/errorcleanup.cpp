@@ -1,6 +1,7 @@
 #include "maintenance/errorcleanup.h"
 
 #include "commands/roundtrip.h"
+#include "core/helppicture.h"
 #include "core/loadedforms.h"
 #include "core/palette.h"
 #include "core/settings.h"
@@ -34,11 +35,6 @@ constexpr double kButtonWidth = 1680;
 constexpr double kButtonHeight = 285;
 constexpr double kRowStep = 315;
 constexpr double kFirstRow = 210;
-
-void SmallFont(forms::Control& control) {
-    control.SetFontName("Small Fonts");
-    control.SetFontSize(6.75);
-}
 
 void SendKeysWaiting(const std::string& keys) {
     platform::keys::SendKeys(keys, true);
@@ -94,7 +90,8 @@ void NotSelected(const char* message, int flags, const char* title) {
 
 } // namespace
 
-frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
+frmErrorCleanup::frmErrorCleanup()
+    : Form("frmErrorCleanup"), palette_(*this, "frmErrorCleanup", [] { ErrorCleanup().Unload(); }) {
     SetCaption("Mendwright Err Handling & Cleanup");
     SetBorderStyle(forms::vbFixedDialog);
     SetMinButton(false);
@@ -108,7 +105,7 @@ frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
         auto* f = new forms::SSFrame(this, name);
         f->SetCaption(caption);
         f->Move(left, top, width, height);
-        SmallFont(*f);
+        core::SmallFont(*f);
         return f;
     };
     SSFrame7 = frame("SSFrame7", "Errors", 45, 30, 1860, 1530);
@@ -139,44 +136,43 @@ frmErrorCleanup::frmErrorCleanup() : Form("frmErrorCleanup") {
     rbAllComments = new forms::SSOption(SSFrame8, "rbAllComments");
     rbAllComments->SetCaption("All Comments");
     rbAllComments->Move(kButtonLeft, kFirstRow, kButtonWidth, 240);
-    SmallFont(*rbAllComments);
-    Tip(*rbAllComments, "Delete all commented blocks of code ");
+    core::SmallFont(*rbAllComments);
+    palette_.Tip(*rbAllComments, "Delete all commented blocks of code ");
     rbMendwrightBlocked = new forms::SSOption(SSFrame8, "rbMendwrightBlocked");
     rbMendwrightBlocked->SetCaption("Mendwright Comments");
     rbMendwrightBlocked->Move(kButtonLeft, kFirstRow + 240, kButtonWidth, 240);
-    SmallFont(*rbMendwrightBlocked);
-    Tip(*rbMendwrightBlocked, "Delete blocks of code commented by Mendwright");
+    core::SmallFont(*rbMendwrightBlocked);
+    palette_.Tip(*rbMendwrightBlocked, "Delete blocks of code commented by Mendwright");
     rbMendwrightBlocked->SetValue(true);
     pbDeleteCommentedCode = MakeButton(SSFrame8, "pbDeleteCommentedCode", "Delete Comments", 2,
                                        "Delete blocks of commented code");
-    pbDeleteCommentedCode->SetTop(kFirstRow + 510);
+    pbDeleteCommentedCode->SetTop(kFirstRow + 480);
 
     pbDeleteDeadEvents = MakeButton(SSFrame10, "pbDeleteDeadEvents", "Dead Events", 0,
                                     "Delete orphaned control events");
     pbDeleteDeadEvents->SetTop(255);
 
     pbStayOnTop = new forms::SSCommand(this, "pbStayOnTop");
-    pbStayOnTop->SetCaption("Set Stay On Top");
     pbStayOnTop->Move(45, 2685, 1860, 300);
+    palette_.StayOnTopButton(*pbStayOnTop);
     SSCommand2 = new forms::SSCommand(this, "SSCommand2");
     SSCommand2->SetCaption("Help");
     SSCommand2->Move(1950, 2685, 1275, 300);
+    palette_.HelpButton(*SSCommand2);
     Image2 = new forms::Image(this, "Image2");
     Image2->Move(3360, 2670, 330, 330);
+    core::ShowHelpPicture(*Image2);
 
     lblToolTips = new forms::Label(this, "lblToolTips");
     lblToolTips->Move(0, ScaleHeight() - 255, 3795, 255);
     lblToolTips->SetBackColor(0x0080FFFFL);
     lblToolTips->SetForeColor(0x80000008L);
     lblToolTips->SetBorderStyle(1);
-    lblToolTips->SetVisible(false);
-    lblToolTips->onMouseMove = [this](int, int, double, double) { core::HideTip(*lblToolTips); };
+    palette_.TipStrip(*lblToolTips);
 
     pbDefaultErrHandler->onClick = [this] { PasteModuleErrHandler(); };
     pbSubErrorTrapping->onClick = [this] { GenLocalErrorTrap(); };
     pbRemove->onClick = [this] { RemoveLocalErrorHandler(); };
-    pbStayOnTop->onClick = [this] { StayOnTopToggle(); };
-    SSCommand2->onClick = [this] { Help(); };
     pbBlockanAdd->onClick = [this] { BlockAddition(); };
     pbChangeBlock->onClick = [this] { BlockChange(); };
     pbCommentDeletion->onClick = [this] { BlockDeletion(); };
@@ -192,43 +188,25 @@ forms::SSCommand* frmErrorCleanup::MakeButton(QWidget* frame, const char* name, 
     auto* button = new forms::SSCommand(frame, name);
     button->SetCaption(caption);
     button->Move(kButtonLeft, kFirstRow + row * kRowStep, kButtonWidth, kButtonHeight);
-    SmallFont(*button);
-    Tip(*button, tip);
+    core::SmallFont(*button);
+    palette_.Tip(*button, tip);
     return button;
 }
 
-// The strip is made after the buttons, so it is looked up when the tip shows.
-void frmErrorCleanup::Tip(forms::Control& control, const char* tip) {
-    const std::string text = tip;
-    control.onMouseMove = [this, text](int, int, double, double) {
-        core::ShowTip(*lblToolTips, text);
-    };
-}
-
 void frmErrorCleanup::Form_MouseMove(int, int, double, double) {
-    core::HideTip(*lblToolTips);
+    palette_.HideTip();
 }
 
 void frmErrorCleanup::Form_Load() {
     try {
-        core::PlaceBottomRight(*this);
-        core::SetFormLoaded("frmErrorCleanup", [] { ErrorCleanup().Unload(); });
+        palette_.Load();
     } catch (const std::exception& e) {
         core::ShowSystemError(e, "Form_Load");
     }
 }
 
 void frmErrorCleanup::Form_QueryUnload(int&, int) {
-    core::ClearFormLoaded("frmErrorCleanup");
-}
-
-void frmErrorCleanup::StayOnTopToggle() {
-    onTop_ = core::ToggleStayOnTop(*this, onTop_, *pbStayOnTop);
-}
-
-void frmErrorCleanup::Help() {
-    SendKeysWaiting("{F1}");
-    DoEvents();
+    palette_.Unload();
 }
 
 void frmErrorCleanup::PasteModuleErrHandler() {

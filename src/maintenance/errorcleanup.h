@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/palette.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/image.h"
@@ -54,18 +55,15 @@ protected:
 private:
     platform::forms::SSCommand* MakeButton(QWidget* frame, const char* name, const char* caption,
                                            double top, const char* tip);
-    void Tip(platform::forms::Control& control, const char* tip);
 
     void PasteModuleErrHandler();
     void GenLocalErrorTrap();
-    void StayOnTopToggle();
-    void Help();
     void BlockAddition();
     void BlockChange();
     void BlockDeletion();
     void DeleteBlocking();
 
-    bool onTop_ = false;
+    core::Palette palette_;
 };
 
 platform::forms::FormRef<frmErrorCleanup>& ErrorCleanup();

@@ -80,8 +80,10 @@ const std::string kCenter = "Sub CenterOnScreen(frm As Form)\r\n"
 TEST_F(ErrorCleanupTest, OpensAtTheBottomRightWithItsDesign) {
     const auto& screen = platform::windows::Screen();
     EXPECT_EQ(palette->Caption(), "Mendwright Err Handling & Cleanup");
-    EXPECT_DOUBLE_EQ(palette->Left(), screen.Width() - 3885.0);
-    EXPECT_DOUBLE_EQ(palette->Top(), screen.Height() - 3540.0);
+    // Its frame, where the window manager draws one, in the corner too.
+    const QMargins frame = platform::windows::FrameMargins();
+    EXPECT_DOUBLE_EQ(palette->Left(), screen.Width() - 3885.0 - frame.right() * 15);
+    EXPECT_DOUBLE_EQ(palette->Top(), screen.Height() - 3540.0 - frame.bottom() * 15);
     EXPECT_TRUE(core::IsFormLoaded("frmErrorCleanup"));
     EXPECT_TRUE(palette->rbMendwrightBlocked->Value());
     EXPECT_FALSE(palette->rbAllComments->Value());

@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "platform/help.h"
+#include "platform/messagepictures.h"
 #include "platform/text.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
@@ -154,21 +155,8 @@ int showMessageBox(const std::string& prompt, int flags, const std::string& titl
     box.setWindowTitle(toQt(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(toQt(prompt));
-    switch (flags & 0x70) {
-    case vbCritical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case vbQuestion:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case vbExclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case vbInformation:
-        box.setIcon(QMessageBox::Information);
-        break;
-    default:
-        break;
+    if (const QPixmap picture = MessagePicture(flags & 0x70); !picture.isNull()) {
+        box.setIconPixmap(picture);
     }
     const std::vector<int> answers = Buttons(flags);
     std::vector<QAbstractButton*> buttons;

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/fs.h"
+#include "platform/messagepictures.h"
 #include "platform/windows.h"
 #include "testsupport/filedialogdriver.h"
 #include "testsupport/temp_root.h"
@@ -95,7 +96,8 @@ TEST(MsgBox, RealBoxHonoursTheDefaultButtonAndTitle) {
     withRealDialog<QMessageBox>(
         [](QMessageBox* box) {
             EXPECT_EQ(box->windowTitle(), "Mendwright");
-            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            // The Stop picture of the flags, the one the MsgBox designer's button shows.
+            EXPECT_EQ(box->iconPixmap().toImage(), platform::MessagePicture(16).toImage());
             ASSERT_NE(box->defaultButton(), nullptr);
             box->defaultButton()->click();
         },

@@ -18,7 +18,8 @@ struct Line {
     std::size_t end = 0; // after the line end
 };
 
-std::vector<Line> SplitLines(const std::string& text) {
+// A profile's lines end at CR LF, LF or a CR alone, as the profile functions read them.
+std::vector<Line> ProfileLines(const std::string& text) {
     std::vector<Line> lines;
     // A UTF-8 byte-order mark belongs to no line, so the first section is read.
     std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
@@ -102,7 +103,7 @@ std::string Lookup(const std::string& sectionName, const std::string& keyName,
         return defaultValue;
     }
     bool inSection = false;
-    for (const Line& l : SplitLines(*text)) {
+    for (const Line& l : ProfileLines(*text)) {
         Parsed p = ParseLine(*text, l);
         if (p.kind == Parsed::Section) {
             inSection = vbrt::EqualText(p.name, section);
@@ -163,7 +164,7 @@ std::optional<std::string> WithEntry(const std::string& text, const std::string&
         return std::nullopt;
     }
     const std::string entry = key + "=" + value + "\r\n";
-    std::vector<Line> lines = SplitLines(text);
+    std::vector<Line> lines = ProfileLines(text);
     std::optional<std::size_t> sectionEnd; // end of the last non-blank line of the first one
     bool inSection = false;
     bool firstSection = false;

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "vbrt/error.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -462,6 +463,20 @@ const ScreenInfo& Screen() {
 
 void SetScreen(const ScreenInfo& screen) {
     S().screen = screen;
+}
+
+QMargins FrameMargins() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            continue;
+        }
+        const QRect frame = w->frameGeometry(), client = w->geometry();
+        if (frame != client) {
+            return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom());
+        }
+    }
+    return QMargins();
 }
 
 void UseDesktopScreen() {

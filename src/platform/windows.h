@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 #include <cstdint>
@@ -82,6 +83,9 @@ const ScreenInfo& Screen();
 void SetScreen(const ScreenInfo& screen);
 // The program's screen: the primary Qt screen's size and its twips a pixel (1440 / dpi).
 void UseDesktopScreen();
+// What the window manager adds around a window (its title bar and borders), in pixels, as a
+// decorated window of the program shows it; none where no window is decorated (offscreen).
+QMargins FrameMargins();
 
 // Forgets the windows of other programs and puts the screen back to 1024 by 768 (a fresh
 // start, for tests).

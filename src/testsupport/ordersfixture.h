@@ -1,9 +1,10 @@
 #pragma once
 
-// The Orders project (src/testsupport/fixtures/orders): three forms and a module as the
+// The Orders project (src/testsupport/fixtures/orders): four forms and a module as the
 // environment of the era wrote them and people edited them: CR LF and LF line ends,
 // Windows-1252 captions, control arrays, names that prefix one another, mixed letter case,
-// commented-out procedures, general procedures with "_" in their names, a binary companion.
+// commented-out procedures, general procedures with "_" in their names, a binary companion,
+// 3-D and common dialog custom controls, a grey form saved on a second screen.
 #include "testsupport/temp_root.h"
 
 #include <filesystem>

@@ -14,6 +14,13 @@ enum class Compare { Binary = 0, Text = 1 };
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
+// The same trim as Trim, without a copy: the blanks (spaces) at both ends gone, tabs kept.
+std::string_view TrimBlanks(std::string_view s);
+// White space, blanks and tabs, at both ends or at one end gone. Each trim gives a part of the
+// text it is given (an empty one where nothing is left), so its place there can be taken.
+std::string_view TrimWhite(std::string_view s);
+std::string_view TrimWhiteStart(std::string_view s);
+std::string_view TrimWhiteEnd(std::string_view s);
 
 // Letter case of the Windows-1252 letters; other bytes stay.
 std::string UCase(std::string_view s);
@@ -25,7 +32,8 @@ char LCaseChar(char c);
 bool EqualText(std::string_view a, std::string_view b);
 
 // 1-based position of find in text at or after start, 0 when absent. An empty text gives 0, an
-// empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores letter case.
+// empty find gives start (0 past the end). start 0 raises error 5. Text compare ignores letter
+// case.
 std::size_t InStr(std::size_t start, std::string_view text, std::string_view find,
                   Compare compare = Compare::Binary);
 inline std::size_t InStr(std::string_view text, std::string_view find,

@@ -6,13 +6,23 @@
 
 using namespace vbrt;
 
-TEST(Strings, TrimRemovesSpacesOnly) {
+TEST(Strings, TrimTakesBlanksAndTrimWhiteTabsToo) {
     EXPECT_EQ(Trim("  a b  "), "a b");
     EXPECT_EQ(Trim("\ta\t"), "\ta\t");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(LTrim("  a "), "a ");
     EXPECT_EQ(RTrim("  a "), "  a");
     EXPECT_EQ(RTrim(""), "");
+    // Blanks alone, or white space: blanks and tabs.
+    EXPECT_EQ(TrimBlanks(" \ta b\t "), "\ta b\t");
+    EXPECT_EQ(TrimWhite(" \ta b\t "), "a b");
+    EXPECT_EQ(TrimWhiteStart("\t a "), "a ");
+    EXPECT_EQ(TrimWhiteEnd(" a \t"), " a");
+    EXPECT_EQ(TrimWhite(" \t "), "");
+    // What is left is a part of the text, also when nothing is: its place can be taken.
+    const std::string_view white = "x \t ";
+    EXPECT_EQ(TrimWhite(white.substr(1)).data(), white.data() + white.size());
+    EXPECT_EQ(TrimBlanks(white.substr(1, 1)).data(), white.data() + 2);
 }
 
 TEST(Strings, CaseFollowsTheLettersOfTheCodePage) {

@@ -1,6 +1,7 @@
 #include "ide/driver/driver.h"
 
 #include "ide/driver/script.h"
+#include "ide/textutil.h"
 #include "ide/ui/instance.h"
 #include "ide/ui/textedit.h"
 #include "platform/clipboard.h"
@@ -27,7 +28,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -42,25 +42,6 @@ namespace {
 
 namespace dialogs = platform::dialogs;
 namespace windows = platform::windows;
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
-}
-
-bool Same(const std::string& a, const std::string& b) {
-    return Upper(a) == Upper(b);
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) {
-        return "";
-    }
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
 
 // "Name" or "Name(3)".
 void SplitIndex(const std::string& text, std::string& name, int& index) {
@@ -112,7 +93,7 @@ public:
         line_ = c.line;
         const std::string& v = c.verb;
         if (v == "open") {
-            Open(Trim(c.rest));
+            Open(std::string(TrimWhite(c.rest)));
         } else if (v == "code") {
             Code(c.words[0], c.words.size() > 1 ? c.words[1] : std::string());
         } else if (v == "select") {
@@ -131,13 +112,13 @@ public:
         } else if (v == "hover") {
             Hover(c.words[0]);
         } else if (v == "menu") {
-            Menu(Trim(c.rest));
+            Menu(std::string(TrimWhite(c.rest)));
         } else if (v == "keys") {
             platform::keys::SendKeys(c.rest, true);
         } else if (v == "type") {
             Type(c.words[0], c.rest);
         } else if (v == "answer") {
-            Answer(Trim(c.rest));
+            Answer(std::string(TrimWhite(c.rest)));
         } else if (v == "advance") {
             platform::events::AdvanceClock(std::stod(c.words[0]));
         } else if (v == "save") {
@@ -266,7 +247,7 @@ private:
         auto component = Component(name);
         std::string shown = Model().View(component).procedure;
         if (!procedure.empty()) {
-            if (Same(procedure, "(declarations)")) {
+            if (EqualsNoCase(procedure, "(declarations)")) {
                 shown = "";
             } else if (auto at = component->code.Find(procedure); at && *at != 0) {
                 shown = component->code.Sections()[*at].name;
@@ -309,7 +290,7 @@ private:
         std::string name;
         int index = -1;
         SplitIndex(text, name, index);
-        if (Same(name, design.Root().Name())) {
+        if (EqualsNoCase(name, design.Root().Name())) {
             return &design.Root();
         }
         DesignControl* control = design.Find(name, index);
@@ -338,7 +319,7 @@ private:
                     continue;
                 }
                 std::string n = platform::fromQt(w->objectName());
-                if (exact ? n == windowName : Same(n, windowName)) {
+                if (exact ? n == windowName : EqualsNoCase(n, windowName)) {
                     return w;
                 }
             }
@@ -355,7 +336,7 @@ private:
         int index = -1;
         SplitIndex(controlText, name, index);
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!Same(platform::fromQt(w->objectName()), name)) {
+            if (!EqualsNoCase(platform::fromQt(w->objectName()), name)) {
                 continue;
             }
             QVariant i = w->property("Index");
@@ -511,14 +492,14 @@ private:
         std::stringstream in(path);
         std::string part;
         while (std::getline(in, part, '/')) {
-            captions.push_back(Trim(part));
+            captions.push_back(std::string(TrimWhite(part)));
         }
         std::vector<MenuItem> items = instance_.MenuBar();
         for (size_t i = 0; i < captions.size(); ++i) {
             const MenuItem* found = nullptr;
             for (const MenuItem& item : items) {
-                if (!item.separator && (Same(MenuText(item.caption), captions[i]) ||
-                                        Same(item.caption, captions[i]))) {
+                if (!item.separator && (EqualsNoCase(MenuText(item.caption), captions[i]) ||
+                                        EqualsNoCase(item.caption, captions[i]))) {
                     found = &item;
                     break;
                 }
@@ -547,12 +528,12 @@ private:
             {"OK", dialogs::vbOK},         {"Abort", dialogs::vbAbort}, {"Retry", dialogs::vbRetry},
             {"Ignore", dialogs::vbIgnore}, {"Yes", dialogs::vbYes},     {"No", dialogs::vbNo},
         };
-        if (Same(value, "cancel")) {
+        if (EqualsNoCase(value, "cancel")) {
             dialogs::Script().cancel();
             return;
         }
         for (const auto& [name, answer] : buttons) {
-            if (Same(value, name)) {
+            if (EqualsNoCase(value, name)) {
                 dialogs::Script().answer(answer);
                 return;
             }
@@ -572,7 +553,8 @@ private:
         if (what == "code") {
             text = Model().CodeText(Component(c.words[1]));
         } else if (what == "file") {
-            std::string path = ScriptPath(Trim(c.rest.substr(c.rest.find("file") + 4)), base_);
+            std::string path =
+                ScriptPath(std::string(TrimWhite(c.rest.substr(c.rest.find("file") + 4))), base_);
             try {
                 text = platform::fs::ReadFileBytes(path);
             } catch (const vbrt::VbError& e) {
@@ -602,7 +584,7 @@ private:
             DesignControl* control = Control(*form->design, c.words[1]);
             const std::string& name = c.words[2];
             size_t dot = name.find('.');
-            if (dot != std::string::npos && Same(name.substr(0, dot), "Font")) {
+            if (dot != std::string::npos && EqualsNoCase(name.substr(0, dot), "Font")) {
                 text = vbrt::CStr(control->GetFont(name.substr(dot + 1)));
             } else {
                 if (!control->HasProperty(name)) {

@@ -1,19 +1,12 @@
 #include "ide/driver/script.h"
 
+#include "ide/textutil.h"
+
 #include <sstream>
 
 namespace ide {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) {
-        return "";
-    }
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> Words(const std::string& s) {
     std::istringstream in(s);
@@ -57,7 +50,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
         if (!raw.empty() && raw.back() == '\r') {
             raw.pop_back();
         }
-        std::string line = Trim(raw);
+        std::string line = std::string(TrimWhite(raw));
         if (line.empty() || line[0] == '#') {
             continue;
         }

@@ -1,21 +1,15 @@
 #include "ide/files/codefile.h"
 
 #include "ide/textutil.h"
+#include "vbrt/lines.h"
 
 namespace ide {
 
-std::vector<std::string> SplitLines(const std::string& bytes, bool& finalNewline) {
+std::vector<std::string> SplitFileLines(const std::string& bytes, bool& finalNewline) {
     std::vector<std::string> lines;
-    size_t pos = 0;
     finalNewline = bytes.empty() || bytes.back() == '\n';
-    while (pos < bytes.size()) {
-        size_t nl = bytes.find('\n', pos);
-        size_t end = nl == std::string::npos ? bytes.size() : nl;
-        size_t contentEnd = end;
-        if (contentEnd > pos && bytes[contentEnd - 1] == '\r' && nl != std::string::npos)
-            --contentEnd;
-        lines.push_back(bytes.substr(pos, contentEnd - pos));
-        pos = nl == std::string::npos ? bytes.size() : nl + 1;
+    for (const vbrt::PhysicalLine& line : vbrt::SplitPhysicalLines(bytes)) {
+        lines.emplace_back(line.text);
     }
     return lines;
 }
@@ -34,7 +28,7 @@ namespace {
 
 std::string AttributeName(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        std::string_view t = TrimLeft(line);
+        std::string_view t = TrimWhiteStart(line);
         if (!StartsWithNoCase(t, "Attribute VB_Name"))
             continue;
         size_t q1 = t.find('"');
@@ -93,20 +87,20 @@ std::unique_ptr<Component> ReadCodeFile(const std::string& bytes, ComponentKind 
     auto c = std::make_unique<Component>();
     c->kind = kind;
     bool finalNewline = true;
-    std::vector<std::string> lines = SplitLines(bytes, finalNewline);
+    std::vector<std::string> lines = SplitFileLines(bytes, finalNewline);
     c->finalNewline = finalNewline;
     CheckTextLines(lines, fileName, report, c->incomplete);
     size_t i = 0;
     if (kind == ComponentKind::Class && !lines.empty() &&
-        StartsWithNoCase(TrimLeft(lines[0]), "VERSION")) {
+        StartsWithNoCase(TrimWhiteStart(lines[0]), "VERSION")) {
         c->header.push_back(lines[0]);
         i = 1;
-        if (i < lines.size() && EqualsNoCase(TrimBlanks(lines[i]), "BEGIN")) {
+        if (i < lines.size() && EqualsNoCase(TrimWhite(lines[i]), "BEGIN")) {
             size_t begin = i;
             bool closed = false;
             for (; i < lines.size(); ++i) {
                 c->header.push_back(lines[i]);
-                if (EqualsNoCase(TrimBlanks(lines[i]), "END")) {
+                if (EqualsNoCase(TrimWhite(lines[i]), "END")) {
                     closed = true;
                     ++i;
                     break;
@@ -119,7 +113,7 @@ std::unique_ptr<Component> ReadCodeFile(const std::string& bytes, ComponentKind 
             }
         }
     }
-    while (i < lines.size() && StartsWithNoCase(TrimLeft(lines[i]), "Attribute "))
+    while (i < lines.size() && StartsWithNoCase(TrimWhiteStart(lines[i]), "Attribute "))
         c->header.push_back(lines[i++]);
     std::vector<std::string> code(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end());
     c->code.SetText(JoinLines(code, finalNewline));

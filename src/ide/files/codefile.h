@@ -17,7 +17,7 @@ std::string WriteCodeFile(const Component& component);
 
 // Splits bytes into lines at CR LF or a lone LF; finalNewline tells whether the last line
 // ended with one. Lines over maxLine characters are reported in messages.
-std::vector<std::string> SplitLines(const std::string& bytes, bool& finalNewline);
+std::vector<std::string> SplitFileLines(const std::string& bytes, bool& finalNewline);
 std::string JoinLines(const std::vector<std::string>& lines, bool finalNewline);
 // A file saved in the binary format of the older versions: it holds NUL bytes, which no text
 // file does. Such a file is read as far as it goes, with this one message, and never written.

@@ -42,10 +42,10 @@ struct Reader {
     // "Begin VB.Form Form1" -> class and name; "Begin Form Form1" (older files) leaves the
     // library "".
     bool ParseBegin(std::string_view t, std::string& library, std::string& cls, std::string& name) {
-        std::string_view rest = TrimLeft(t.substr(6));
+        std::string_view rest = TrimWhiteStart(t.substr(6));
         size_t sp = rest.find_first_of(" \t");
         std::string full(rest.substr(0, sp));
-        name = sp == std::string::npos ? "" : std::string(TrimBlanks(rest.substr(sp)));
+        name = sp == std::string::npos ? "" : std::string(TrimWhite(rest.substr(sp)));
         size_t dot = full.find('.');
         if (name.empty() || full.empty() || dot == 0 || dot + 1 == full.size())
             return false;
@@ -74,11 +74,11 @@ struct Reader {
         size_t eq = line.find('=');
         if (eq == std::string::npos)
             return false;
-        std::string_view name = TrimBlanks(std::string_view(line).substr(0, eq));
+        std::string_view name = TrimWhite(std::string_view(line).substr(0, eq));
         if (name.empty() || name.find_first_of(" \t\"") != std::string_view::npos)
             return false;
         e.name = std::string(name);
-        e.value = std::string(TrimBlanks(std::string_view(line).substr(eq + 1)));
+        e.value = std::string(TrimWhite(std::string_view(line).substr(eq + 1)));
         e.raw = line;
         return true;
     }
@@ -89,15 +89,15 @@ struct Reader {
         g.group = true;
         g.raw = lines[pos];
         size_t beginLine = pos;
-        std::string_view t = TrimBlanks(lines[pos]);
-        std::string_view rest = TrimLeft(t.substr(std::string_view("BeginProperty").size()));
+        std::string_view t = TrimWhite(lines[pos]);
+        std::string_view rest = TrimWhiteStart(t.substr(std::string_view("BeginProperty").size()));
         size_t sp = rest.find_first_of(" \t");
         g.name = std::string(rest.substr(0, sp));
         if (sp != std::string::npos)
-            g.value = std::string(TrimBlanks(rest.substr(sp)));
+            g.value = std::string(TrimWhite(rest.substr(sp)));
         ++pos;
         while (pos < lines.size()) {
-            std::string_view s = TrimBlanks(lines[pos]);
+            std::string_view s = TrimWhite(lines[pos]);
             if (s == "EndProperty") {
                 g.rawEnd = lines[pos++];
                 return g;
@@ -128,7 +128,7 @@ struct Reader {
     std::shared_ptr<DesignControl> ReadBlock() {
         size_t beginLine = pos;
         std::string library, cls, name;
-        if (!ParseBegin(TrimBlanks(lines[pos]), library, cls, name)) {
+        if (!ParseBegin(TrimWhite(lines[pos]), library, cls, name)) {
             Report(pos, "malformed Begin line");
             library = "VB";
             cls = "Unknown";
@@ -138,7 +138,7 @@ struct Reader {
         control->rawBegin = lines[pos];
         ++pos;
         while (pos < lines.size()) {
-            std::string_view t = TrimBlanks(lines[pos]);
+            std::string_view t = TrimWhite(lines[pos]);
             if (IsEnd(t)) {
                 control->rawEnd = lines[pos++];
                 Finish(*control);
@@ -266,26 +266,26 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
         messages.push_back(BinaryFormatMessage(fileName));
     std::vector<std::string>& report = c->binary ? unread : messages;
     bool finalNewline = true;
-    std::vector<std::string> lines = SplitLines(bytes, finalNewline);
+    std::vector<std::string> lines = SplitFileLines(bytes, finalNewline);
     c->finalNewline = finalNewline;
     Reader r{lines, fileName, report};
     r.customAllowed = librariesListed;
     CheckTextLines(lines, fileName, report, r.incomplete);
 
     std::vector<std::string> preamble;
-    while (r.pos < lines.size() && !Reader::IsBegin(TrimBlanks(lines[r.pos]))) {
-        std::string_view t = TrimLeft(lines[r.pos]);
+    while (r.pos < lines.size() && !Reader::IsBegin(TrimWhite(lines[r.pos]))) {
+        std::string_view t = TrimWhiteStart(lines[r.pos]);
         if (t.rfind("Object", 0) == 0)
             r.customAllowed = true;
         if (t.rfind("Attribute ", 0) == 0)
             break;
         preamble.push_back(lines[r.pos++]);
     }
-    if (preamble.empty() || !StartsWithNoCase(TrimLeft(preamble[0]), "VERSION"))
+    if (preamble.empty() || !StartsWithNoCase(TrimWhiteStart(preamble[0]), "VERSION"))
         r.Report(0, "no VERSION line");
 
     std::shared_ptr<DesignControl> root;
-    if (r.pos < lines.size() && Reader::IsBegin(TrimBlanks(lines[r.pos]))) {
+    if (r.pos < lines.size() && Reader::IsBegin(TrimWhite(lines[r.pos]))) {
         size_t rootLine = r.pos;
         root = r.ReadBlock();
         if (root->ClassName() != "VB.Form" && root->ClassName() != "VB.MDIForm")
@@ -300,7 +300,7 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
     c->design = std::make_unique<FormDesign>(root);
     c->design->preamble = std::move(preamble);
     while (r.pos < lines.size()) {
-        std::string_view t = TrimLeft(lines[r.pos]);
+        std::string_view t = TrimWhiteStart(lines[r.pos]);
         if (t.rfind("Attribute ", 0) != 0)
             break;
         if (t.rfind("Attribute VB_Name", 0) == 0)
@@ -360,7 +360,7 @@ std::string WriteFormFile(const Component& form) {
 std::vector<std::shared_ptr<DesignControl>> ReadControlBlocks(const std::string& text,
                                                               bool customAllowed) {
     bool finalNewline;
-    std::vector<std::string> lines = SplitLines(text, finalNewline);
+    std::vector<std::string> lines = SplitFileLines(text, finalNewline);
     std::vector<std::string> messages;
     std::string name = "clipboard";
     Reader r{lines, name, messages};
@@ -374,7 +374,7 @@ std::vector<std::shared_ptr<DesignControl>> ReadControlBlocks(const std::string&
         vbrt::Raise(380);
     std::vector<std::shared_ptr<DesignControl>> out;
     while (r.pos < lines.size()) {
-        std::string_view t = TrimBlanks(lines[r.pos]);
+        std::string_view t = TrimWhite(lines[r.pos]);
         if (t.empty()) {
             ++r.pos;
             continue;

@@ -9,25 +9,25 @@ namespace {
 
 // "Key=value" of a line; false when the line has no "=".
 bool KeyValue(const std::string& line, std::string& key, std::string& value) {
-    std::string_view t = TrimBlanks(line);
+    std::string_view t = TrimWhite(line);
     size_t eq = t.find('=');
     if (eq == std::string::npos)
         return false;
-    key = std::string(TrimBlanks(t.substr(0, eq)));
-    value = std::string(TrimBlanks(t.substr(eq + 1)));
+    key = std::string(TrimWhite(t.substr(0, eq)));
+    value = std::string(TrimWhite(t.substr(eq + 1)));
     return true;
 }
 
 // The file of "Name; file" or of a bare "file".
 std::string FileOfValue(const std::string& value) {
     size_t semi = value.find(';');
-    return semi == std::string::npos ? value : std::string(TrimBlanks(value.substr(semi + 1)));
+    return semi == std::string::npos ? value : std::string(TrimWhite(value.substr(semi + 1)));
 }
 
 std::string ListedFile(const std::string& line, bool bareNames) {
     std::string key, value;
     if (bareNames) {
-        std::string s(TrimBlanks(line));
+        std::string s(TrimWhite(line));
         if (s.find('=') == std::string::npos &&
             (EndsWithNoCase(s, ".frm") || EndsWithNoCase(s, ".bas") || EndsWithNoCase(s, ".cls")))
             return s;
@@ -56,7 +56,7 @@ bool ListsComponentsByKey(const std::vector<std::string>& lines) {
 
 void ReadProjectFile(const std::string& bytes, bool mak, ProjectData& project) {
     project.lines.clear();
-    std::vector<std::string> lines = SplitLines(bytes, project.finalNewline);
+    std::vector<std::string> lines = SplitFileLines(bytes, project.finalNewline);
     // A .mak file lists bare file names, unless it was saved in the key=value form.
     project.mak = mak && !ListsComponentsByKey(lines);
     for (const std::string& line : lines)
@@ -67,7 +67,7 @@ bool ListsLibraries(const ProjectData& project) {
     std::string key, value;
     for (const ProjectData::Line& line : project.lines) {
         if (project.mak) {
-            std::string_view t = TrimBlanks(line.raw);
+            std::string_view t = TrimWhite(line.raw);
             if (EndsWithNoCase(t, ".vbx") || EndsWithNoCase(t, ".ocx"))
                 return true;
         } else if (KeyValue(line.raw, key, value) && EqualsNoCase(key, "Object")) {

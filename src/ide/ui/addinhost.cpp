@@ -1,37 +1,13 @@
 #include "ide/ui/addinhost.h"
 
+#include "ide/textutil.h"
 #include "platform/fs.h"
 #include "platform/profile.h"
 #include "vbrt/error.h"
 
-#include <cctype>
-
 namespace ide {
 
-namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) {
-        return "";
-    }
-    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string AddInSection() {
 #ifdef MW16
@@ -61,21 +37,22 @@ std::vector<std::pair<std::string, std::string>> ListedAddIns() {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        std::string t = Trim(line);
+        std::string t = std::string(TrimWhite(line));
         if (!t.empty() && t[0] == '[') {
             size_t close = t.find(']');
-            inSection = close != std::string::npos &&
-                        SameText(Trim(t.substr(1, close - 1)), AddInSection());
+            inSection =
+                close != std::string::npos &&
+                EqualsNoCase(std::string(TrimWhite(t.substr(1, close - 1))), AddInSection());
             continue;
         }
         size_t eq = t.find('=');
         if (!inSection || eq == std::string::npos || t[0] == ';') {
             continue;
         }
-        std::string key = Trim(t.substr(0, eq));
+        std::string key = std::string(TrimWhite(t.substr(0, eq)));
         bool seen = key.empty();
         for (const std::string& k : keys) {
-            seen = seen || SameText(k, key);
+            seen = seen || EqualsNoCase(k, key);
         }
         if (!seen) {
             keys.push_back(key);

@@ -3,6 +3,7 @@
 #include "ide/ui/instance.h"
 #include "ide/ui/textedit.h"
 #include "platform/text.h"
+#include "vbrt/lines.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,19 +23,16 @@ namespace {
 const char* const kGeneral = "(General)";
 const char* const kDeclarations = "(declarations)";
 
-std::vector<std::string> Lines(const std::string& text) {
+// The lines the window shows: after a final line end, and in an empty text, an empty line.
+std::vector<std::string> ShownLines(const std::string& text) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t lf = text.find('\n', start);
-        if (lf == std::string::npos) {
-            lines.push_back(text.substr(start));
-            return lines;
-        }
-        size_t end = lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
-        lines.push_back(text.substr(start, end - start));
-        start = lf + 1;
+    for (const vbrt::PhysicalLine& line : vbrt::SplitPhysicalLines(text)) {
+        lines.emplace_back(line.text);
     }
+    if (text.empty() || text.back() == '\n') {
+        lines.emplace_back();
+    }
+    return lines;
 }
 
 } // namespace
@@ -73,7 +71,7 @@ void CodeEditor::Refresh() {
     verticalScrollBar()->setRange(0, std::max(0, lines - visible));
     verticalScrollBar()->setPageStep(visible);
     int widest = 0;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : ShownLines(text)) {
         widest = std::max(widest, static_cast<int>(line.size()));
     }
     int charWidth = std::max(1, fontMetrics().horizontalAdvance('M'));
@@ -105,7 +103,7 @@ void CodeEditor::paintEvent(QPaintEvent*) {
     int cw = std::max(1, fm.horizontalAdvance('M'));
     int first = verticalScrollBar()->value();
     int x0 = 4 - horizontalScrollBar()->value();
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = ShownLines(text);
     size_t selStart = view.SelStart(), selEnd = view.SelStart() + view.SelLength();
     size_t lineStart = 0;
     for (size_t i = 0; i < lines.size(); ++i) {

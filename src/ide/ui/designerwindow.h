@@ -1,5 +1,10 @@
 #pragma once
 
+#include "platform/forms/look.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -20,10 +25,13 @@ class FormDesign;
 class Instance;
 
 // A form designer: the form at its twips size with its controls drawn at their geometry,
-// containers holding theirs. A click selects a control (with Ctrl added to the selection, in
+// containers holding theirs, each drawn as the forms runtime shows it (platform/forms/look) in
+// its colours and font; a control that shows nothing at run time stands as its toolbox
+// picture with its name. A click selects a control (with Ctrl added to the selection, in
 // order), dragging moves the selected controls, a click on the form clears the selection.
 // The controls are drawn by the window itself, one after another in the file's order, so that
-// a form of many thousands of controls is drawn in time that grows with their number.
+// a form of many thousands of controls is drawn in time that grows with their number. A form
+// saved off the screen opens on it.
 class DesignerWindow : public QWidget {
 public:
     DesignerWindow(Instance& instance, std::shared_ptr<Component> form);
@@ -50,7 +58,35 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Look { Box, Frame, Line };
+    enum class Kind {
+        Button,
+        Check,
+        Option,
+        Frame,
+        Label,
+        TextBox,
+        ListBox,
+        ComboBox,
+        ScrollBar,
+        Panel,
+        Picture,
+        Tabs,
+        Image,
+        Shape,
+        Line,
+        Icon, // shows nothing at run time
+    };
+    // A shape's or a line's outline and filling.
+    struct Outline {
+        int shape = 0; // 0 rectangle, 1 square, 2 oval, 3 circle, 4 and 5 rounded
+        QColor color;
+        int width = 1;
+        Qt::PenStyle style = Qt::SolidLine;
+        Qt::BrushStyle fill = Qt::NoBrush;
+        QColor fillColor;
+        bool down = true; // a line from top left to bottom right
+        QRect name;       // where an icon's name stands
+    };
     // One control as drawn: its place and what it shows.
     struct Item {
         std::weak_ptr<DesignControl> control;
@@ -58,13 +94,19 @@ private:
         int parent = -1; // the item of its container; -1 for the form
         QRect rect;      // window coordinates
         QRect clip;      // the part of the window its containers show
-        Look look = Look::Box;
-        bool down = true; // a line from top left to bottom right
-        QString text;
+        QRect painted;   // what its drawing covers: rect, and an icon's name under it
+        Kind kind = Kind::Panel;
+        platform::forms::Look look;
+        Outline outline;
+        QPixmap picture;
         bool moving = false;
     };
 
     void Build(const FormDesign& design);
+    void Describe(Item& item, const DesignControl& control, const QFont& ambient,
+                  const QColor& behind);
+    void PlaceOnScreen(const DesignControl& root);
+    void SpreadIconNames();
     void Draw(QPainter& painter, const Item& item, const QPoint& shift) const;
     void Press(DesignControl* control, const QPoint& global, bool ctrl);
     void Drag(const QPoint& global);
@@ -75,6 +117,7 @@ private:
     std::weak_ptr<Component> form_;
     QWidget* menuBar_ = nullptr;
     int top_ = 0; // the client area starts below the menu bar
+    QColor back_; // the form's BackColor
     std::vector<Item> items_;
     std::unordered_map<const DesignControl*, size_t> index_;
     std::unordered_set<const DesignControl*> selected_;

@@ -186,6 +186,20 @@ const std::map<std::string, Painter>& Painters() {
              p.setPen(kBlue);
              Text(p, QRectF(1, 4, 18, 12), "OLE", 8, true);
          }},
+        {"CommonDialog",
+         [](QPainter& p) {
+             Box(p, QRectF(1.5, 2.5, 17, 15), kFace);
+             p.fillRect(QRectF(2, 3, 16, 3), kBlue);
+             Box(p, QRectF(3.5, 8.5, 8, 3), kPaper);
+             Box(p, QRectF(12.5, 8.5, 4, 3), kFace);
+             Box(p, QRectF(12.5, 13.5, 4, 2), kFace);
+         }},
+        {"Custom", // a custom control with no picture of its own
+         [](QPainter& p) {
+             Box(p, QRectF(2.5, 2.5, 15, 15), kFace);
+             p.setPen(kBlue);
+             Text(p, QRectF(2, 2, 16, 16), "?", 12, true);
+         }},
     };
     return painters;
 }

@@ -6,6 +6,7 @@ namespace platform::forms {
 
 CheckBox::CheckBox(QWidget* container, const QString& name, int index)
     : ControlOf<QCheckBox>(container, name, index) {
+    KeepBoxWhite(*this);
     QObject::connect(this, &QCheckBox::stateChanged, this, [this](int) {
         if (onClick) {
             onClick();

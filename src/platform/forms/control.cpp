@@ -3,12 +3,21 @@
 #include "platform/forms/form.h"
 #include "platform/text.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QKeySequence>
+#include <QRadioButton>
 
 namespace platform::forms {
 
 bool IsClick(const QWidget& widget, const QMouseEvent& event) {
     return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
+void KeepBoxWhite(QWidget& box) {
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    box.setPalette(palette);
 }
 
 QWidget* ContainerOf(QWidget* container) {
@@ -96,7 +105,9 @@ void Control::SetBackColor(long color) {
     QPalette palette = self_->palette();
     QColor c = ToQColor(color);
     palette.setColor(QPalette::Window, c);
-    palette.setColor(QPalette::Base, c);
+    if (!qobject_cast<QCheckBox*>(self_) && !qobject_cast<QRadioButton*>(self_)) {
+        palette.setColor(QPalette::Base, c); // the box of a check or an option stays white
+    }
     palette.setColor(QPalette::Button, c);
     self_->setPalette(palette);
     self_->setAutoFillBackground(true);

@@ -105,6 +105,9 @@ private:
 // panel, a tab page or the container itself.
 QWidget* ContainerOf(QWidget* container);
 
+// The box of a check box or an option button stays white whatever the colours around it.
+void KeepBoxWhite(QWidget& box);
+
 // True when a mouse release clicks the widget: the left button, let go within it.
 bool IsClick(const QWidget& widget, const QMouseEvent& event);
 

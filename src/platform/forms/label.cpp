@@ -1,6 +1,9 @@
 #include "platform/forms/label.h"
 
+#include "platform/forms/look.h"
 #include "platform/text.h"
+
+#include <QPainter>
 
 namespace platform::forms {
 
@@ -58,6 +61,22 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (IsClick(*this, *event) && onClick) {
         onClick();
     }
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Look look;
+    look.rect = rect();
+    look.caption = toQt(caption_);
+    look.font = font();
+    look.fore = palette().color(QPalette::WindowText);
+    look.back = palette().color(QPalette::Window);
+    look.opaque = false; // a back colour of its own is filled before
+    look.border = BorderStyle() != 0;
+    look.alignment = alignment_;
+    look.enabled = isEnabled();
+    look.wrap = !autoSize_;
+    DrawLabel(painter, look);
 }
 
 void Label::fit() {

@@ -6,8 +6,9 @@
 
 namespace platform::forms {
 
-// A label: its caption shows with "&&" as "&" and single "&" dropped; the text wraps within the
-// label's width unless AutoSize makes the label fit the text.
+// A label: its caption shows with "&&" as "&" and a single "&" underlining its access key; the
+// text wraps within the label's width unless AutoSize makes the label fit the text. It is drawn
+// as DrawLabel draws it.
 class Label : public ControlOf<QLabel> {
 public:
     Label(QWidget* container, const QString& name, int index = -1);
@@ -28,6 +29,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fit();

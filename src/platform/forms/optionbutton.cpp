@@ -6,6 +6,7 @@ namespace platform::forms {
 
 OptionButton::OptionButton(QWidget* container, const QString& name, int index)
     : ControlOf<QRadioButton>(container, name, index) {
+    KeepBoxWhite(*this);
     QObject::connect(this, &QRadioButton::clicked, this, [this] {
         if (onClick) {
             onClick();

@@ -1,5 +1,7 @@
 #include "platform/forms/picturebox.h"
 
+#include "platform/forms/look.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -72,10 +74,11 @@ void PictureBox::CopyDesign(const Control& model) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
-    if (border_ != 0) {
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    Look look;
+    look.rect = rect();
+    look.opaque = false; // the image is its background
+    look.border = border_ != 0;
+    DrawPictureBox(painter, look);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

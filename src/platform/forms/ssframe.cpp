@@ -1,6 +1,9 @@
 #include "platform/forms/ssframe.h"
 
+#include "platform/forms/look.h"
 #include "platform/text.h"
+
+#include <QPainter>
 
 namespace platform::forms {
 
@@ -13,6 +16,19 @@ std::string SSFrame::Caption() const {
 
 void SSFrame::SetCaption(const std::string& caption) {
     setTitle(toQt(caption));
+}
+
+void SSFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Look look;
+    look.rect = rect();
+    look.caption = title();
+    look.font = font();
+    look.fore = palette().color(QPalette::WindowText);
+    look.back = palette().color(QPalette::Window);
+    look.opaque = false; // a back colour of its own is filled before
+    look.enabled = isEnabled();
+    DrawFrame(painter, look);
 }
 
 } // namespace platform::forms

@@ -7,6 +7,7 @@
 namespace platform::forms {
 
 // The 3-D frame: a captioned container; its controls are placed relative to its top-left corner.
+// Its caption stands on its top line, as the era draws it (see DrawFrame).
 class SSFrame : public ControlOf<QGroupBox> {
 public:
     SSFrame(QWidget* container, const QString& name, int index = -1);
@@ -14,6 +15,9 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     QWidget* ChildArea() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform::forms
