@@ -71,7 +71,7 @@ RewriteResult RewriteFormFile(const std::string& formPath) {
         // The form file is replaced only once its backup is made, by an atomic replace, so a
         // failure leaves the old file in place.
         const std::string base = BackupBase(formPath);
-        Quietly([&] { fs::Kill(base + ".bk$"); });
+        // The copy replaces an older backup.
         bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); });
         if (replaced && fs::FileExists(base + ".frx")) {
             replaced = Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
