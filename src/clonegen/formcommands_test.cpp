@@ -553,8 +553,9 @@ TEST_F(FormCommands, AReadOnlyFormIsLeftAsItIs) {
         const char* notSaved;      // the start of that message
     };
     const Command commands[] = {
+        // Dead Events names the file it could not have saved.
         {[] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated", "No Action",
-         "Can't capture ActiveForm Filename, try again!"},
+         "C:\\ORDERS\\frmSrch.frm is read-only, so it has not been changed."},
         {[this] {
              Show("frmSearch", {{"Label1", -1}});
              Answer(true);

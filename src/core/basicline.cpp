@@ -255,6 +255,34 @@ std::vector<std::string_view> SplitStatements(std::string_view code) {
     return out;
 }
 
+std::vector<CodeName> CodeNames(std::string_view code) {
+    std::vector<CodeName> names;
+    char before = ' '; // the last character that is not white, outside names and numbers
+    for (size_t i = 0; i < code.size();) {
+        const char ch = code[i];
+        if (ch == '"') {
+            const size_t close = code.find('"', i + 1);
+            i = close == std::string_view::npos ? code.size() : close + 1;
+            before = '"';
+        } else if (IsLetter(ch)) {
+            const size_t e = NameEnd(code, i);
+            names.push_back({code.substr(i, e - i), i, before == '.' || before == '!'});
+            before = 'a';
+            i = e;
+        } else if (IsDigit(ch) || (ch == '&' && i + 1 < code.size() &&
+                                   (Upper(code[i + 1]) == 'H' || Upper(code[i + 1]) == 'O'))) {
+            i = NameEnd(code, ch == '&' ? i + 2 : i + 1);
+            before = '0';
+        } else {
+            if (!IsWhite(ch)) {
+                before = ch;
+            }
+            ++i;
+        }
+    }
+    return names;
+}
+
 std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text) {
     std::vector<PhysicalLine> lines;
     size_t start = 0;

@@ -1,7 +1,10 @@
 #include "core/formdescription.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -79,6 +82,45 @@ FormLine FormDescriptionReader::Read(std::string_view line) {
         out.depth = depth_;
     }
     return out;
+}
+
+std::string FormNameOf(std::string_view formText) {
+    FormDescriptionReader reader;
+    std::string name;
+    for (const std::string_view line : SplitLines(formText)) {
+        const bool code = reader.Part() == FormPart::Code;
+        const FormLine read = reader.Read(line);
+        if (read.kind == FormLineKind::Begin && read.depth == 1) {
+            name = read.name;
+        }
+        if (!code) {
+            continue;
+        }
+        // The name attribute stands among the Attribute lines that follow the description.
+        std::string_view rest = TrimBlanks(line);
+        if (!Is(TakeWord(rest), "Attribute")) {
+            break;
+        }
+        if (!Is(TakeWord(rest), "VB_Name")) {
+            continue;
+        }
+        const std::size_t open = rest.find('"');
+        const std::size_t close = open == std::string_view::npos ? open : rest.find('"', open + 1);
+        if (close != std::string_view::npos) {
+            return std::string(rest.substr(open + 1, close - open - 1));
+        }
+    }
+    return name;
+}
+
+bool IsBinaryFormFile(std::string_view bytes) {
+    for (const char c : bytes.substr(0, std::min<std::size_t>(bytes.find('\n'), 512))) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 32 && c != '\t' && c != '\r' && u != 26) || u == 127) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace core

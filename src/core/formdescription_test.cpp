@@ -130,3 +130,30 @@ TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
 
 } // namespace
 } // namespace core
+
+TEST(FormDescription, TheFormsNameFromItsAttributeElseItsBeginLine) {
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"VERSION 4.00\r\nBegin VB.Form Form1 \r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n",
+         "frmMain"},
+        // VB3 and hand-edited forms: no attribute.
+        {"VERSION 2.00\r\nBegin Form frmAbout\r\n   Begin CommandButton cmdOK\r\n   End\r\nEnd\r\n"
+         "Option Explicit\r\nAttribute VB_Name = \"Later\"\r\n",
+         "frmAbout"},
+        {"VERSION 4.00\nBegin VB.Form frmLf \nEnd\nattribute   vb_name  =  \"frmLF2\"\n", "frmLF2"},
+        {"Attribute VB_Name = \"modMain\"\r\nSub Main()\r\nEnd Sub\r\n", ""},
+        {"\xFC\x01\x00\x12 binary", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::FormNameOf(c.text), c.name) << c.text;
+    }
+    // Only a first line of bytes no text holds marks the binary format.
+    EXPECT_TRUE(core::IsBinaryFormFile(std::string("\xFC\x01\x00\x12"
+                                                   "frmAbout\x00",
+                                                   14)));
+    EXPECT_FALSE(core::IsBinaryFormFile("VERSION 2.00\r\nBegin Form frmAbout\r\n"));
+    EXPECT_FALSE(core::IsBinaryFormFile("VERSION 4.00\nBegin VB.Form F\n\x01 junk later\n"));
+}
