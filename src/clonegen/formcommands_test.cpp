@@ -461,6 +461,56 @@ TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
     EXPECT_EQ(Procs(Code("frmCustomer")), customer);
 }
 
+// Dead Events on a VB5 form: the events of its WithEvents variable and the procedures that
+// other code calls stay, and the notice says why; every other form is left as it was.
+TEST_F(FormCommands, DeadEventsKeepsLiveCodeAndSaysWhy) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> before = Procs(disk.read(path));
+    const std::string others =
+        disk.read("C:\\ORDERS\\FRMORDER.FRM") + disk.read("C:\\ORDERS\\frmSrch.frm");
+    Show("frmChat", {});
+    maintenance::DeleteDeadEventsProc();
+    ASSERT_EQ(Notice(), "Dead Events Deleted");
+    EXPECT_EQ(core::LoadedPleaseWait()->Label1->Caption(),
+              "Your old copy of \nC:\\ORDERS\\frmChat.frm\nis now called C:\\ORDERS\\frmChat.bk$\n"
+              "in case you want to restore it.\n\n"
+              "Kept, since other code of the form calls them: cmdClose_Click, "
+              "mnuFileExit_Click.\n\n"
+              "Kept, since they are events of the form's WithEvents variables: mTxt_Change, "
+              "mTxt_KeyPress.");
+    const std::string after = disk.read(path);
+    EXPECT_EQ(Gone(before, Procs(after)), std::vector<std::string>{"cmdClear_Click"});
+    EXPECT_EQ(Procs(Code("frmChat")), Procs(after));
+    // The procedure took its blank line along.
+    EXPECT_NE(after.find("End Sub\r\n\r\nPrivate Sub mTxt_Change()"), std::string::npos);
+    EXPECT_EQ(after.find("\r\n\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.FRM") + disk.read("C:\\ORDERS\\frmSrch.frm"), others);
+}
+
+// A form the environment read from a file in the binary format is never saved; Dead Events
+// names the file and says why.
+TEST_F(FormCommands, DeadEventsOnABinaryFormSaysWhy) {
+    disk.write("C:\\OLD\\Budget.vbp", "Form=BUDGET.FRM\r\nName=\"Budget\"\r\n");
+    disk.write("C:\\OLD\\BUDGET.FRM", std::string("\xFC\x01\x00\x07"
+                                                  "BUDGET\x00\x41\x02",
+                                                  13) +
+                                          "\r\nSub cmdGone_Click ()\r\nEnd Sub\r\n");
+    const std::string bytes = disk.read("C:\\OLD\\BUDGET.FRM");
+    // What the environment says on opening it is its own.
+    dialogs::UseScript([](const std::string&) {});
+    ASSERT_TRUE(ide->Open("C:\\OLD\\Budget.vbp"));
+    ASSERT_EQ(core::modMain().gProjectFile, "C:\\OLD\\Budget.vbp");
+    dialogs::Script().clear();
+    Show("BUDGET", {});
+    maintenance::DeleteDeadEventsProc();
+    ASSERT_FALSE(dialogs::Script().asked().empty());
+    EXPECT_EQ(dialogs::Script().asked().back().text,
+              "C:\\OLD\\BUDGET.FRM is saved in the binary format, which Mendwright can't read, "
+              "so no dead events were deleted.");
+    EXPECT_EQ(disk.read("C:\\OLD\\BUDGET.FRM"), bytes);
+    EXPECT_TRUE(ide->Model().FindComponent("BUDGET"));
+}
+
 // A failing write step of each command: the user is told, the form file keeps its code and the
 // form stays in the project.
 TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {

@@ -98,7 +98,8 @@ TEST(FormDescription, AnUnclosedDescriptionRunsToTheEnd) {
     EXPECT_EQ(Walk("Attribute VB_Name = \"Module1\"\nEnd\n"), "H0H0");
 }
 
-// Every form of the Orders project: the description closes right above its Attribute lines.
+// Every form of the Orders project: the description closes right above its Attribute lines, or
+// above its code in the VB3 form, which has none.
 TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
     const std::filesystem::path dir =
         std::filesystem::path(MW_SOURCE_DIR) / "src" / "testsupport" / "fixtures" / "orders";
@@ -119,13 +120,15 @@ TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
             if (before == FormPart::Description && reader.Part() == FormPart::Code) {
                 previous = std::string(line);
             } else if (!previous.empty()) {
-                EXPECT_EQ(line.rfind("Attribute VB_Name", 0), 0u) << entry.path();
+                const bool vb3 = entry.path().filename() == "ABOUT.FRM";
+                EXPECT_EQ(line.rfind(vb3 ? "Option Explicit" : "Attribute VB_Name", 0), 0u)
+                    << entry.path();
                 break;
             }
         }
         EXPECT_EQ(previous, "End") << entry.path();
     }
-    EXPECT_EQ(forms, 3);
+    EXPECT_EQ(forms, 5);
 }
 
 } // namespace

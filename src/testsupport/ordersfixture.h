@@ -1,9 +1,11 @@
 #pragma once
 
-// The Orders project (src/testsupport/fixtures/orders): three forms and a module as the
-// environment of the era wrote them and people edited them: CR LF and LF line ends,
+// The Orders project (src/testsupport/fixtures/orders): five forms and a module as the
+// environments of the era wrote them and people edited them: CR LF and LF line ends,
 // Windows-1252 captions, control arrays, names that prefix one another, mixed letter case,
-// commented-out procedures, general procedures with "_" in their names, a binary companion.
+// commented-out procedures, general procedures with "_" in their names, a binary companion,
+// custom controls listed only in the project's Object= lines (frmChat, a VB5 form with a
+// WithEvents variable), and a VB3 form without a name attribute (ABOUT.FRM).
 #include "testsupport/temp_root.h"
 
 #include <filesystem>
