@@ -3,6 +3,7 @@
 // and the project checked afterwards.
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/formengine.h"
+#include "commands/keycommands.h"
 #include "core/addin.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
@@ -509,6 +510,128 @@ TEST_F(FormCommands, DeadEventsOnABinaryFormSaysWhy) {
               "so no dead events were deleted.");
     EXPECT_EQ(disk.read("C:\\OLD\\BUDGET.FRM"), bytes);
     EXPECT_TRUE(ide->Model().FindComponent("BUDGET"));
+}
+
+// Delete Controls while another component's code window holds an unsaved edit: the edit stays
+// in memory and unwritten, and only the form of the active designer leaves the project and
+// comes back. With that code window in front, nothing is cut or saved.
+TEST_F(FormCommands, DeleteControlsLeavesAnotherComponentsUnsavedEditAlone) {
+    commands::RegisterKeyCommandTools(); // the tool bar's own Close Windows
+    const std::string orders = "C:\\ORDERS\\FRMORDER.FRM";
+    const std::string search = "C:\\ORDERS\\frmSrch.frm";
+    const std::string ordersFile = disk.read(orders);
+    const std::string searchFile = disk.read(search);
+    auto searchForm = ide->Model().FindComponent("frmSearch");
+    ide->Model().ShowCode(searchForm, "cmdFind_Click");
+    ide->Model().ReplaceSelection("    ' checked by hand\r\n");
+    const std::string edited = Code("frmSearch");
+    ASSERT_NE(edited.find("' checked by hand"), std::string::npos);
+
+    // Its code window in front of the designer.
+    Show("frmOrders", {{"cmdSaveAs", -1}});
+    ide->Model().ShowCode(searchForm, "cmdFind_Click");
+    Answer(true);
+    dialogs::Script().answer(dialogs::vbOK);
+    Press("pbDeleteControls");
+    EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{"Controls Not Deleted"});
+    EXPECT_EQ(dialogs::Script().asked().at(0).text,
+              "frmSearch (Code) is the active window of the environment, so Delete Controls "
+              "would save and take out its component.  Click the designer of the form whose "
+              "controls you delete, then try again.");
+    EXPECT_EQ(disk.read(orders), ordersFile);
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\FRMORDER.bk$"));
+    EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs"));
+    EXPECT_EQ(Code("frmSearch"), edited);
+    EXPECT_EQ(disk.read(search), searchFile);
+
+    // The designer in front: its form goes and comes back without the control's code.
+    dialogs::Script().clear();
+    Show("frmOrders", {{"cmdSaveAs", -1}});
+    Answer(true);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    EXPECT_EQ(Notice(), "Controls && Code Deleted");
+    EXPECT_EQ(Gone(Procs(ordersFile), Procs(disk.read(orders))),
+              std::vector<std::string>{"cmdSaveAs_Click"});
+    EXPECT_EQ(Procs(Code("frmOrders")), Procs(disk.read(orders)));
+    EXPECT_EQ(ide->Model().FindComponent("frmSearch"), searchForm);
+    EXPECT_TRUE(searchForm->modified);
+    EXPECT_EQ(Code("frmSearch"), edited);
+    EXPECT_EQ(disk.read(search), searchFile);
+}
+
+// A custom control's events are every Sub named after it: Copy carries them, Delete removes
+// them, and an intrinsic control's other procedures stay.
+TEST_F(FormCommands, ACustomControlsCodeGoesWithIt) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> sockets = {"sck_ConnectionRequest", "sck_DataArrival",
+                                              "sck_Close", "sck_SendComplete"};
+    Show("frmChat", {{"sck", -1}});
+    Press("pbCopyControls");
+    EXPECT_EQ(Notice(), "Copy Controls");
+    EXPECT_EQ(Procs(disk.read("C:\\MENDWRIT\\tmp_code.cod")), sockets);
+
+    const std::vector<std::string> before = Procs(disk.read(path));
+    Show("frmChat", {{"sck", -1}});
+    Answer(true);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    EXPECT_EQ(Notice(), "Controls && Code Deleted");
+    EXPECT_EQ(Gone(before, Procs(disk.read(path))), sockets);
+    EXPECT_EQ(Procs(Code("frmChat")), Procs(disk.read(path)));
+    EXPECT_EQ(disk.read(path).find("\r\n\r\n\r\n"), std::string::npos);
+}
+
+// The environment refuses to paste custom controls onto a form without their libraries: no
+// control arrives, so no code joins the form, the user is told, and the copy can still be
+// pasted elsewhere.
+TEST_F(FormCommands, PastedCodeOnlyForControlsThatArrived) {
+    Show("frmChat", {{"grdLog", -1}, {"cmdSend", -1}});
+    Press("pbCopyControls");
+    ASSERT_EQ(Procs(disk.read("C:\\MENDWRIT\\tmp_code.cod")),
+              (std::vector<std::string>{"cmdSend_Click", "grdLog_EnterCell", "grdLog_DblClick"}));
+    if (auto* notice = core::LoadedPleaseWait()) {
+        notice->Unload();
+    }
+    const std::string file = disk.read("C:\\ORDERS\\frmSrch.frm");
+    const std::string code = Code("frmSearch");
+    auto search = Show("frmSearch", {});
+    dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK);
+    Press("pbPasteControls");
+    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text, "frmSearch: Invalid property value");
+    EXPECT_EQ(dialogs::Script().asked()[1].title, "Controls Not Pasted");
+    EXPECT_EQ(dialogs::Script().asked()[1].text,
+              "None of the copied controls arrived on C:\\ORDERS\\frmSrch.frm, so no code was "
+              "pasted.");
+    EXPECT_EQ(Code("frmSearch"), code);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), file);
+    EXPECT_FALSE(search->design->Find("cmdSend"));
+    EXPECT_NE(Notice(), "Controls and Code Pasted");
+    EXPECT_FALSE(Engine().gCloneMarkedControls.empty());
+}
+
+// Paste Menu onto a form that has one of the menu's procedures already: it is not added a
+// second time, and the notice names it.
+TEST_F(FormCommands, PasteMenuSkipsProceduresTheFormHas) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> before = Procs(disk.read(path));
+    dialogs::Script().file("C:\\ORDERS\\FRMORDER.FRM");
+    Press("pbCopyMenu");
+    dialogs::Script().clear();
+    Show("frmChat", {});
+    Press("pbPasteMenu");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    ASSERT_EQ(Notice(), "Menu Copied");
+    EXPECT_EQ(core::LoadedPleaseWait()->Label1->Caption(),
+              "Menu and code have been copied.\n\nC:\\ORDERS\\frmChat.frm already has "
+              "mnuFileExit_Click; that procedure was not copied.");
+    std::vector<std::string> expected = before;
+    expected.push_back("mnuFileSave_Click");
+    const std::string after = disk.read(path);
+    EXPECT_EQ(Procs(after), expected);
+    EXPECT_NE(after.find("End Sub\r\n\r\nPrivate Sub mnuFileSave_Click()\r\n"), std::string::npos);
+    EXPECT_EQ(Procs(Code("frmChat")), expected);
 }
 
 // A failing write step of each command: the user is told, the form file keeps its code and the

@@ -303,7 +303,8 @@ bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* d
     return true;
 }
 
-bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out) {
+bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out,
+                    std::vector<std::string>* skipped) {
     EngineState& s = Engine();
     std::string sourceText;
     try {
@@ -321,7 +322,7 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
     // The menu items' names are the marks whose procedures go with the menu.
     const MenuBlocks menus = s.gCopyMenu ? CollectControlBlocks(sourceText) : MenuBlocks{};
     for (const std::string& name : menus.names) {
-        s.gCloneMarkedControls.push_back(ControlObject{name, 0, 0});
+        s.gCloneMarkedControls.push_back(ControlObject{name, 0, 0, "VB.Menu"});
     }
     const std::string procText = CollectMarkedControlProcs(sourceText, s.gCloneMarkedControls);
     if (Trimmed(menus.text).empty()) {
@@ -338,7 +339,7 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
         dialogs::MsgBox("Can't open " + target, kCritical, "Paste Menu Error");
         return false;
     }
-    switch (SpliceMenu(targetText, menus.text, procText, out)) {
+    switch (SpliceMenu(targetText, menus.text, procText, out, skipped)) {
     case SpliceResult::HasMenu:
         core::ShowNotice("Error Copying Menu",
                          "The form that you are attempting to copy a Menu "

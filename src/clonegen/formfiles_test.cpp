@@ -187,8 +187,9 @@ TEST_F(FormFiles, PasteMenu) {
     disk.write("C:\\P\\JUNK.FRM", std::string("\0\x01\xff", 3));
     Engine().gCopyMenu = true;
     ASSERT_TRUE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
-                                         "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\T.FRM"),
+              "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
+              "Sub T_X()\r\nEnd Sub\r\n\r\nSub m_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
     EXPECT_FALSE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
     ASSERT_TRUE(core::LoadedPleaseWait());

@@ -4,6 +4,7 @@
 #include "core/mainstate.h"
 #include "core/projectcomponents.h"
 #include "ide/extensibility.h"
+#include "platform/forms/form.h"
 #include "platform/fs.h"
 #include "platform/windows.h"
 #include "vbrt/error.h"
@@ -16,7 +17,9 @@ namespace windows = platform::windows;
 
 FrontWindow FrontEnvironmentWindow() {
     for (const windows::Hwnd h : windows::ScreenOrder()) {
-        if (!windows::IsVisible(h)) {
+        // The add-in's own windows are forms of the same class.
+        if (!windows::IsVisible(h) ||
+            dynamic_cast<platform::forms::Form*>(windows::Widget(h)) != nullptr) {
             continue;
         }
         const std::string cls = windows::GetClassName(h);
