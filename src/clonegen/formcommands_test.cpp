@@ -330,6 +330,8 @@ TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
 TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
     disk.write("C:\\ORDERS\\Old.frm", "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
     disk.write("C:\\ORDERS\\Locked.frm", "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");
+    const std::string search = disk.read("C:\\ORDERS\\frmSrch.frm");
+    const std::string companion = disk.read("C:\\ORDERS\\FRMORDER.frx");
     ASSERT_EQ(chmod(disk.native("C:\\ORDERS\\Locked.frm").c_str(), 0444), 0);
     struct Case {
         const char* target;
@@ -343,6 +345,21 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
         {"C:\\ORDERS\\New.frm", "frmSearch", 0, "Input Error", "frmSearch is already"},
         {"C:\\ORDERS\\New.frm", "MODORDERS", 0, "Input Error", "MODORDERS is already"},
         {"C:\\ORDERS\\New.frm", "2nd Form", 0, "Input Error", "2nd Form is not a valid name"},
+        {"C:\\ORDERS\\New.frm", "print", 0, "Input Error",
+         "print is a reserved word of the language; choose another name."},
+        {"C:\\ORDERS\\New.frm", "ORDERS", 0, "Input Error",
+         "ORDERS is the name of your project; choose another name."},
+        // The VB3 form has no name attribute: its Begin line names it.
+        {"C:\\ORDERS\\New.frm", "FRMABOUT", 0, "Input Error", "FRMABOUT is already"},
+        // Another form of the project, the source's own companion, and a name whose companion
+        // would be the source's.
+        {"C:\\ORDERS\\frmSrch.frm", nullptr, 0, "File Name Error",
+         "C:\\ORDERS\\frmSrch.frm is a file of your project; choose another name for the clone."},
+        {"c:\\orders\\frmorder.frx", nullptr, 0, "File Name Error",
+         "c:\\orders\\frmorder.frx is the binary file of C:\\ORDERS\\FRMORDER.FRM; choose another "
+         "name for the clone."},
+        {"C:\\ORDERS\\FrmOrder.txt", nullptr, 0, "File Name Error",
+         "C:\\ORDERS\\FRMORDER.FRX is the binary file of C:\\ORDERS\\FRMORDER.FRM"},
         {"C:\\ORDERS\\Old.frm", "frmNew", dialogs::vbNo, "Clone Form", "C:\\ORDERS\\Old.frm"},
         {"C:\\ORDERS\\Locked.frm", "frmNew", 0, "Clone Form", "C:\\ORDERS\\Locked.frm is read"},
     };
@@ -363,6 +380,9 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
             << dialogs::Script().asked().back().text;
     }
     EXPECT_FALSE(disk.exists("C:\\ORDERS\\New.frm"));
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\FrmOrder.txt"));
+    EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), search);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.frx"), companion);
     EXPECT_EQ(disk.read("C:\\ORDERS\\Old.frm"), "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
     EXPECT_EQ(disk.read("C:\\ORDERS\\Locked.frm"),
               "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");

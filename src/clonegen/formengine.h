@@ -16,8 +16,8 @@ namespace clonegen {
 struct ControlObject {
     ControlObject(std::string name = {}, std::int16_t left = 0, std::int16_t top = 0,
                   std::string cls = {})
-        : ControlName(std::move(name)), OrigLeft(left), OrigTop(top),
-          ControlClass(std::move(cls)) {}
+        : ControlName(std::move(name)), OrigLeft(left), OrigTop(top), ControlClass(std::move(cls)) {
+    }
 
     std::string ControlName;
     std::int16_t OrigLeft = 0;

@@ -5,8 +5,11 @@
 #include "clonegen/textkernelsformclone.h"
 #include "clonegen/textkernelsmenusplice.h"
 #include "clonegen/textkernelsshared.h"
+#include "core/basicline.h"
+#include "core/formdescription.h"
 #include "core/formremoval.h"
 #include "core/pleasewait.h"
+#include "core/projectcomponents.h"
 #include "platform/events.h"
 #include "platform/fs.h"
 #include "vbrt/error.h"
@@ -45,54 +48,20 @@ bool MayReplace(const std::string& path, const std::string& backup) {
                            dialogs::vbYesNo + dialogs::vbQuestion, "Clone Form") == dialogs::vbYes;
 }
 
-// Writes the file, keeping what it held as its backup; its old bytes go to old.
-void WriteKeepingBackup(const std::string& path, const std::string& backup,
-                        const std::string& bytes, bool& existed, std::string& old) {
-    existed = fs::FileExists(path);
-    if (existed) {
-        old = fs::ReadFileBytes(path);
-        fs::ReplaceFileSafely(backup, old);
-    }
-    fs::ReplaceFileSafely(path, bytes);
-}
-
-// The name a form file gives its form: its name attribute, else its Begin line.
-std::string FormNameOf(const std::string& path) {
-    for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
-        const std::string line = Trimmed(text);
-        if (StartsWith(vbrt::UCase(line), "ATTRIBUTE VB_NAME")) {
-            const std::size_t q = line.find('"');
-            return q == std::string::npos ? std::string()
-                                          : line.substr(q + 1, line.find('"', q + 1) - q - 1);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     std::vector<std::string> names;
-    if (projectFile.empty() || !fs::FileExists(projectFile)) {
-        return names; // a project never saved
-    }
-    const std::string text = fs::ReadFileBytes(projectFile);
-    for (const std::string& read : Lines(text)) {
-        const std::string line = Trimmed(read);
-        const std::size_t eq = line.find('=');
-        const std::string key =
-            vbrt::UCase(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
-        const std::string value = Trimmed(eq == std::string::npos ? line : line.substr(eq + 1));
-        const std::size_t semi = value.find(';');
-        if ((key == "MODULE" || key == "CLASS") && semi != std::string::npos) {
-            names.push_back(Trimmed(value.substr(0, semi)));
+    for (const core::ProjectComponent& c : core::ProjectComponents(projectFile)) {
+        if (!c.name.empty()) {
+            names.push_back(c.name);
             continue;
         }
-        const std::string upper = vbrt::UCase(value);
+        const std::string upper = vbrt::UCase(c.path);
         const bool formFile = upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0;
-        if (key == "FORM" || (eq == std::string::npos && formFile)) {
+        if (c.key == "FORM" || (c.key.empty() && formFile)) {
             try {
-                names.push_back(FormNameOf(Folder(projectFile) + value));
+                names.push_back(core::FormNameOf(fs::ReadFileBytes(c.path)));
             } catch (const vbrt::VbError&) {
             }
         }
@@ -157,6 +126,43 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         "File Name Error");
         return;
     }
+    // The companion: the one the source names, copied under the clone's file name.
+    const std::string reference = CompanionReference(source);
+    const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
+    const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
+    // Neither file of the clone may be one the project or the source holds: the environment
+    // would go on showing their old text and write it back.
+    std::vector<core::ProjectComponent> components;
+    try {
+        components = core::ProjectComponents(projectFile);
+    } catch (const vbrt::VbError& e) {
+        dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
+                            "\nThe form has not been cloned.",
+                        kCritical, "Clone Error");
+        return;
+    }
+    auto heldBy = [&](const std::string& path) -> std::string {
+        if (!companionSource.empty() && core::SamePath(path, companionSource)) {
+            return "the binary file of " + sFile;
+        }
+        for (const core::ProjectComponent& c : components) {
+            if (core::SamePath(path, c.path)) {
+                return "a file of your project";
+            }
+            if (c.key == "FORM" && core::SamePath(path, WithExtension(c.path, ".frx"))) {
+                return "the binary file of " + c.path;
+            }
+        }
+        return {};
+    };
+    for (const std::string& path : {newPath, reference.empty() ? std::string() : companionTarget}) {
+        const std::string held = path.empty() ? std::string() : heldBy(path);
+        if (!held.empty()) {
+            dialogs::MsgBox(path + " is " + held + "; choose another name for the clone.",
+                            kCritical, "File Name Error");
+            return;
+        }
+    }
     const std::string internalName =
         dialogs::InputBox("Enter Internal Name for Cloned Object.", "Internal Name", "CloneName");
     if (internalName.empty()) {
@@ -169,14 +175,26 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         kExclamation, "Input Error");
         return;
     }
+    if (core::IsReservedWord(internalName)) {
+        dialogs::MsgBox(internalName + " is a reserved word of the language; choose another name.",
+                        kExclamation, "Input Error");
+        return;
+    }
     std::vector<std::string> usedNames;
+    std::string projectName;
     try {
         usedNames = ProjectComponentNames(projectFile);
+        projectName = core::ProjectName(projectFile);
     } catch (const vbrt::VbError& e) {
         // Without the project's names the new one cannot be checked.
         dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
                             "\nThe form has not been cloned.",
                         kCritical, "Clone Error");
+        return;
+    }
+    if (vbrt::UCase(projectName) == vbrt::UCase(internalName)) {
+        dialogs::MsgBox(internalName + " is the name of your project; choose another name.",
+                        kExclamation, "Input Error");
         return;
     }
     for (const std::string& used : usedNames) {
@@ -194,10 +212,6 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         caption = "Cloned from " + OldCaption(source);
     }
 
-    // The companion: the one the source names, copied under the clone's file name.
-    const std::string reference = CompanionReference(source);
-    const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
-    const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
     const ClonedForm clone = CloneFormText(source, caption, internalName,
                                            reference.empty() ? "" : FileTitle(newPath) + ".FRX");
     std::string companion;
@@ -218,31 +232,27 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         return;
     }
 
-    bool companionExisted = false;
-    std::string companionOld;
-    bool companionWritten = false;
+    // Each file that is replaced keeps its old text as its backup; then the form and its
+    // companion go in together, both or neither.
+    std::vector<std::pair<std::string, std::string>> files;
+    if (clone.hasCompanion) {
+        files.emplace_back(companionTarget, companion);
+    }
+    files.emplace_back(newPath, clone.text);
+    std::string failed;
     try {
-        if (clone.hasCompanion) {
-            WriteKeepingBackup(companionTarget, companionBackup, companion, companionExisted,
-                               companionOld);
-            companionWritten = true;
+        if (clone.hasCompanion && fs::FileExists(companionTarget)) {
+            failed = companionBackup;
+            fs::FileCopy(companionTarget, companionBackup);
         }
-        bool formExisted = false;
-        std::string formOld;
-        WriteKeepingBackup(newPath, formBackup, clone.text, formExisted, formOld);
+        if (fs::FileExists(newPath)) {
+            failed = formBackup;
+            fs::FileCopy(newPath, formBackup);
+        }
+        failed = newPath;
+        fs::ReplaceFilesSafely(files);
     } catch (const vbrt::VbError& e) {
-        // The companion goes back to what it was.
-        if (companionWritten) {
-            try {
-                if (companionExisted) {
-                    fs::ReplaceFileSafely(companionTarget, companionOld);
-                } else {
-                    fs::Kill(companionTarget);
-                }
-            } catch (const vbrt::VbError&) {
-            }
-        }
-        dialogs::MsgBox("Can't write " + newPath + "\n" + e.description() +
+        dialogs::MsgBox("Can't write " + failed + "\n" + e.description() +
                             "\nThe form has not been cloned.",
                         kCritical, "Clone Error");
         return;

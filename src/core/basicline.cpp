@@ -283,6 +283,35 @@ std::vector<CodeName> CodeNames(std::string_view code) {
     return names;
 }
 
+bool IsReservedWord(std::string_view name) {
+    static constexpr std::string_view kWords[] = {
+        "And",     "Any",        "As",       "Boolean", "ByRef",   "Byte",     "ByVal",
+        "Call",    "Case",       "CBool",    "CByte",   "CCur",    "CDate",    "CDbl",
+        "CInt",    "CLng",       "Close",    "Const",   "CSng",    "CStr",     "Currency",
+        "CVar",    "Date",       "Debug",    "Declare", "DefBool", "DefByte",  "DefCur",
+        "DefDate", "DefDbl",     "DefInt",   "DefLng",  "DefObj",  "DefSng",   "DefStr",
+        "DefVar",  "Dim",        "Do",       "Double",  "Each",    "Else",     "ElseIf",
+        "Empty",   "End",        "Eqv",      "Erase",   "Error",   "Exit",     "False",
+        "For",     "Friend",     "Function", "Get",     "Global",  "GoSub",    "GoTo",
+        "If",      "Imp",        "In",       "Input",   "Integer", "Is",       "Let",
+        "Lib",     "Like",       "Line",     "Load",    "Lock",    "Long",     "Loop",
+        "LSet",    "Me",         "Mod",      "Name",    "New",     "Next",     "Not",
+        "Nothing", "Null",       "Object",   "On",      "Open",    "Option",   "Optional",
+        "Or",      "ParamArray", "Preserve", "Print",   "Private", "Property", "Public",
+        "Put",     "RaiseEvent", "ReDim",    "Rem",     "Resume",  "Return",   "RSet",
+        "Seek",    "Select",     "Set",      "Shared",  "Single",  "Static",   "Step",
+        "Stop",    "String",     "Sub",      "Then",    "To",      "True",     "Type",
+        "TypeOf",  "Unload",     "Unlock",   "Until",   "Variant", "Wend",     "While",
+        "With",    "WithEvents", "Write",    "Xor",
+    };
+    for (const std::string_view word : kWords) {
+        if (EqualNoCase(name, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text) {
     std::vector<PhysicalLine> lines;
     size_t start = 0;

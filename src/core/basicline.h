@@ -58,6 +58,10 @@ struct CodeName {
 // numbers (also "&H" and "&O" ones) hold none.
 std::vector<CodeName> CodeNames(std::string_view code);
 
+// Whether the name is a reserved word of the language (a keyword, a statement or a type),
+// which no form, module or variable may take; letter case ignored.
+bool IsReservedWord(std::string_view name);
+
 // A text cut into physical lines and logical statements. Lines end in CR LF or a lone LF; the
 // text after the last line end is a line when it is not empty.
 struct PhysicalLine {

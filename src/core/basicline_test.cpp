@@ -268,3 +268,12 @@ TEST(CodeNames, NamesOutsideStringsAndNumbers) {
         EXPECT_EQ(got, c.names) << c.code;
     }
 }
+
+TEST(IsReservedWord, KeywordsInAnyLetterCase) {
+    for (const char* word : {"Print", "print", "SUB", "Dim", "WithEvents", "Me", "Nothing"}) {
+        EXPECT_TRUE(core::IsReservedWord(word)) << word;
+    }
+    for (const char* word : {"Printer", "frmPrint", "Caption", "Form1", ""}) {
+        EXPECT_FALSE(core::IsReservedWord(word)) << word;
+    }
+}

@@ -55,4 +55,24 @@ std::vector<ProjectComponent> ProjectComponents(const std::string& projectFile) 
     return out;
 }
 
+std::string ProjectName(const std::string& projectFile) {
+    if (projectFile.empty() || !fs::FileExists(projectFile)) {
+        return {};
+    }
+    const std::string text = fs::ReadFileBytes(projectFile);
+    for (const std::string_view read : SplitLines(text)) {
+        const std::string_view line = TrimBlanks(read);
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos || vbrt::UCase(TrimBlanks(line.substr(0, eq))) != "NAME") {
+            continue;
+        }
+        std::string_view value = TrimBlanks(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        return std::string(value);
+    }
+    return {};
+}
+
 } // namespace core

@@ -17,4 +17,8 @@ struct ProjectComponent {
 // (a project never saved). A project file that is there but can't be read raises its error.
 std::vector<ProjectComponent> ProjectComponents(const std::string& projectFile);
 
+// The name the project file gives the project (its "Name=" line, without the quotes); "" when
+// it gives none (a .MAK) or when there is no file. Errors as ProjectComponents.
+std::string ProjectName(const std::string& projectFile);
+
 } // namespace core

@@ -38,6 +38,8 @@ TEST(ProjectComponents, EveryComponentLineWithItsFile) {
     EXPECT_EQ(Listed("C:\\OLD\\BUDGET.MAK"),
               (std::vector<std::string>{"  C:\\OLD\\BUDGET.FRM", "  C:\\OLD\\GLOBAL.BAS",
                                         "  C:\\OLD\\GRID.VBX"}));
+    EXPECT_EQ(ProjectName("C:\\ORDERS\\Orders.vbp"), "Orders");
+    EXPECT_EQ(ProjectName("C:\\OLD\\BUDGET.MAK"), "");
     EXPECT_TRUE(Listed("").empty());
     EXPECT_TRUE(Listed("C:\\OLD\\NONE.VBP").empty());
     ASSERT_EQ(chmod(disk.native("C:\\OLD\\BUDGET.MAK").c_str(), 0), 0);
