@@ -32,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -325,6 +327,77 @@ TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
     EXPECT_EQ(disk.read("C:\\ORDERS\\OrdCopy.frm"), expected);
     EXPECT_EQ(disk.read("C:\\ORDERS\\ORDCOPY.FRX"), disk.read("C:\\ORDERS\\FRMORDER.frx"));
     EXPECT_TRUE(ide->Model().FindComponent("frmOrderCopy"));
+}
+
+// Clone Form over a form and its companion on a disk that fills up and stays full (or whose
+// renames keep failing): every file is as it was, no work file is left, the form is not added
+// to the project and the message names the file.
+TEST_F(FormCommands, CloneFormOverAFormOnAFullDiskLosesNothing) {
+    disk.write("C:\\ORDERS\\OrdCopy.frm", "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
+    disk.write("C:\\ORDERS\\ORDCOPY.FRX", std::string("old\0bytes", 9));
+    disk.write("C:\\ORDERS\\OrdCopy.bk$", "older backup");
+    const std::vector<std::string> files = {"C:\\ORDERS\\OrdCopy.frm", "C:\\ORDERS\\ORDCOPY.FRX",
+                                            "C:\\ORDERS\\OrdCopy.bk$", "C:\\ORDERS\\FRMORDER.FRM",
+                                            "C:\\ORDERS\\FRMORDER.frx"};
+    std::map<std::string, std::string> before;
+    for (const std::string& f : files) {
+        before[f] = disk.read(f);
+    }
+    const auto listing = [this] {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(disk.native("C:\\ORDERS"))) {
+            names.insert(e.path().filename().string());
+        }
+        return names;
+    };
+    const std::set<std::string> folder = listing();
+    struct Case {
+        fs::Op op;
+        int number;
+    };
+    // From each step of its kind on: the companion's writes, then the form's.
+    for (const Case c :
+         {Case{fs::Op::Write, fs::kDiskFull}, Case{fs::Op::ShortWrite, 0}, Case{fs::Op::Sync, 0},
+          Case{fs::Op::Rename, 0}, Case{fs::Op::Copy, fs::kDiskFull}}) {
+        for (int nth = 1;; ++nth) {
+            dialogs::Script().clear();
+            dialogs::Script()
+                .file("C:\\ORDERS\\FRMORDER.FRM")
+                .file("C:\\ORDERS\\OrdCopy.frm")
+                .input("frmOrderCopy")
+                .input("")
+                .answer(dialogs::vbYes)
+                .answer(dialogs::vbYes)
+                .answer(dialogs::vbOK);
+            fs::FailFrom(c.op, nth, c.number);
+            Press("pbCloneForm");
+            const std::string failed = fs::FailedPath();
+            fs::ClearFaults();
+            const std::string where =
+                std::to_string(static_cast<int>(c.op)) + " from " + std::to_string(nth);
+            if (failed.empty()) {
+                // No step of this kind left: the clone is made; it goes again for the next.
+                ASSERT_GT(nth, 1) << where;
+                ASSERT_EQ(td::AskedTitles().back(), "Clone Complete") << where;
+                ide->Model().RemoveComponent(ide->Model().FindComponent("frmOrderCopy"));
+                for (const std::string& f : files) {
+                    disk.write(f, before[f]);
+                }
+                std::filesystem::remove(disk.native("C:\\ORDERS\\OrdCopy.bx$"));
+                ASSERT_EQ(listing(), folder);
+                break;
+            }
+            EXPECT_EQ(td::AskedTitles().back(), "Clone Error") << where << " " << failed;
+            const std::string& text = dialogs::Script().asked().back().text;
+            const std::string name = failed.substr(failed.rfind('\\') + 1);
+            EXPECT_NE(vbrt::UCase(text).find(vbrt::UCase(name)), std::string::npos) << text;
+            for (const std::string& f : files) {
+                EXPECT_TRUE(disk.read(f) == before[f]) << where << ": " << f << " changed";
+            }
+            EXPECT_EQ(listing(), folder) << where;
+            EXPECT_FALSE(ide->Model().FindComponent("frmOrderCopy")) << where;
+        }
+    }
 }
 
 TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {

@@ -23,8 +23,6 @@ namespace fs = platform::fs;
 
 namespace {
 
-using kernels::Lines;
-using kernels::StartsWith;
 using kernels::Trimmed;
 
 constexpr int kCritical = 16;
@@ -53,17 +51,18 @@ bool MayReplace(const std::string& path, const std::string& backup) {
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     std::vector<std::string> names;
     for (const core::ProjectComponent& c : core::ProjectComponents(projectFile)) {
-        if (!c.name.empty()) {
-            names.push_back(c.name);
+        if (!core::IsCodeComponent(c.entry)) {
             continue;
         }
-        const std::string upper = vbrt::UCase(c.path);
-        const bool formFile = upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0;
-        if (c.key == "FORM" || (c.key.empty() && formFile)) {
+        std::string name = c.name;
+        if (name.empty()) {
             try {
-                names.push_back(core::FormNameOf(fs::ReadFileBytes(c.path)));
+                name = core::FormNameOf(fs::ReadFileBytes(c.path));
             } catch (const vbrt::VbError&) {
             }
+        }
+        if (!name.empty()) {
+            names.push_back(std::move(name));
         }
     }
     return names;
@@ -149,7 +148,8 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
             if (core::SamePath(path, c.path)) {
                 return "a file of your project";
             }
-            if (c.key == "FORM" && core::SamePath(path, WithExtension(c.path, ".frx"))) {
+            if (c.entry == core::ProjectEntry::Form &&
+                core::SamePath(path, WithExtension(c.path, ".frx"))) {
                 return "the binary file of " + c.path;
             }
         }
@@ -232,27 +232,17 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         return;
     }
 
-    // Each file that is replaced keeps its old text as its backup; then the form and its
-    // companion go in together, both or neither.
-    std::vector<std::pair<std::string, std::string>> files;
+    // The form and its companion go in together, both or neither; a file that is replaced
+    // keeps its old text as its backup.
+    std::vector<fs::Replacement> files;
     if (clone.hasCompanion) {
-        files.emplace_back(companionTarget, companion);
+        files.push_back({companionTarget, companion, companionBackup});
     }
-    files.emplace_back(newPath, clone.text);
-    std::string failed;
+    files.push_back({newPath, clone.text, formBackup});
     try {
-        if (clone.hasCompanion && fs::FileExists(companionTarget)) {
-            failed = companionBackup;
-            fs::FileCopy(companionTarget, companionBackup);
-        }
-        if (fs::FileExists(newPath)) {
-            failed = formBackup;
-            fs::FileCopy(newPath, formBackup);
-        }
-        failed = newPath;
-        fs::ReplaceFilesSafely(files);
+        fs::ReplaceFilesWithBackups(files);
     } catch (const vbrt::VbError& e) {
-        dialogs::MsgBox("Can't write " + failed + "\n" + e.description() +
+        dialogs::MsgBox("Can't write " + newPath + "\n" + e.description() +
                             "\nThe form has not been cloned.",
                         kCritical, "Clone Error");
         return;

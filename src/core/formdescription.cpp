@@ -94,20 +94,20 @@ std::string FormNameOf(std::string_view formText) {
             name = read.name;
         }
         if (!code) {
+            // A module has no description: its name attribute stands at its top.
+            if (reader.Part() == FormPart::Head) {
+                if (const std::optional<std::string_view> attribute = VbNameOf(line)) {
+                    return std::string(*attribute);
+                }
+            }
             continue;
         }
         // The name attribute stands among the Attribute lines that follow the description.
-        std::string_view rest = TrimBlanks(line);
-        if (!Is(TakeWord(rest), "Attribute")) {
+        if (const std::optional<std::string_view> attribute = VbNameOf(line)) {
+            return std::string(*attribute);
+        }
+        if (!ReadAttribute(ReadBasicLine(line).code)) {
             break;
-        }
-        if (!Is(TakeWord(rest), "VB_Name")) {
-            continue;
-        }
-        const std::size_t open = rest.find('"');
-        const std::size_t close = open == std::string_view::npos ? open : rest.find('"', open + 1);
-        if (close != std::string_view::npos) {
-            return std::string(rest.substr(open + 1, close - open - 1));
         }
     }
     return name;

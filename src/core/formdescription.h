@@ -48,7 +48,7 @@ FormLine ReadDescriptionLine(std::string_view line);
 
 // The name a form file gives its form: the "Attribute VB_Name" line after its description,
 // else the name on the description's Begin line (VB3 and hand-edited forms have no name
-// attribute); "" when it has neither.
+// attribute); "" when it has neither. A module's file: the name attribute at its top.
 std::string FormNameOf(std::string_view formText);
 
 // Whether a form file is in the binary format of the older environments: its first line is no

@@ -147,7 +147,8 @@ TEST(FormDescription, TheFormsNameFromItsAttributeElseItsBeginLine) {
          "Option Explicit\r\nAttribute VB_Name = \"Later\"\r\n",
          "frmAbout"},
         {"VERSION 4.00\nBegin VB.Form frmLf \nEnd\nattribute   vb_name  =  \"frmLF2\"\n", "frmLF2"},
-        {"Attribute VB_Name = \"modMain\"\r\nSub Main()\r\nEnd Sub\r\n", ""},
+        {"Attribute VB_Name = \"modMain\"\r\nSub Main()\r\nEnd Sub\r\n", "modMain"},
+        {"Option Explicit\r\nSub Main()\r\nEnd Sub\r\n", ""},
         {"\xFC\x01\x00\x12 binary", ""},
     };
     for (const Case& c : cases) {

@@ -14,43 +14,15 @@ std::vector<ProjectComponent> ProjectComponents(const std::string& projectFile) 
     if (projectFile.empty() || !fs::FileExists(projectFile)) {
         return out;
     }
-    const std::size_t slash = projectFile.rfind('\\');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : projectFile.substr(0, slash + 1);
+    const std::string folder = ProjectFolder(projectFile);
     const std::string text = fs::ReadFileBytes(projectFile);
     for (const std::string_view read : SplitLines(text)) {
-        const std::string_view line = TrimBlanks(read);
-        if (line.empty()) {
+        const ProjectLine line = ReadProjectLine(read);
+        if (line.entry == ProjectEntry::None || line.entry == ProjectEntry::Object ||
+            line.entry == ProjectEntry::Reference || line.file.empty()) {
             continue;
         }
-        const std::size_t eq = line.find('=');
-        ProjectComponent c;
-        std::string_view value = line;
-        if (eq != std::string_view::npos) {
-            c.key = vbrt::UCase(TrimBlanks(line.substr(0, eq)));
-            value = TrimBlanks(line.substr(eq + 1));
-            static const char* const kKeys[] = {"FORM",        "MODULE",       "CLASS",
-                                                "USERCONTROL", "USERDOCUMENT", "PROPERTYPAGE",
-                                                "DESIGNER"};
-            bool component = false;
-            for (const char* key : kKeys) {
-                component = component || c.key == key;
-            }
-            if (!component) {
-                continue;
-            }
-            const std::size_t semi = value.find(';');
-            if ((c.key == "MODULE" || c.key == "CLASS") && semi != std::string_view::npos) {
-                c.name = std::string(TrimBlanks(value.substr(0, semi)));
-                value = TrimBlanks(value.substr(semi + 1));
-            }
-        }
-        if (value.empty()) {
-            continue;
-        }
-        const bool absolute = value.find(':') != std::string_view::npos || value.front() == '\\';
-        c.path = (absolute ? std::string() : folder) + std::string(value);
-        out.push_back(std::move(c));
+        out.push_back({line.entry, line.name, ResolveProjectPath(folder, line.file)});
     }
     return out;
 }

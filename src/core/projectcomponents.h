@@ -1,6 +1,8 @@
 #pragma once
 
-// The component lines of a project file (.vbp, or a .MAK of bare file names).
+// The components a project file lists, read line by line as the core reads project lines.
+
+#include "core/projectline.h"
 
 #include <string>
 #include <vector>
@@ -8,13 +10,14 @@
 namespace core {
 
 struct ProjectComponent {
-    std::string key;  // the line's key in capitals ("FORM", "MODULE", ...); "" for a bare line
+    ProjectEntry entry = ProjectEntry::None;
     std::string name; // the name a "Module=" or "Class=" line gives; "" for the others
-    std::string path; // the file, relative ones taken from the project's folder
+    std::string path; // the file, resolved against the project's folder
 };
 
-// The components the project file lists, in order; none for "" or a file that is not there
-// (a project never saved). A project file that is there but can't be read raises its error.
+// The forms, modules, classes and other components that the project file lists, in order;
+// none for "" or a file that is not there (a project never saved). A project file that is
+// there but can't be read raises its error.
 std::vector<ProjectComponent> ProjectComponents(const std::string& projectFile);
 
 // The name the project file gives the project (its "Name=" line, without the quotes); "" when

@@ -10,11 +10,14 @@
 namespace core {
 namespace {
 
-// Each component as "KEY name path".
+// Each component as "form|code|other name path".
 std::vector<std::string> Listed(const std::string& project) {
     std::vector<std::string> out;
     for (const ProjectComponent& c : ProjectComponents(project)) {
-        out.push_back(c.key + " " + c.name + " " + c.path);
+        const char* kind = c.entry == ProjectEntry::Form ? "form"
+                           : IsCodeComponent(c.entry)    ? "code"
+                                                         : "other";
+        out.push_back(std::string(kind) + " " + c.name + " " + c.path);
     }
     return out;
 }
@@ -30,14 +33,13 @@ TEST(ProjectComponents, EveryComponentLineWithItsFile) {
                "Startup=\"frmOrders\"\r\nName=\"Orders\"\r\n");
     EXPECT_EQ(Listed("C:\\ORDERS\\Orders.vbp"),
               (std::vector<std::string>{
-                  "FORM  C:\\ORDERS\\FRMORDER.FRM", "FORM  C:\\ORDERS\\..\\SHARED\\About.frm",
-                  "MODULE modOrders C:\\ORDERS\\MODORDER.BAS", "CLASS clsLine C:\\LIB\\LINE.CLS",
-                  "USERCONTROL  C:\\ORDERS\\Spin.ctl"}));
+                  "form  C:\\ORDERS\\FRMORDER.FRM", "form  C:\\SHARED\\About.frm",
+                  "code modOrders C:\\ORDERS\\MODORDER.BAS", "code clsLine C:\\LIB\\LINE.CLS",
+                  "other  C:\\ORDERS\\Spin.ctl"}));
     // A .MAK of the era: bare file names, then its settings.
     disk.write("C:\\OLD\\BUDGET.MAK", "BUDGET.FRM\nGLOBAL.BAS\nGRID.VBX\nProjWinSize=152,402\n");
     EXPECT_EQ(Listed("C:\\OLD\\BUDGET.MAK"),
-              (std::vector<std::string>{"  C:\\OLD\\BUDGET.FRM", "  C:\\OLD\\GLOBAL.BAS",
-                                        "  C:\\OLD\\GRID.VBX"}));
+              (std::vector<std::string>{"form  C:\\OLD\\BUDGET.FRM", "code  C:\\OLD\\GLOBAL.BAS"}));
     EXPECT_EQ(ProjectName("C:\\ORDERS\\Orders.vbp"), "Orders");
     EXPECT_EQ(ProjectName("C:\\OLD\\BUDGET.MAK"), "");
     EXPECT_TRUE(Listed("").empty());

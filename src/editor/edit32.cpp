@@ -477,9 +477,31 @@ void frmEdit32::UncommentProc() {
 }
 
 void frmEdit32::IndentProc() {
-    RewriteChosen("You have no text to indent!", true, [](const std::string& text) {
-        return commands::IndentCode(text, core::Settings().gTabSize, true);
-    });
+    try {
+        std::string text;
+        if (!ChooseText("You have no text to indent!", true, text)) {
+            return;
+        }
+        // What the first and last lines hold outside the selection; a first line selected
+        // after its leading white space is taken whole.
+        const std::string all = txtEdit->Text();
+        const size_t start = std::min(txtEdit->SelStart(), all.size());
+        const size_t stop = std::min(start + txtEdit->SelLength(), all.size());
+        const size_t lineStart = all.find_last_of('\n', start == 0 ? 0 : start - 1);
+        const size_t from = start == 0 || lineStart == std::string::npos ? 0 : lineStart + 1;
+        const size_t lineEnd = std::min(all.find_first_of("\r\n", stop), all.size());
+        const std::string before = start == 0 ? "" : all.substr(from, start - from);
+        const commands::IndentSpan span =
+            commands::SpanAround(before, std::string_view(all).substr(stop, lineEnd - stop));
+        if (span.firstLineWhole && from < start) {
+            txtEdit->SetSelStart(from);
+            txtEdit->SetSelLength(stop - from);
+            text = txtEdit->SelText();
+        }
+        PasteResult(commands::IndentCode(text, core::Settings().gTabSize, span));
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
 }
 
 void frmEdit32::PrintSelectionProc() {
@@ -706,8 +728,9 @@ void frmEdit32::ProcClick() {
         cbProc->SetListIndex(mProcIndexNo);
         return;
     }
+    // A section is known by its place in the list: alternative headers share a name.
     const int k = cbProc->ListIndex();
-    if (k < 0 || cbProc->Text() == mCurrentProc) {
+    if (k < 0 || k == mProcIndexNo) {
         return;
     }
     try {

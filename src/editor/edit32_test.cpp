@@ -216,6 +216,40 @@ TEST_F(EditorTest, SelectionToolsPasteThroughTheEditMenu) {
     EXPECT_EQ(LastMessage(), "You have no text to indent!");
 }
 
+TEST_F(EditorTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
+    testsupport::Focus(ed->txtEdit);
+    // Nothing selected: the whole text, its last line without a line end included; a Case
+    // line's colon separates statements, as in the tool bar's Indent.
+    SetText("Sub A()\r\nSelect Case x\r\nCase 1:\r\ny\r\nEnd Select\r\n  End Sub");
+    Choose("mnuOptionsIndent");
+    EXPECT_EQ(
+        ed->txtEdit->Text(),
+        "Sub A()\r\n   Select Case x\r\n      Case 1:\r\n         y\r\n   End Select\r\nEnd Sub");
+
+    const std::string code = "  s = \"abc def ghi\"\r\n  If s = \"\" Then\r\ny = 1\r\n  End If\r\n";
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* result;
+    } cases[] = {
+        {"def", "End If\r\n",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n   End If\r\n"},
+        {"If s", "End If\r\n",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n"
+         "   End If\r\n"},
+        {"If s", "  End",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n"
+         "  End If\r\n"},
+    };
+    for (const Case& c : cases) {
+        const size_t from = code.find(c.from);
+        const size_t to = code.find(c.to) + std::string(c.to).size();
+        SetText(code, from, to - from);
+        Choose("mnuOptionsIndent");
+        EXPECT_EQ(ed->txtEdit->Text(), c.result) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(EditorTest, FileOpenWholeAndFailures) {
     disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
     dialogs::Script().file("C:\\A.BAS");
@@ -317,6 +351,31 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
     EXPECT_EQ(disk.read("C:\\OTHER.BAS"),
               "Dim a\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
+}
+
+TEST_F(EditorTest, AlternativeHeadersOfOneNameAreEachReachedAndSaved) {
+    const std::string head = "Option Explicit\r\n#If Win32 Then\r\n";
+    const std::string first = "Function EditFarbe%(ByVal hWnd As Long)\r\n#Else\r\n";
+    const std::string second = "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                               "   EditFarbe = hWnd Mod 16\r\nEnd Function\r\n";
+    disk.write("C:\\M.BAS", head + first + second);
+    ed->OpenFile("C:\\M.BAS", true);
+    ASSERT_EQ(ed->cbProc->ListCount(), 3);
+    EXPECT_EQ(ed->cbProc->List(1), "EditFarbe");
+    EXPECT_EQ(ed->cbProc->List(2), "EditFarbe");
+    ed->cbProc->SetListIndex(1);
+    EXPECT_EQ(ed->txtEdit->Text(), first);
+    ed->cbProc->SetListIndex(2);
+    EXPECT_EQ(ed->txtEdit->Text(), second);
+    EXPECT_EQ(ed->Caption(), "MW: EditFarbe of C:\\M.BAS");
+
+    ed->txtEdit->SetText("Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                         "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\M.BAS"),
+              head + first +
+                  "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                  "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
 }
 
 TEST_F(EditorTest, ASectionTooLargeToLoadIsNeverSavedOverTheFile) {

@@ -544,7 +544,19 @@ CodeView& Environment::View(const std::shared_ptr<Component>& component) {
 
 namespace {
 size_t SectionIndex(const Component& c, const CodeView& v) {
+    if (v.procedure.empty())
+        return 0;
+    if (!v.kind.empty())
+        return c.code.Find(SectionKey{v.procedure, v.kind, v.nth}).value_or(0);
     return c.code.Find(v.procedure).value_or(0);
+}
+
+// The view shows the section: it is known by its key from now on.
+void ShowIn(CodeView& v, const Component& c, size_t section) {
+    SectionKey key = c.code.KeyOf(section);
+    v.procedure = key.name;
+    v.kind = key.kind;
+    v.nth = key.nth;
 }
 } // namespace
 
@@ -555,27 +567,42 @@ std::string Environment::ShownText(const std::shared_ptr<Component>& component) 
 }
 
 size_t Environment::ShownStart(const std::shared_ptr<Component>& component) const {
+    return component->code.Sections()[ShownSection(component)].start;
+}
+
+size_t Environment::ShownSection(const std::shared_ptr<Component>& component) const {
     auto it = views_.find(component.get());
-    CodeView v = it == views_.end() ? CodeView{} : it->second;
-    return component->code.Sections()[SectionIndex(*component, v)].start;
+    return it == views_.end() ? 0 : SectionIndex(*component, it->second);
 }
 
 void Environment::ShowCode(const std::shared_ptr<Component>& component,
                            const std::string& procedure) {
     if (!component)
         return;
+    // A section of that name already shown stays (it may be the second of that name).
+    auto index = component->code.Find(procedure);
+    const size_t shown = ShownSection(component);
+    if (index && shown != 0 &&
+        EqualsNoCase(component->code.Sections()[shown].name,
+                     component->code.Sections()[*index].name))
+        index = shown;
+    ShowSection(component, index.value_or(0));
+}
+
+void Environment::ShowSection(const std::shared_ptr<Component>& component, size_t section) {
+    if (!component)
+        return;
     if (auto active = ActiveCodeComponent()) {
         const CodeView& v = View(active);
-        if (active != component || !EqualsNoCase(v.procedure, procedure))
-            lastPositions_.push_back({active, v.procedure, v.caret});
+        if (active != component || ShownSection(active) != section)
+            lastPositions_.push_back({active, active->code.KeyOf(ShownSection(active)), v.caret});
     }
     CodeView& view = View(component);
-    auto index = component->code.Find(procedure);
-    std::string name = index ? component->code.Sections()[*index].name : "";
-    if (!EqualsNoCase(view.procedure, name) || !index) {
-        view.procedure = name;
+    const bool shown =
+        ShownSection(component) == section && view.procedure.empty() == (section == 0);
+    ShowIn(view, *component, section);
+    if (!shown)
         view.anchor = view.caret = 0;
-    }
     OpenWindow({WindowKind::Code, component});
     Notify(Change::View);
 }
@@ -600,15 +627,16 @@ void Environment::ReplaceSelection(const std::string& text) {
     size_t selLength = std::min(v.SelLength(), length - selStart);
     std::string insert = ToCrLf(text);
     c->code.Replace(start + selStart, selLength, insert);
-    // The caret goes after the text; the section shown stays unless the caret left it.
+    // The caret goes after the text; the section shown stays unless the caret left it (the
+    // section is gone, or the text joined another).
     size_t caret = start + selStart + insert.size();
-    size_t section = c->code.Find(v.procedure).value_or(0);
+    size_t section = SectionIndex(*c, v);
     const CodeSection* s = &c->code.Sections()[section];
     if (caret < s->start || caret > s->start + s->length) {
         section = c->code.SectionAt(caret);
         s = &c->code.Sections()[section];
     }
-    v.procedure = s->name;
+    ShowIn(v, *c, section);
     v.anchor = v.caret = caret - s->start;
     MarkModified(*c);
     Notify(Change::Code);
@@ -680,7 +708,7 @@ bool Environment::LastPosition() {
                       project_.components.end())
             continue;
         CodeView& v = View(c);
-        v.procedure = c->code.Find(e.procedure) ? e.procedure : "";
+        ShowIn(v, *c, c->code.Find(e.section).value_or(0));
         size_t length = ShownText(c).size();
         v.anchor = v.caret = std::min(e.caret, length);
         OpenWindow({WindowKind::Code, c});
@@ -706,7 +734,7 @@ bool Environment::FindNext(const std::string& text) {
         return false;
     size_t section = c->code.SectionAt(found);
     CodeView& view = View(c);
-    view.procedure = c->code.Sections()[section].name;
+    ShowIn(view, *c, section);
     view.anchor = found - c->code.Sections()[section].start;
     view.caret = view.anchor + text.size();
     OpenWindow({WindowKind::Code, c});

@@ -28,6 +28,9 @@ struct WindowRef {
 // empty selection).
 struct CodeView {
     std::string procedure;
+    // Which section of that name: its kind and place ("" when known by its name alone).
+    std::string kind;
+    size_t nth = 0;
     size_t anchor = 0;
     size_t caret = 0;
     size_t SelStart() const { return anchor < caret ? anchor : caret; }
@@ -128,6 +131,10 @@ public:
     // Opens the component's code window showing procedure ("" declarations); the procedure
     // shown so far goes to the last positions.
     void ShowCode(const std::shared_ptr<Component>& component, const std::string& procedure);
+    // The same for the section of that index (the procedure list's choice).
+    void ShowSection(const std::shared_ptr<Component>& component, size_t section);
+    // The index of the section the component's code window shows.
+    size_t ShownSection(const std::shared_ptr<Component>& component) const;
     void SetSelection(const std::shared_ptr<Component>& component, size_t anchor, size_t caret);
     // The text of the section the component's code window shows.
     std::string ShownText(const std::shared_ptr<Component>& component) const;
@@ -187,7 +194,7 @@ public:
 private:
     struct LastPositionEntry {
         std::weak_ptr<Component> component;
-        std::string procedure;
+        SectionKey section;
         size_t caret = 0;
     };
     void Notify(Change change);
