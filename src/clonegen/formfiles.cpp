@@ -131,9 +131,14 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
     const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
     // Neither file of the clone may be one the project or the source holds: the environment
     // would go on showing their old text and write it back.
+    // Without the project's files and names the new ones cannot be checked.
     std::vector<core::ProjectComponent> components;
+    std::vector<std::string> usedNames;
+    std::string projectName;
     try {
         components = core::ProjectComponents(projectFile);
+        usedNames = ProjectComponentNames(projectFile);
+        projectName = core::ProjectName(projectFile);
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
                             "\nThe form has not been cloned.",
@@ -178,18 +183,6 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
     if (core::IsReservedWord(internalName)) {
         dialogs::MsgBox(internalName + " is a reserved word of the language; choose another name.",
                         kExclamation, "Input Error");
-        return;
-    }
-    std::vector<std::string> usedNames;
-    std::string projectName;
-    try {
-        usedNames = ProjectComponentNames(projectFile);
-        projectName = core::ProjectName(projectFile);
-    } catch (const vbrt::VbError& e) {
-        // Without the project's names the new one cannot be checked.
-        dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
-                            "\nThe form has not been cloned.",
-                        kCritical, "Clone Error");
         return;
     }
     if (vbrt::UCase(projectName) == vbrt::UCase(internalName)) {

@@ -32,14 +32,19 @@ std::vector<ProcedureSpan> ProcedureSpans(const std::vector<std::string_view>& l
     return spans;
 }
 
-std::string JoinWithout(const std::vector<std::string_view>& lines,
-                        const std::vector<ProcedureSpan>& dropped) {
-    std::vector<bool> drop(lines.size(), false);
-    for (const ProcedureSpan& span : dropped) {
-        for (std::size_t i = span.first; i <= span.last && i < lines.size(); ++i) {
-            drop[i] = true;
+std::vector<bool> LinesIn(const std::vector<ProcedureSpan>& spans, std::size_t count) {
+    std::vector<bool> in(count, false);
+    for (const ProcedureSpan& span : spans) {
+        for (std::size_t i = span.first; i <= span.last && i < count; ++i) {
+            in[i] = true;
         }
     }
+    return in;
+}
+
+std::string JoinWithout(const std::vector<std::string_view>& lines,
+                        const std::vector<ProcedureSpan>& dropped) {
+    std::vector<bool> drop = LinesIn(dropped, lines.size());
     for (const ProcedureSpan& span : dropped) {
         if (span.first > 0 && !drop[span.first - 1] && IsBlankLine(lines[span.first - 1])) {
             drop[span.first - 1] = true;

@@ -24,6 +24,9 @@ struct ProcedureSpan {
 // line.
 std::vector<ProcedureSpan> ProcedureSpans(const std::vector<std::string_view>& lines);
 
+// For each of count lines, whether one of the spans holds it.
+std::vector<bool> LinesIn(const std::vector<ProcedureSpan>& spans, std::size_t count);
+
 // The lines, each ended by CR LF, without the procedures given (spans of these lines). Each
 // takes one blank line next to it along: the one right before its header, else the one right
 // after its end.

@@ -57,11 +57,7 @@ DeadEvents RemoveDeadEvents(std::string_view formText) {
         }
     }
     const std::vector<core::ProcedureSpan> spans = core::ProcedureSpans(lines);
-    std::vector<bool> inProcedure(lines.size(), false);
-    for (const core::ProcedureSpan& s : spans) {
-        std::fill(inProcedure.begin() + static_cast<std::ptrdiff_t>(s.first),
-                  inProcedure.begin() + static_cast<std::ptrdiff_t>(s.last) + 1, true);
-    }
+    const std::vector<bool> inProcedure = core::LinesIn(spans, lines.size());
     // "Dim WithEvents mTxt As TextBox" among the declarations.
     std::set<std::string> withEvents;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -95,11 +91,7 @@ DeadEvents RemoveDeadEvents(std::string_view formText) {
     // A procedure called from code that stays, stays; so may the ones it calls.
     for (bool moved = true; moved;) {
         moved = false;
-        std::vector<bool> going(lines.size(), false);
-        for (const core::ProcedureSpan& s : dead) {
-            std::fill(going.begin() + static_cast<std::ptrdiff_t>(s.first),
-                      going.begin() + static_cast<std::ptrdiff_t>(s.last) + 1, true);
-        }
+        const std::vector<bool> going = core::LinesIn(dead, lines.size());
         std::set<std::string> used;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (!going[i]) {
