@@ -572,6 +572,11 @@ TEST_F(FormCommands, DeadEventsKeepsLiveCodeAndSaysWhy) {
               "mnuFileExit_Click.\n\n"
               "Kept, since they are events of the form's WithEvents variables: mTxt_Change, "
               "mTxt_KeyPress.");
+    // The box is tall enough for all of it, the button below the text.
+    const core::frmPleaseWait& box = *core::LoadedPleaseWait();
+    EXPECT_GE(box.Label1->height(), box.Label1->heightForWidth(box.Label1->width()));
+    EXPECT_GE(box.pbOk->Top(), box.Label1->Top() + box.Label1->Height());
+    EXPECT_LE(box.pbOk->geometry().bottom(), box.ClientArea()->height());
     const std::string after = disk.read(path);
     EXPECT_EQ(Gone(before, Procs(after)), std::vector<std::string>{"cmdClear_Click"});
     EXPECT_EQ(Procs(Code("frmChat")), Procs(after));
