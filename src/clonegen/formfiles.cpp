@@ -260,15 +260,14 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
 
 bool BackUpFormFile(const std::string& formFile, bool withCompanion, const std::string& title) {
     try {
-        const std::string bak = WithExtension(formFile, ".bk$");
-        if (fs::FileExists(bak)) {
-            fs::Kill(bak);
-        }
-        fs::FileCopy(formFile, bak);
+        // Both backups are written together or not at all, so they always match.
+        std::vector<std::pair<std::string, std::string>> backups = {
+            {WithExtension(formFile, ".bk$"), fs::ReadFileBytes(formFile)}};
         const std::string frx = WithExtension(formFile, ".frx");
         if (withCompanion && fs::FileExists(frx)) {
-            fs::FileCopy(frx, WithExtension(formFile, ".bx$"));
+            backups.emplace_back(WithExtension(formFile, ".bx$"), fs::ReadFileBytes(frx));
         }
+        fs::ReplaceFilesSafely(backups);
         return true;
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("Can't back up " + formFile + "\n" + e.description(), kCritical, title);
@@ -349,14 +348,15 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
 }
 
 bool WriteMenuPaste(const std::string& target, const std::string& text) {
-    if (!BackUpFormFile(target, false, "Paste Menu Error")) {
-        return false;
-    }
+    // The old form becomes its backup once the new one is in place.
+    const std::string backup = WithExtension(target, ".bk$");
     try {
-        fs::ReplaceFileSafely(target, text);
+        fs::ReplaceFilesWithBackups({{target, text, backup}});
     } catch (const vbrt::VbError& e) {
-        dialogs::MsgBox("Can't write " + target + "\n" + e.description(), kCritical,
-                        "Paste Menu Error");
+        const bool backupFailed = e.description().ends_with(": " + fs::FullPath(backup));
+        dialogs::MsgBox((backupFailed ? "Can't back up " : "Can't write ") + target + "\n" +
+                            e.description(),
+                        kCritical, "Paste Menu Error");
         return false;
     }
     return true;

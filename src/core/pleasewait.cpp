@@ -46,6 +46,7 @@ frmPleaseWait::frmPleaseWait() : Form("frmPleaseWait") {
     pbOk = new forms::SSCommand(ClientArea(), "pbOk");
     pbOk->Move(1320, kButtonTop, 1215, 375);
     pbOk->SetCaption("Ok");
+    pbOk->SetCancel(true);
     pbOk->onClick = [this] { Unload(); };
 }
 

@@ -308,7 +308,22 @@ void frmEdit32::Form_QueryUnload(int& cancel, int) {
     }
 }
 
+void frmEdit32::Form_QueryEndSession(int& cancel) {
+    if (!asked_ && mTextChanged) {
+        if (!AskToSave(mFilePath)) {
+            cancel = 1;
+            return;
+        }
+        asked_ = true; // agreed: the unload as the program ends asks no more
+    }
+}
+
+void frmEdit32::Form_EndSessionCancelled() {
+    asked_ = false;
+}
+
 void frmEdit32::Form_Unload(int&) {
+    asked_ = false;
     core::modMain().gEditorOpen = false;
     core::ClearFormLoaded("frmEdit32");
     MenuLines().erase(this);
@@ -511,7 +526,7 @@ void frmEdit32::PrintSelectionProc() {
         return;
     }
     core::Printing().gWorkText = std::move(text);
-    core::PrintText();
+    core::PrintText(vbrt::UCase(mFilePath.substr(mFilePath.find_last_of("\\/:") + 1)));
 }
 
 // ---- Files ----
@@ -525,14 +540,20 @@ void frmEdit32::OpenFileDialog(const std::string& filter, bool moduleMode) {
         if (!chosen || vbrt::Trim(CMDialog1->FileName).empty()) {
             return;
         }
-        OpenFile(CMDialog1->FileName, moduleMode);
+        const std::string path = CMDialog1->FileName; // the save question may use the dialog
+        OpenFile(path, moduleMode);
         events::DoEvents();
+        txtEdit->SetFocus(); // typing goes on in the text, wherever the focus was before
     } catch (const std::exception&) {
         // a failing dialog changes nothing
     }
 }
 
 void frmEdit32::OpenFile(const std::string& path, bool moduleMode) {
+    // The text shown goes: a changed one is asked about first.
+    if (mTextChanged && !AskToSave(mFilePath.empty() ? Caption() : mFilePath)) {
+        return;
+    }
     std::string bytes;
     try {
         bytes = ReadSourceFile(path);
@@ -601,8 +622,26 @@ bool frmEdit32::RefuseReadOnly(const std::string& path) {
     return readOnly;
 }
 
+bool frmEdit32::MayReplaceChanged(const std::string& path) {
+    if (!mWholeLoaded || vbrt::UCase(vbrt::Trim(path)) != vbrt::UCase(vbrt::Trim(mFilePath))) {
+        return true; // another file: the save dialog asked about replacing it
+    }
+    std::string onDisk;
+    try {
+        onDisk = platform::fs::ReadFileBytes(path);
+    } catch (const vbrt::VbError&) {
+        return true; // gone, or unreadable: the write itself reports what is wrong
+    }
+    return onDisk == mLoadedBytes ||
+           dialogs::MsgBox("The file " + path +
+                               " has changed on disk since it was opened.\nDo you want to "
+                               "replace it?",
+                           dialogs::vbYesNo + dialogs::vbExclamation,
+                           "File Changed") == dialogs::vbYes;
+}
+
 bool frmEdit32::SaveWholeText(const std::string& path) {
-    if (RefuseReadOnly(path)) {
+    if (RefuseReadOnly(path) || !MayReplaceChanged(path)) {
         return false;
     }
     events::SetMousePointer(kHourglass);
@@ -655,16 +694,31 @@ bool frmEdit32::SaveSection(const std::string& path) {
             return false;
         }
         const bool replaces = self || platform::fs::FileExists(path);
-        if (replaces && !MakeBackup(path)) {
+        const std::string backup = BackupPath(path);
+        auto cantBackUp = [&] {
             events::SetMousePointer(0);
-            dialogs::MsgBox("Can't make backup file!\r\n" + BackupPath(path) + " (a copy of " +
-                                path + ")",
+            dialogs::MsgBox("Can't make backup file!\r\n" + backup + " (a copy of " + path + ")",
                             dialogs::vbCritical, "File Error");
+        };
+        if (replaces && backup.empty()) {
+            cantBackUp();
             return false;
         }
         const std::string spliced =
             SpliceSection(bytes, mProcIndex, static_cast<size_t>(mProcIndexNo), txtEdit->Text());
-        ReplaceSource(path, spliced);
+        if (replaces) {
+            try {
+                SaveKeepingBackup(path, backup, spliced);
+            } catch (const vbrt::VbError& e) {
+                if (!e.description().ends_with(": " + platform::fs::FullPath(backup))) {
+                    throw;
+                }
+                cantBackUp();
+                return false;
+            }
+        } else {
+            platform::fs::ReplaceFileSafely(path, spliced);
+        }
         events::SetMousePointer(0);
         BuildProcedureList(path, spliced);
     } catch (const std::exception& e) {

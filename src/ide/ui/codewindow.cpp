@@ -195,7 +195,7 @@ bool CodeEditor::focusNextPrevChild(bool) {
 CodeWindow::CodeWindow(Instance& instance, std::shared_ptr<Component> component)
     : instance_(instance), component_(component) {
     setObjectName(platform::toQt("Code_" + component->name));
-    setGeometry(120, 170, 560, 380);
+    resize(560, 380); // the environment places it
     objects_ = new QComboBox(this);
     objects_->setObjectName("cboObject");
     procs_ = new QComboBox(this);
