@@ -130,8 +130,8 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
     const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
     const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
     // Neither file of the clone may be one the project or the source holds: the environment
-    // would go on showing their old text and write it back.
-    // Without the project's files and names the new ones cannot be checked.
+    // would go on showing their old text and write it back. Without the project's files and
+    // names the new ones cannot be checked.
     std::vector<core::ProjectComponent> components;
     std::vector<std::string> usedNames;
     std::string projectName;
