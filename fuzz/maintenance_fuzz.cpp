@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The dead-event rewrite reads the form file itself and only drops lines.
     if (!fuzz::HasLoneCr(file)) {
-        fuzz::Check(IsSubsequence(maintenance::RemoveDeadEvents(file), file),
+        fuzz::Check(IsSubsequence(maintenance::RemoveDeadEvents(file).text, file),
                     "dead-event rewrite changed a line");
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "clonegen/procwindowsnewprocedure.h"
 #include "clonegen/textkernelspastecontrols.h"
 #include "commands/roundtrip.h"
+#include "core/activecomponent.h"
 #include "core/environment.h"
 #include "core/formremoval.h"
 #include "core/handshake.h"
@@ -21,7 +22,6 @@
 #include "core/settings.h"
 #include "core/stopgo.h"
 #include "core/systemerror.h"
-#include "core/toolregistry.h"
 #include "ide/extensibility.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -33,6 +33,8 @@
 #include "vbrt/runtime.h"
 #include "vbrt/strings.h"
 #include "vbrt/variant.h"
+
+#include <algorithm>
 
 namespace clonegen {
 
@@ -83,8 +85,10 @@ std::shared_ptr<ide::Form> ActiveDesignForm() {
     }
 }
 
-// The selected controls of the form being designed, with their place.
-std::vector<ControlObject> SelectedControls(bool withPlace) {
+// The selected controls of the form being designed, with their class and place; keys, when
+// given, gets each one's name and index, in the same order.
+std::vector<ControlObject> SelectedControls(bool withPlace,
+                                            std::vector<std::string>* keys = nullptr) {
     std::vector<ControlObject> out;
     auto form = ActiveDesignForm();
     if (!form) {
@@ -94,14 +98,24 @@ std::vector<ControlObject> SelectedControls(bool withPlace) {
         auto selection = form->SelectedControls();
         for (int i = 0; i < selection->Count(); ++i) {
             try {
-                auto props = selection->Item(i)->Properties();
+                auto control = selection->Item(i);
+                auto props = control->Properties();
                 ControlObject c;
                 c.ControlName = vbrt::CStr(props->Item("Name")->GetValue());
+                c.ControlClass = control->ClassName();
                 if (withPlace) {
                     c.OrigLeft =
                         static_cast<std::int16_t>(vbrt::CInt(props->Item("Left")->GetValue()));
                     c.OrigTop =
                         static_cast<std::int16_t>(vbrt::CInt(props->Item("Top")->GetValue()));
+                }
+                if (keys != nullptr) {
+                    std::string index;
+                    try {
+                        index = vbrt::CStr(props->Item("Index")->GetValue());
+                    } catch (const vbrt::VbError&) {
+                    }
+                    keys->push_back(vbrt::UCase(c.ControlName) + "(" + index + ")");
                 }
                 out.push_back(std::move(c));
             } catch (const vbrt::VbError&) {
@@ -271,9 +285,10 @@ void frmCloneGen::CopyCodeProc() {
         return;
     }
     // The selected controls and the names nested in each, for the names they get when pasted.
-    s.gCopiedNesting.clear();
+    s.gCopiedControls.clear();
     for (const ControlObject& top : s.gCloneMarkedControls) {
-        s.gCopiedNesting.emplace_back(top.ControlName, NestedNames(text, top.ControlName));
+        s.gCopiedControls.push_back(
+            {top.ControlName, top.OrigLeft, top.OrigTop, NestedNames(text, top.ControlName)});
     }
     GetImpliedControlNames(text, s.gCloneMarkedControls);
     const std::string procText = CollectMarkedControlProcs(text, s.gCloneMarkedControls);
@@ -311,6 +326,9 @@ void frmCloneGen::PasteControls() {
                             kExclamation, "Nothing To Paste");
             return;
         }
+        // The controls arrive selected; what was selected before is not theirs.
+        std::vector<std::string> before;
+        SelectedControls(false, &before);
         core::HandshakeOptions options;
         options.keys = core::Settings().gKeyPaste + core::Settings().gKeyFileSave;
         options.start = core::HandshakeOptions::Start::BeforeKeys;
@@ -328,37 +346,25 @@ void frmCloneGen::PasteControls() {
             targetText = fs::ReadFileBytes(target);
         } catch (const vbrt::VbError&) {
         }
-        // The pasted controls are selected; one whose name was taken has another now, and so
-        // may the controls nested in it.
-        std::vector<Renamed> renamed;
-        auto rename = [&](const std::string& from, const std::string& to) {
-            if (vbrt::UCase(from) != vbrt::UCase(to)) {
-                renamed.push_back({from, to});
+        std::vector<std::string> keys;
+        std::vector<ControlObject> pasted;
+        std::vector<ControlObject> selected = SelectedControls(true, &keys);
+        for (std::size_t i = 0; i < selected.size(); ++i) {
+            if (std::find(before.begin(), before.end(), keys[i]) == before.end()) {
+                pasted.push_back(std::move(selected[i]));
             }
-        };
-        std::vector<bool> matched(s.gCopiedNesting.size(), false);
-        for (const ControlObject& pasted : SelectedControls(true)) {
-            for (std::size_t i = 0; i < s.gCopiedNesting.size(); ++i) {
-                const ControlObject& top = s.gCloneMarkedControls[i];
-                if (matched[i] || top.OrigLeft != pasted.OrigLeft ||
-                    top.OrigTop != pasted.OrigTop) {
-                    continue;
-                }
-                matched[i] = true;
-                rename(top.ControlName, pasted.ControlName);
-                const std::vector<std::string>& copied = s.gCopiedNesting[i].second;
-                const std::vector<std::string> now = NestedNames(targetText, pasted.ControlName);
-                if (now.size() == copied.size()) {
-                    for (std::size_t k = 0; k < now.size(); ++k) {
-                        rename(copied[k], now[k]);
-                    }
-                }
-                break;
-            }
+        }
+        const std::vector<Renamed> arrived =
+            MatchPastedControls(s.gCopiedControls, pasted, targetText);
+        if (arrived.empty()) {
+            dialogs::MsgBox("None of the copied controls arrived on " + target +
+                                ", so no code was pasted.",
+                            kExclamation, "Controls Not Pasted");
+            return;
         }
         EmptyMarks();
         s.gCopiedCode.clear();
-        const std::string merged = CodeForPaste(code, renamed, targetText);
+        const std::string merged = CodeForPaste(code, arrived, targetText);
         try {
             if (merged != code) {
                 fs::ReplaceFileSafely(work, merged);
@@ -406,6 +412,23 @@ void frmCloneGen::DeleteControls() {
             dialogs::MsgBox("No controls selected for deletion!", kExclamation, "No Action");
             return;
         }
+        // File Save and File Remove take the component of the environment's active window:
+        // it must be the form's designer, or another component would be saved and taken out.
+        const core::FrontWindow front = core::FrontEnvironmentWindow();
+        if (front.kind != core::FrontWindow::Kind::Designer) {
+            const std::string click = "  Click the designer of the form whose controls you "
+                                      "delete, then try again.";
+            dialogs::MsgBox(front.kind == core::FrontWindow::Kind::None
+                                ? "No designer of the environment is active, so Delete Controls "
+                                  "can't tell which form to save and take out." +
+                                      click
+                                : front.caption +
+                                      " is the active window of the environment, so Delete "
+                                      "Controls would save and take out its component." +
+                                      click,
+                            kExclamation, "Controls Not Deleted");
+            return;
+        }
         core::HandshakeOptions options;
         options.timeLimit = 5;
         options.findCaption = false;
@@ -431,16 +454,18 @@ void frmCloneGen::DeleteControls() {
             return;
         }
         GetImpliedControlNames(text, s.gCloneMarkedControls);
-        const core::SettingsState& keys = core::Settings();
-        for (const std::string* k : {&keys.gKeyCut, &keys.gKeyFileSave}) {
-            commands::ActivateEnvironment();
-            Send(*k);
-            DoEvents();
-        }
-        core::RunTool("tbCloseWindows", core::kLeftButton); // the tool bar's CloseWindows
+        // The form saved without the cut controls, and nothing between that save and File
+        // Remove, which then takes out exactly that form with nothing unsaved in it.
         commands::ActivateEnvironment();
-        Send(keys.gKeyViewProject);
+        Send(core::Settings().gKeyCut);
         DoEvents();
+        options.findCaption = true;
+        if (!core::SamePath(core::SaveAndCapture(options), file)) {
+            dialogs::MsgBox("The controls have been cut, but " + file +
+                                " has not been saved, so their code has not been deleted.",
+                            kCritical, "Controls Not Deleted");
+            return;
+        }
         if (!core::RemoveFromProject(file)) {
             ReportNotRemoved(file, "the code of the deleted controls stays in it.",
                              "Controls Not Deleted");
@@ -513,7 +538,8 @@ void frmCloneGen::PasteMenuProc() {
         }
         // Every refusal comes before the form leaves the project.
         std::string text;
-        if (!BuildMenuPaste(target, s.gMenuSourceFile, text)) {
+        std::vector<std::string> skipped;
+        if (!BuildMenuPaste(target, s.gMenuSourceFile, text, &skipped)) {
             return;
         }
         if (!core::RemoveFromProject(target)) {
@@ -527,7 +553,18 @@ void frmCloneGen::PasteMenuProc() {
             return;
         }
         if (written) {
-            core::ShowNotice("Menu Copied", "Menu and code have been copied.");
+            std::string names;
+            for (const std::string& name : skipped) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            core::ShowNotice(
+                "Menu Copied",
+                "Menu and code have been copied." +
+                    (skipped.empty()
+                         ? std::string()
+                         : "\n\n" + target + " already has " + names +
+                               (skipped.size() == 1 ? "; that procedure was not copied."
+                                                    : "; those procedures were not copied.")));
         }
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox(e.description(), kCritical, "Paste Menu Error");

@@ -176,38 +176,64 @@ TEST_F(DocumentProcTest, HeaderFilledAndPastedBack) {
     EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
+// The procedure shown in the code window cloned under a new header and pasted back: its own
+// name follows the new one in its code, members of other objects of that name do not.
 TEST_F(DocumentProcTest, CloneProcCarriesTheNewName) {
-    ide->Model().ShowCode(module, "ReadTextFile");
-    const std::string shown = ide->Model().ShownText(module);
-    const std::size_t a = shown.find("Function ReadTextFile");
-    ide->Model().SetSelection(module, a, shown.find("End Function") + 12);
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* edit = dynamic_cast<frmEditProc*>(w);
-            if (edit && edit->Visible()) {
-                timer->stop();
-                timer->deleteLater();
-                std::string text = edit->Text1->Text();
-                text.replace(0, text.find('('), "Function ReadText");
-                edit->Text1->SetText(text);
-                td::Click(edit->pbPaste);
-                return;
+    module->code.Append("\r\nProperty Get Caption() As String\r\n"
+                        "    Caption = frmMain.Caption & frmMain.lblCount.Caption\r\n"
+                        "End Property\r\n");
+    ide->Model().NotifyCode(module);
+    struct Case {
+        const char* procedure;
+        const char* header; // what the user types in place of the header's start
+        std::vector<std::string> lines;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"ReadTextFile",
+         "Function ReadText",
+         {"Function ReadText(ByVal FileName As String) As String\r\n", "    ReadText = s\r\n"},
+         "ReadTextFile"},
+        {"Caption",
+         "Property Get Title",
+         {"Property Get Title() As String\r\n",
+          "    Title = frmMain.Caption & frmMain.lblCount.Caption\r\n"},
+         "Property Get Caption"},
+    };
+    for (const Case& c : cases) {
+        ide->Model().ShowCode(module, c.procedure);
+        const std::string shown = ide->Model().ShownText(module);
+        const std::size_t a = shown.find(std::string(" ") + c.procedure) - 1;
+        const std::size_t head = shown.rfind('\n', a) + 1;
+        ide->Model().SetSelection(module, head, shown.find("End ", a) + 12);
+        auto* timer = new QTimer;
+        const std::string typed = c.header;
+        QObject::connect(timer, &QTimer::timeout, [timer, typed] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* edit = dynamic_cast<frmEditProc*>(w);
+                if (edit && edit->Visible()) {
+                    timer->stop();
+                    timer->deleteLater();
+                    std::string text = edit->Text1->Text();
+                    text.replace(0, text.find('('), typed);
+                    edit->Text1->SetText(text);
+                    td::Click(edit->pbPaste);
+                    return;
+                }
             }
+        });
+        timer->start(0);
+        td::Click(td::Find(&*CloneGen(), "pbCloneProc"));
+        for (int i = 0; i < 3; ++i) {
+            platform::events::DoEvents();
         }
-    });
-    timer->start(0);
-    td::Click(td::Find(&*CloneGen(), "pbCloneProc"));
-    for (int i = 0; i < 3; ++i) {
-        platform::events::DoEvents();
+        const std::string after = ide->Model().CodeText(module);
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(after.find(line), std::string::npos) << line << after;
+        }
+        EXPECT_EQ(after.find(c.gone), std::string::npos) << after;
+        EXPECT_TRUE(dialogs::Script().asked().empty());
     }
-    const std::string after = ide->Model().ShownText(module);
-    EXPECT_NE(after.find("Function ReadText(ByVal FileName As String) As String\r\n"),
-              std::string::npos)
-        << after;
-    EXPECT_NE(after.find("    ReadText = s\r\n"), std::string::npos) << after;
-    EXPECT_EQ(after.find("ReadTextFile"), std::string::npos) << after;
-    EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
 TEST_F(DocumentProcTest, MissingTemplateIsReported) {

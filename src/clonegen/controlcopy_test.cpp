@@ -43,9 +43,15 @@ protected:
         s.gKeyPaste = "%EP";
         hwnd = platform::windows::AddForeign("Sample - Microsoft Visual Basic [design]",
                                              "wndclass_desked_gsk");
+        // Edit Copy, Edit Paste and File Save on the form shown.
         platform::keys::SetInterpreter(hwnd, [this](const platform::keys::Stroke& k) {
-            if (k.key == Qt::Key_S && saves) {
-                core::modMain().gActiveFormFile = "C:\\SAMPLE\\" + shown + ".frm";
+            if (k.key == Qt::Key_C) {
+                env.CopyControls();
+            } else if (k.key == Qt::Key_P) {
+                env.PasteControls();
+            } else if (k.key == Qt::Key_S && saves) {
+                env.SaveComponent(component);
+                core::modMain().gActiveFormFile = component->path;
             }
         });
     }

@@ -3,6 +3,7 @@
 // and the project checked afterwards.
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/formengine.h"
+#include "commands/keycommands.h"
 #include "core/addin.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
@@ -31,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -326,9 +329,82 @@ TEST_F(FormCommands, CloneFormWritesOnlyTheFormsOwnLines) {
     EXPECT_TRUE(ide->Model().FindComponent("frmOrderCopy"));
 }
 
+// Clone Form over a form and its companion on a disk that fills up and stays full (or whose
+// renames keep failing): every file is as it was, no work file is left, the form is not added
+// to the project and the message names the file.
+TEST_F(FormCommands, CloneFormOverAFormOnAFullDiskLosesNothing) {
+    disk.write("C:\\ORDERS\\OrdCopy.frm", "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
+    disk.write("C:\\ORDERS\\ORDCOPY.FRX", std::string("old\0bytes", 9));
+    disk.write("C:\\ORDERS\\OrdCopy.bk$", "older backup");
+    const std::vector<std::string> files = {"C:\\ORDERS\\OrdCopy.frm", "C:\\ORDERS\\ORDCOPY.FRX",
+                                            "C:\\ORDERS\\OrdCopy.bk$", "C:\\ORDERS\\FRMORDER.FRM",
+                                            "C:\\ORDERS\\FRMORDER.frx"};
+    std::map<std::string, std::string> before;
+    for (const std::string& f : files) {
+        before[f] = disk.read(f);
+    }
+    const auto listing = [this] {
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(disk.native("C:\\ORDERS"))) {
+            names.insert(e.path().filename().string());
+        }
+        return names;
+    };
+    const std::set<std::string> folder = listing();
+    struct Case {
+        fs::Op op;
+        int number;
+    };
+    // From each step of its kind on: the companion's writes, then the form's.
+    for (const Case c :
+         {Case{fs::Op::Write, fs::kDiskFull}, Case{fs::Op::ShortWrite, 0}, Case{fs::Op::Sync, 0},
+          Case{fs::Op::Rename, 0}, Case{fs::Op::Copy, fs::kDiskFull}}) {
+        for (int nth = 1;; ++nth) {
+            dialogs::Script().clear();
+            dialogs::Script()
+                .file("C:\\ORDERS\\FRMORDER.FRM")
+                .file("C:\\ORDERS\\OrdCopy.frm")
+                .input("frmOrderCopy")
+                .input("")
+                .answer(dialogs::vbYes)
+                .answer(dialogs::vbYes)
+                .answer(dialogs::vbOK);
+            fs::FailFrom(c.op, nth, c.number);
+            Press("pbCloneForm");
+            const std::string failed = fs::FailedPath();
+            fs::ClearFaults();
+            const std::string where =
+                std::to_string(static_cast<int>(c.op)) + " from " + std::to_string(nth);
+            if (failed.empty()) {
+                // No step of this kind left: the clone is made; it goes again for the next.
+                ASSERT_GT(nth, 1) << where;
+                ASSERT_EQ(td::AskedTitles().back(), "Clone Complete") << where;
+                ide->Model().RemoveComponent(ide->Model().FindComponent("frmOrderCopy"));
+                for (const std::string& f : files) {
+                    disk.write(f, before[f]);
+                }
+                std::filesystem::remove(disk.native("C:\\ORDERS\\OrdCopy.bx$"));
+                ASSERT_EQ(listing(), folder);
+                break;
+            }
+            EXPECT_EQ(td::AskedTitles().back(), "Clone Error") << where << " " << failed;
+            const std::string& text = dialogs::Script().asked().back().text;
+            const std::string name = failed.substr(failed.rfind('\\') + 1);
+            EXPECT_NE(vbrt::UCase(text).find(vbrt::UCase(name)), std::string::npos) << text;
+            for (const std::string& f : files) {
+                EXPECT_TRUE(disk.read(f) == before[f]) << where << ": " << f << " changed";
+            }
+            EXPECT_EQ(listing(), folder) << where;
+            EXPECT_FALSE(ide->Model().FindComponent("frmOrderCopy")) << where;
+        }
+    }
+}
+
 TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
     disk.write("C:\\ORDERS\\Old.frm", "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
     disk.write("C:\\ORDERS\\Locked.frm", "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");
+    const std::string search = disk.read("C:\\ORDERS\\frmSrch.frm");
+    const std::string companion = disk.read("C:\\ORDERS\\FRMORDER.frx");
     ASSERT_EQ(chmod(disk.native("C:\\ORDERS\\Locked.frm").c_str(), 0444), 0);
     struct Case {
         const char* target;
@@ -342,6 +418,21 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
         {"C:\\ORDERS\\New.frm", "frmSearch", 0, "Input Error", "frmSearch is already"},
         {"C:\\ORDERS\\New.frm", "MODORDERS", 0, "Input Error", "MODORDERS is already"},
         {"C:\\ORDERS\\New.frm", "2nd Form", 0, "Input Error", "2nd Form is not a valid name"},
+        {"C:\\ORDERS\\New.frm", "print", 0, "Input Error",
+         "print is a reserved word of the language; choose another name."},
+        {"C:\\ORDERS\\New.frm", "ORDERS", 0, "Input Error",
+         "ORDERS is the name of your project; choose another name."},
+        // The VB3 form has no name attribute: its Begin line names it.
+        {"C:\\ORDERS\\New.frm", "FRMABOUT", 0, "Input Error", "FRMABOUT is already"},
+        // Another form of the project, the source's own companion, and a name whose companion
+        // would be the source's.
+        {"C:\\ORDERS\\frmSrch.frm", nullptr, 0, "File Name Error",
+         "C:\\ORDERS\\frmSrch.frm is a file of your project; choose another name for the clone."},
+        {"c:\\orders\\frmorder.frx", nullptr, 0, "File Name Error",
+         "c:\\orders\\frmorder.frx is the binary file of C:\\ORDERS\\FRMORDER.FRM; choose another "
+         "name for the clone."},
+        {"C:\\ORDERS\\FrmOrder.txt", nullptr, 0, "File Name Error",
+         "C:\\ORDERS\\FRMORDER.FRX is the binary file of C:\\ORDERS\\FRMORDER.FRM"},
         {"C:\\ORDERS\\Old.frm", "frmNew", dialogs::vbNo, "Clone Form", "C:\\ORDERS\\Old.frm"},
         {"C:\\ORDERS\\Locked.frm", "frmNew", 0, "Clone Form", "C:\\ORDERS\\Locked.frm is read"},
     };
@@ -362,6 +453,9 @@ TEST_F(FormCommands, CloneFormRefusesBeforeWritingAnything) {
             << dialogs::Script().asked().back().text;
     }
     EXPECT_FALSE(disk.exists("C:\\ORDERS\\New.frm"));
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\FrmOrder.txt"));
+    EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), search);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.frx"), companion);
     EXPECT_EQ(disk.read("C:\\ORDERS\\Old.frm"), "VERSION 4.00\r\nBegin VB.Form frmOld\r\nEnd\r\n");
     EXPECT_EQ(disk.read("C:\\ORDERS\\Locked.frm"),
               "VERSION 4.00\r\nBegin VB.Form frmLocked\r\nEnd\r\n");
@@ -461,6 +555,183 @@ TEST_F(FormCommands, EveryFormLosesOnlyTheCodeOfItsGoneControls) {
     EXPECT_EQ(Procs(Code("frmCustomer")), customer);
 }
 
+// Dead Events on a VB5 form: the events of its WithEvents variable and the procedures that
+// other code calls stay, and the notice says why; every other form is left as it was.
+TEST_F(FormCommands, DeadEventsKeepsLiveCodeAndSaysWhy) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> before = Procs(disk.read(path));
+    const std::string others =
+        disk.read("C:\\ORDERS\\FRMORDER.FRM") + disk.read("C:\\ORDERS\\frmSrch.frm");
+    Show("frmChat", {});
+    maintenance::DeleteDeadEventsProc();
+    ASSERT_EQ(Notice(), "Dead Events Deleted");
+    EXPECT_EQ(core::LoadedPleaseWait()->Label1->Caption(),
+              "Your old copy of \nC:\\ORDERS\\frmChat.frm\nis now called C:\\ORDERS\\frmChat.bk$\n"
+              "in case you want to restore it.\n\n"
+              "Kept, since other code of the form calls them: cmdClose_Click, "
+              "mnuFileExit_Click.\n\n"
+              "Kept, since they are events of the form's WithEvents variables: mTxt_Change, "
+              "mTxt_KeyPress.");
+    // The box is tall enough for all of it, the button below the text.
+    const core::frmPleaseWait& box = *core::LoadedPleaseWait();
+    EXPECT_GE(box.Label1->height(), box.Label1->heightForWidth(box.Label1->width()));
+    EXPECT_GE(box.pbOk->Top(), box.Label1->Top() + box.Label1->Height());
+    EXPECT_LE(box.pbOk->geometry().bottom(), box.ClientArea()->height());
+    const std::string after = disk.read(path);
+    EXPECT_EQ(Gone(before, Procs(after)), std::vector<std::string>{"cmdClear_Click"});
+    EXPECT_EQ(Procs(Code("frmChat")), Procs(after));
+    // The procedure took its blank line along.
+    EXPECT_NE(after.find("End Sub\r\n\r\nPrivate Sub mTxt_Change()"), std::string::npos);
+    EXPECT_EQ(after.find("\r\n\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\FRMORDER.FRM") + disk.read("C:\\ORDERS\\frmSrch.frm"), others);
+}
+
+// A form the environment read from a file in the binary format is never saved; Dead Events
+// names the file and says why.
+TEST_F(FormCommands, DeadEventsOnABinaryFormSaysWhy) {
+    disk.write("C:\\OLD\\Budget.vbp", "Form=BUDGET.FRM\r\nName=\"Budget\"\r\n");
+    disk.write("C:\\OLD\\BUDGET.FRM", std::string("\xFC\x01\x00\x07"
+                                                  "BUDGET\x00\x41\x02",
+                                                  13) +
+                                          "\r\nSub cmdGone_Click ()\r\nEnd Sub\r\n");
+    const std::string bytes = disk.read("C:\\OLD\\BUDGET.FRM");
+    // What the environment says on opening it is its own.
+    dialogs::UseScript([](const std::string&) {});
+    ASSERT_TRUE(ide->Open("C:\\OLD\\Budget.vbp"));
+    ASSERT_EQ(core::modMain().gProjectFile, "C:\\OLD\\Budget.vbp");
+    dialogs::Script().clear();
+    Show("BUDGET", {});
+    maintenance::DeleteDeadEventsProc();
+    ASSERT_FALSE(dialogs::Script().asked().empty());
+    EXPECT_EQ(dialogs::Script().asked().back().text,
+              "C:\\OLD\\BUDGET.FRM is saved in the binary format, which Mendwright can't read, "
+              "so no dead events were deleted.");
+    EXPECT_EQ(disk.read("C:\\OLD\\BUDGET.FRM"), bytes);
+    EXPECT_TRUE(ide->Model().FindComponent("BUDGET"));
+}
+
+// Delete Controls while another component's code window holds an unsaved edit: the edit stays
+// in memory and unwritten, and only the form of the active designer leaves the project and
+// comes back. With that code window in front, nothing is cut or saved.
+TEST_F(FormCommands, DeleteControlsLeavesAnotherComponentsUnsavedEditAlone) {
+    commands::RegisterKeyCommandTools(); // the tool bar's own Close Windows
+    const std::string orders = "C:\\ORDERS\\FRMORDER.FRM";
+    const std::string search = "C:\\ORDERS\\frmSrch.frm";
+    const std::string ordersFile = disk.read(orders);
+    const std::string searchFile = disk.read(search);
+    auto searchForm = ide->Model().FindComponent("frmSearch");
+    ide->Model().ShowCode(searchForm, "cmdFind_Click");
+    ide->Model().ReplaceSelection("    ' checked by hand\r\n");
+    const std::string edited = Code("frmSearch");
+    ASSERT_NE(edited.find("' checked by hand"), std::string::npos);
+
+    // Its code window in front of the designer.
+    Show("frmOrders", {{"cmdSaveAs", -1}});
+    ide->Model().ShowCode(searchForm, "cmdFind_Click");
+    Answer(true);
+    dialogs::Script().answer(dialogs::vbOK);
+    Press("pbDeleteControls");
+    EXPECT_EQ(td::AskedTitles(), std::vector<std::string>{"Controls Not Deleted"});
+    EXPECT_EQ(dialogs::Script().asked().at(0).text,
+              "frmSearch (Code) is the active window of the environment, so Delete Controls "
+              "would save and take out its component.  Click the designer of the form whose "
+              "controls you delete, then try again.");
+    EXPECT_EQ(disk.read(orders), ordersFile);
+    EXPECT_FALSE(disk.exists("C:\\ORDERS\\FRMORDER.bk$"));
+    EXPECT_TRUE(ide->Model().FindComponent("frmOrders")->design->Find("cmdSaveAs"));
+    EXPECT_EQ(Code("frmSearch"), edited);
+    EXPECT_EQ(disk.read(search), searchFile);
+
+    // The designer in front: its form goes and comes back without the control's code.
+    dialogs::Script().clear();
+    Show("frmOrders", {{"cmdSaveAs", -1}});
+    Answer(true);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    EXPECT_EQ(Notice(), "Controls && Code Deleted");
+    EXPECT_EQ(Gone(Procs(ordersFile), Procs(disk.read(orders))),
+              std::vector<std::string>{"cmdSaveAs_Click"});
+    EXPECT_EQ(Procs(Code("frmOrders")), Procs(disk.read(orders)));
+    EXPECT_EQ(ide->Model().FindComponent("frmSearch"), searchForm);
+    EXPECT_TRUE(searchForm->modified);
+    EXPECT_EQ(Code("frmSearch"), edited);
+    EXPECT_EQ(disk.read(search), searchFile);
+}
+
+// A custom control's events are every Sub named after it: Copy carries them, Delete removes
+// them, and an intrinsic control's other procedures stay.
+TEST_F(FormCommands, ACustomControlsCodeGoesWithIt) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> sockets = {"sck_ConnectionRequest", "sck_DataArrival",
+                                              "sck_Close", "sck_SendComplete"};
+    Show("frmChat", {{"sck", -1}});
+    Press("pbCopyControls");
+    EXPECT_EQ(Notice(), "Copy Controls");
+    EXPECT_EQ(Procs(disk.read("C:\\MENDWRIT\\tmp_code.cod")), sockets);
+
+    const std::vector<std::string> before = Procs(disk.read(path));
+    Show("frmChat", {{"sck", -1}});
+    Answer(true);
+    Press("pbDeleteControls");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    EXPECT_EQ(Notice(), "Controls && Code Deleted");
+    EXPECT_EQ(Gone(before, Procs(disk.read(path))), sockets);
+    EXPECT_EQ(Procs(Code("frmChat")), Procs(disk.read(path)));
+    EXPECT_EQ(disk.read(path).find("\r\n\r\n\r\n"), std::string::npos);
+}
+
+// The environment refuses to paste custom controls onto a form without their libraries: no
+// control arrives, so no code joins the form, the user is told, and the copy can still be
+// pasted elsewhere.
+TEST_F(FormCommands, PastedCodeOnlyForControlsThatArrived) {
+    Show("frmChat", {{"grdLog", -1}, {"cmdSend", -1}});
+    Press("pbCopyControls");
+    ASSERT_EQ(Procs(disk.read("C:\\MENDWRIT\\tmp_code.cod")),
+              (std::vector<std::string>{"cmdSend_Click", "grdLog_EnterCell", "grdLog_DblClick"}));
+    if (auto* notice = core::LoadedPleaseWait()) {
+        notice->Unload();
+    }
+    const std::string file = disk.read("C:\\ORDERS\\frmSrch.frm");
+    const std::string code = Code("frmSearch");
+    auto search = Show("frmSearch", {});
+    dialogs::Script().answer(dialogs::vbOK).answer(dialogs::vbOK);
+    Press("pbPasteControls");
+    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text, "frmSearch: Invalid property value");
+    EXPECT_EQ(dialogs::Script().asked()[1].title, "Controls Not Pasted");
+    EXPECT_EQ(dialogs::Script().asked()[1].text,
+              "None of the copied controls arrived on C:\\ORDERS\\frmSrch.frm, so no code was "
+              "pasted.");
+    EXPECT_EQ(Code("frmSearch"), code);
+    EXPECT_EQ(disk.read("C:\\ORDERS\\frmSrch.frm"), file);
+    EXPECT_FALSE(search->design->Find("cmdSend"));
+    EXPECT_NE(Notice(), "Controls and Code Pasted");
+    EXPECT_FALSE(Engine().gCloneMarkedControls.empty());
+}
+
+// Paste Menu onto a form that has one of the menu's procedures already: it is not added a
+// second time, and the notice names it.
+TEST_F(FormCommands, PasteMenuSkipsProceduresTheFormHas) {
+    const std::string path = "C:\\ORDERS\\frmChat.frm";
+    const std::vector<std::string> before = Procs(disk.read(path));
+    dialogs::Script().file("C:\\ORDERS\\FRMORDER.FRM");
+    Press("pbCopyMenu");
+    dialogs::Script().clear();
+    Show("frmChat", {});
+    Press("pbPasteMenu");
+    EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+    ASSERT_EQ(Notice(), "Menu Copied");
+    EXPECT_EQ(core::LoadedPleaseWait()->Label1->Caption(),
+              "Menu and code have been copied.\n\nC:\\ORDERS\\frmChat.frm already has "
+              "mnuFileExit_Click; that procedure was not copied.");
+    std::vector<std::string> expected = before;
+    expected.push_back("mnuFileSave_Click");
+    const std::string after = disk.read(path);
+    EXPECT_EQ(Procs(after), expected);
+    EXPECT_NE(after.find("End Sub\r\n\r\nPrivate Sub mnuFileSave_Click()\r\n"), std::string::npos);
+    EXPECT_EQ(Procs(Code("frmChat")), expected);
+}
+
 // A failing write step of each command: the user is told, the form file keeps its code and the
 // form stays in the project.
 TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
@@ -554,8 +825,9 @@ TEST_F(FormCommands, AReadOnlyFormIsLeftAsItIs) {
         const char* notSaved;      // the start of that message
     };
     const Command commands[] = {
+        // Dead Events names the file it could not have saved.
         {[] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated", "No Action",
-         "Can't capture ActiveForm Filename, try again!"},
+         "C:\\ORDERS\\frmSrch.frm is read-only, so it has not been changed."},
         {[this] {
              Show("frmSearch", {{"Label1", -1}});
              Answer(true);

@@ -3,11 +3,13 @@
 #include "clonegen/textkernelsshared.h"
 #include "core/basicline.h"
 #include "core/formdescription.h"
+#include "core/procedures.h"
 #include "core/stringlib.h"
 #include "vbrt/modulestate.h"
 #include "vbrt/strings.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace clonegen {
@@ -24,9 +26,12 @@ bool IsMenuClass(std::string_view cls) {
     return upper == "VB.MENU" || upper == "MENU";
 }
 
+std::optional<core::ProcHeader> ProcHeaderOf(std::string_view line) {
+    return core::ReadProcHeader(core::ReadBasicLine(line).code);
+}
+
 std::string ProcHeaderName(std::string_view line) {
-    const std::optional<core::ProcHeader> head =
-        core::ReadProcHeader(core::ReadBasicLine(line).code);
+    const std::optional<core::ProcHeader> head = ProcHeaderOf(line);
     return head ? std::string(head->name) : std::string();
 }
 
@@ -137,23 +142,39 @@ bool IsEventName(std::string_view name) {
                        [&](std::string_view e) { return vbrt::UCase(e) == vbrt::UCase(name); });
 }
 
-std::string EventControl(std::string_view procName) {
-    const std::size_t cut = procName.rfind('_');
-    if (cut == std::string_view::npos || cut == 0 || !IsEventName(procName.substr(cut + 1))) {
-        return {};
+bool IsIntrinsicClass(std::string_view cls) {
+    const std::size_t dot = cls.find('.');
+    return dot == std::string_view::npos || vbrt::UCase(cls.substr(0, dot)) == "VB";
+}
+
+bool IsControlEventProc(std::string_view procName, core::ProcKind kind, std::string_view control,
+                        std::string_view cls) {
+    if (control.empty() || procName.size() <= control.size() + 1 ||
+        procName[control.size()] != '_' ||
+        vbrt::UCase(procName.substr(0, control.size())) != vbrt::UCase(control)) {
+        return false;
     }
-    return std::string(procName.substr(0, cut));
+    const std::string_view event = procName.substr(control.size() + 1);
+    if (IsIntrinsicClass(cls)) {
+        return IsEventName(event);
+    }
+    return kind == core::ProcKind::Sub && event.find('_') == std::string_view::npos;
 }
 
 void EmptyMarks() {
     Engine().gCloneMarkedControls.clear();
 }
 
-bool IsMarkedControlProc(std::string_view procName, const Marks& marks) {
-    const std::string control = vbrt::UCase(EventControl(procName));
-    return !control.empty() && std::any_of(marks.begin(), marks.end(), [&](const ControlObject& c) {
-        return vbrt::UCase(c.ControlName) == control;
-    });
+const ControlObject* MarkedControlOf(std::string_view procName, core::ProcKind kind,
+                                     const Marks& marks) {
+    const ControlObject* owner = nullptr;
+    for (const ControlObject& c : marks) {
+        if ((owner == nullptr || c.ControlName.size() > owner->ControlName.size()) &&
+            IsControlEventProc(procName, kind, c.ControlName, c.ControlClass)) {
+            owner = &c;
+        }
+    }
+    return owner;
 }
 
 namespace {
@@ -161,6 +182,7 @@ namespace {
 void AddControlNameToMarks(const core::FormLine& begin, Marks& marks) {
     ControlObject mark;
     mark.ControlName = begin.name;
+    mark.ControlClass = begin.cls;
     marks.push_back(std::move(mark));
 }
 
@@ -192,10 +214,15 @@ void GetImpliedControlNames(std::string_view formText, Marks& marks) {
                 AddControlNameToMarks(line, marks);
             } else if (IsMenuClass(line.cls)) {
                 return;
-            } else if (std::any_of(marks.begin(), marks.end(), [&](const ControlObject& c) {
-                           return c.ControlName == line.name;
-                       })) {
-                markedAt = line.depth;
+            } else {
+                for (ControlObject& c : marks) {
+                    if (c.ControlName == line.name) {
+                        markedAt = line.depth;
+                        if (c.ControlClass.empty()) {
+                            c.ControlClass = line.cls;
+                        }
+                    }
+                }
             }
         } else if (line.kind == core::FormLineKind::End && line.depth == markedAt) {
             markedAt = 0;
@@ -240,12 +267,36 @@ std::string CollectMarkedControlProcs(std::string_view formText, const Marks& ma
         if (form.Read(lines[at]).part != core::FormPart::Code) {
             continue;
         }
-        const std::string name = ProcHeaderName(Trimmed(lines[at]));
-        if (!name.empty() && IsMarkedControlProc(name, marks)) {
+        const std::optional<core::ProcHeader> head = ProcHeaderOf(lines[at]);
+        if (head && IsMarkedControlProc(head->name, head->kind, marks)) {
             AppendProcedureText(procText, lines, at);
         }
     }
     return procText;
+}
+
+std::string ProceduresToAdd(std::string_view procedures, std::string_view targetText,
+                            std::vector<std::string>* skipped) {
+    std::set<std::string> existing;
+    for (const std::string_view line : core::SplitLines(targetText)) {
+        if (const std::optional<core::ProcHeader> head = ProcHeaderOf(line)) {
+            existing.insert(vbrt::UCase(head->name));
+        }
+    }
+    const std::vector<std::string_view> lines = core::SplitLines(procedures);
+    std::string added;
+    for (const core::ProcedureSpan& span : core::ProcedureSpans(lines)) {
+        if (!existing.insert(vbrt::UCase(span.name)).second) {
+            if (skipped != nullptr) {
+                skipped->push_back(span.name);
+            }
+            continue;
+        }
+        for (std::size_t i = span.first; i <= span.last; ++i) {
+            added.append(lines[i]).append("\r\n");
+        }
+    }
+    return core::AppendProcedures(targetText, added).substr(targetText.size());
 }
 
 } // namespace clonegen

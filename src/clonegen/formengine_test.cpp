@@ -8,6 +8,8 @@
 namespace clonegen {
 namespace {
 
+using core::ProcKind;
+
 // A form with a frame (two options), a picture box holding a label, a text box with a font
 // group, Text1 and Text10, and a menu with one nested level.
 const char* const kForm = "VERSION 4.00\r\n"
@@ -99,21 +101,49 @@ TEST(FormEngine, ProcHeaders) {
 }
 
 TEST(FormEngine, MarkedProcRules) {
-    const Marks marks = MarksOf({"Command1", "", "Panel_1"});
+    Marks marks = MarksOf({"Command1", "", "Panel_1"});
+    marks[0].ControlClass = "VB.CommandButton";
+    // Custom controls: any word is an event of theirs.
+    marks.push_back({"sck", 0, 0, "MSWinsockLib.Winsock"});
+    marks.push_back({"grd", 0, 0, "MSFlexGridLib.MSFlexGrid"});
+    marks.push_back({"grdLog", 0, 0, "MSFlexGridLib.MSFlexGrid"});
     struct Case {
         const char* name;
-        bool marked;
+        const char* owner; // "" for none
+        ProcKind kind = ProcKind::Sub;
     };
     const Case cases[] = {
-        {"Command1_Click", true}, {"command1_click", true},   {"COMMAND1_MouseMove", true},
-        {"Panel_1_Click", true},  {"Command10_Click", false}, {"DoCommand1", false},
-        {"Command1_", false},     {"Command1_Helper", false}, {"Command1_a_Click", false},
-        {"Other_Click", false},   {"_Click", false},
+        {"Command1_Click", "Command1"},
+        {"command1_click", "Command1"},
+        {"COMMAND1_MouseMove", "Command1"},
+        {"Panel_1_Click", "Panel_1"},
+        {"Command10_Click", ""},
+        {"DoCommand1", ""},
+        {"Command1_", ""},
+        {"Command1_Helper", ""}, // no event of a command button
+        {"Command1_a_Click", ""},
+        {"Other_Click", ""},
+        {"_Click", ""},
+        {"Command1_Click", "Command1", ProcKind::Function},
+        {"sck_ConnectionRequest", "sck"},
+        {"SCK_close", "sck"},
+        {"sck_SendComplete", "sck"},
+        {"sck_Send_Complete", ""},
+        {"sck_Close", "", ProcKind::Function},
+        {"sckServer_Close", ""},
+        {"grdLog_EnterCell", "grdLog"},
+        {"grd_Log_EnterCell", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsMarkedControlProc(c.name, marks), c.marked) << c.name;
+        const ControlObject* owner = MarkedControlOf(c.name, c.kind, marks);
+        EXPECT_EQ(owner == nullptr ? "" : owner->ControlName, c.owner) << c.name;
+        EXPECT_EQ(IsMarkedControlProc(c.name, c.kind, marks), *c.owner != '\0') << c.name;
     }
-    EXPECT_FALSE(IsMarkedControlProc("Command1_Click", {}));
+    EXPECT_FALSE(IsMarkedControlProc("Command1_Click", ProcKind::Sub, {}));
+    EXPECT_TRUE(IsIntrinsicClass("VB.TextBox"));
+    EXPECT_TRUE(IsIntrinsicClass("CommandButton"));
+    EXPECT_TRUE(IsIntrinsicClass(""));
+    EXPECT_FALSE(IsIntrinsicClass("Threed.SSPanel"));
 }
 
 TEST(FormEngine, ImpliedNamesOfNestedControls) {

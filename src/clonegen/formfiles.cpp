@@ -5,10 +5,11 @@
 #include "clonegen/textkernelsformclone.h"
 #include "clonegen/textkernelsmenusplice.h"
 #include "clonegen/textkernelsshared.h"
+#include "core/basicline.h"
 #include "core/formdescription.h"
 #include "core/formremoval.h"
 #include "core/pleasewait.h"
-#include "core/projectline.h"
+#include "core/projectcomponents.h"
 #include "platform/events.h"
 #include "platform/fs.h"
 #include "vbrt/error.h"
@@ -22,7 +23,6 @@ namespace fs = platform::fs;
 
 namespace {
 
-using kernels::Lines;
 using kernels::Trimmed;
 
 constexpr int kCritical = 16;
@@ -46,50 +46,18 @@ bool MayReplace(const std::string& path, const std::string& backup) {
                            dialogs::vbYesNo + dialogs::vbQuestion, "Clone Form") == dialogs::vbYes;
 }
 
-// Writes the file, keeping what it held as its backup; its old bytes go to old.
-void WriteKeepingBackup(const std::string& path, const std::string& backup,
-                        const std::string& bytes, bool& existed, std::string& old) {
-    existed = fs::FileExists(path);
-    if (existed) {
-        old = fs::ReadFileBytes(path);
-        fs::ReplaceFileSafely(backup, old);
-    }
-    fs::ReplaceFileSafely(path, bytes);
-}
-
-// The name a form file gives its form: its name attribute, else its Begin line.
-std::string FormNameOf(const std::string& path) {
-    std::string begin;
-    core::FormDescriptionReader form;
-    for (const std::string& line : Lines(fs::ReadFileBytes(path))) {
-        if (const auto name = core::VbNameOf(line)) {
-            return std::string(*name);
-        }
-        const core::FormLine read = form.Read(line);
-        if (read.kind == core::FormLineKind::Begin && read.depth == 1 && begin.empty()) {
-            begin = read.name;
-        }
-    }
-    return begin;
-}
-
 } // namespace
 
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     std::vector<std::string> names;
-    if (projectFile.empty() || !fs::FileExists(projectFile)) {
-        return names; // a project never saved
-    }
-    const std::string folder = core::ProjectFolder(projectFile);
-    for (const std::string& text : Lines(fs::ReadFileBytes(projectFile))) {
-        const core::ProjectLine line = core::ReadProjectLine(text);
-        if (!core::IsCodeComponent(line.entry) || line.file.empty()) {
+    for (const core::ProjectComponent& c : core::ProjectComponents(projectFile)) {
+        if (!core::IsCodeComponent(c.entry)) {
             continue;
         }
-        std::string name = line.name;
+        std::string name = c.name;
         if (name.empty()) {
             try {
-                name = FormNameOf(core::ResolveProjectPath(folder, line.file));
+                name = core::FormNameOf(fs::ReadFileBytes(c.path));
             } catch (const vbrt::VbError&) {
             }
         }
@@ -157,6 +125,49 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         "File Name Error");
         return;
     }
+    // The companion: the one the source names, copied under the clone's file name.
+    const std::string reference = CompanionReference(source);
+    const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
+    const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
+    // Neither file of the clone may be one the project or the source holds: the environment
+    // would go on showing their old text and write it back. Without the project's files and
+    // names the new ones cannot be checked.
+    std::vector<core::ProjectComponent> components;
+    std::vector<std::string> usedNames;
+    std::string projectName;
+    try {
+        components = core::ProjectComponents(projectFile);
+        usedNames = ProjectComponentNames(projectFile);
+        projectName = core::ProjectName(projectFile);
+    } catch (const vbrt::VbError& e) {
+        dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
+                            "\nThe form has not been cloned.",
+                        kCritical, "Clone Error");
+        return;
+    }
+    auto heldBy = [&](const std::string& path) -> std::string {
+        if (!companionSource.empty() && core::SamePath(path, companionSource)) {
+            return "the binary file of " + sFile;
+        }
+        for (const core::ProjectComponent& c : components) {
+            if (core::SamePath(path, c.path)) {
+                return "a file of your project";
+            }
+            if (c.entry == core::ProjectEntry::Form &&
+                core::SamePath(path, WithExtension(c.path, ".frx"))) {
+                return "the binary file of " + c.path;
+            }
+        }
+        return {};
+    };
+    for (const std::string& path : {newPath, reference.empty() ? std::string() : companionTarget}) {
+        const std::string held = path.empty() ? std::string() : heldBy(path);
+        if (!held.empty()) {
+            dialogs::MsgBox(path + " is " + held + "; choose another name for the clone.",
+                            kCritical, "File Name Error");
+            return;
+        }
+    }
     const std::string internalName =
         dialogs::InputBox("Enter Internal Name for Cloned Object.", "Internal Name", "CloneName");
     if (internalName.empty()) {
@@ -169,14 +180,14 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
                         kExclamation, "Input Error");
         return;
     }
-    std::vector<std::string> usedNames;
-    try {
-        usedNames = ProjectComponentNames(projectFile);
-    } catch (const vbrt::VbError& e) {
-        // Without the project's names the new one cannot be checked.
-        dialogs::MsgBox("Can't read " + projectFile + "\n" + e.description() +
-                            "\nThe form has not been cloned.",
-                        kCritical, "Clone Error");
+    if (core::IsReservedWord(internalName)) {
+        dialogs::MsgBox(internalName + " is a reserved word of the language; choose another name.",
+                        kExclamation, "Input Error");
+        return;
+    }
+    if (vbrt::UCase(projectName) == vbrt::UCase(internalName)) {
+        dialogs::MsgBox(internalName + " is the name of your project; choose another name.",
+                        kExclamation, "Input Error");
         return;
     }
     for (const std::string& used : usedNames) {
@@ -194,10 +205,6 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         caption = "Cloned from " + OldCaption(source);
     }
 
-    // The companion: the one the source names, copied under the clone's file name.
-    const std::string reference = CompanionReference(source);
-    const std::string companionSource = reference.empty() ? "" : Folder(sFile) + reference;
-    const std::string companionTarget = Folder(newPath) + vbrt::UCase(FileTitle(newPath)) + ".FRX";
     const ClonedForm clone = CloneFormText(source, caption, internalName,
                                            reference.empty() ? "" : FileTitle(newPath) + ".FRX");
     std::string companion;
@@ -218,30 +225,16 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
         return;
     }
 
-    bool companionExisted = false;
-    std::string companionOld;
-    bool companionWritten = false;
+    // The form and its companion go in together, both or neither; a file that is replaced
+    // keeps its old text as its backup.
+    std::vector<fs::Replacement> files;
+    if (clone.hasCompanion) {
+        files.push_back({companionTarget, companion, companionBackup});
+    }
+    files.push_back({newPath, clone.text, formBackup});
     try {
-        if (clone.hasCompanion) {
-            WriteKeepingBackup(companionTarget, companionBackup, companion, companionExisted,
-                               companionOld);
-            companionWritten = true;
-        }
-        bool formExisted = false;
-        std::string formOld;
-        WriteKeepingBackup(newPath, formBackup, clone.text, formExisted, formOld);
+        fs::ReplaceFilesWithBackups(files);
     } catch (const vbrt::VbError& e) {
-        // The companion goes back to what it was.
-        if (companionWritten) {
-            try {
-                if (companionExisted) {
-                    fs::ReplaceFileSafely(companionTarget, companionOld);
-                } else {
-                    fs::Kill(companionTarget);
-                }
-            } catch (const vbrt::VbError&) {
-            }
-        }
         dialogs::MsgBox("Can't write " + newPath + "\n" + e.description() +
                             "\nThe form has not been cloned.",
                         kCritical, "Clone Error");
@@ -302,7 +295,8 @@ bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* d
     return true;
 }
 
-bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out) {
+bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out,
+                    std::vector<std::string>* skipped) {
     EngineState& s = Engine();
     std::string sourceText;
     try {
@@ -320,7 +314,7 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
     // The menu items' names are the marks whose procedures go with the menu.
     const MenuBlocks menus = s.gCopyMenu ? CollectControlBlocks(sourceText) : MenuBlocks{};
     for (const std::string& name : menus.names) {
-        s.gCloneMarkedControls.push_back(ControlObject{name, 0, 0});
+        s.gCloneMarkedControls.push_back(ControlObject{name, 0, 0, "VB.Menu"});
     }
     const std::string procText = CollectMarkedControlProcs(sourceText, s.gCloneMarkedControls);
     if (Trimmed(menus.text).empty()) {
@@ -337,7 +331,7 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
         dialogs::MsgBox("Can't open " + target, kCritical, "Paste Menu Error");
         return false;
     }
-    switch (SpliceMenu(targetText, menus.text, procText, out)) {
+    switch (SpliceMenu(targetText, menus.text, procText, out, skipped)) {
     case SpliceResult::HasMenu:
         core::ShowNotice("Error Copying Menu",
                          "The form that you are attempting to copy a Menu "

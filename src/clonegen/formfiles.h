@@ -33,10 +33,11 @@ bool BackUpFormFile(const std::string& formFile, bool withCompanion, const std::
 // longer holds; false with a message on failure, the file then as it was.
 bool DeleteControlsProc(const std::string& formFile, std::vector<std::string>* dropped = nullptr);
 
-// The target's text with the menu blocks and the menu's procedures of the source form; false
-// with a message (or notice) when it can't be done (no menu copied, the same file, a target
-// that has a menu or is read-only).
-bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out);
+// The target's text with the menu blocks and the menu's procedures of the source form, but none
+// the target has already (named in skipped when given); false with a message (or notice) when
+// it can't be done (no menu copied, the same file, a target that has a menu or is read-only).
+bool BuildMenuPaste(const std::string& target, const std::string& source, std::string& out,
+                    std::vector<std::string>* skipped = nullptr);
 // Keeps the target's backup and replaces it by the text; false with a message on failure, the
 // target then as it was.
 bool WriteMenuPaste(const std::string& target, const std::string& text);

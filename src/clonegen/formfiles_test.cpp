@@ -229,8 +229,9 @@ TEST_F(FormFiles, PasteMenu) {
     disk.write("C:\\P\\JUNK.FRM", std::string("\0\x01\xff", 3));
     Engine().gCopyMenu = true;
     ASSERT_TRUE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
-    EXPECT_EQ(disk.read("C:\\P\\T.FRM"), "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
-                                         "Sub T_X()\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(disk.read("C:\\P\\T.FRM"),
+              "Begin VB.Form T\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n"
+              "Sub T_X()\r\nEnd Sub\r\n\r\nSub m_Click()\r\nEnd Sub\r\n");
     EXPECT_EQ(disk.read("C:\\P\\T.bk$"), "Begin VB.Form T\r\nEnd\r\nSub T_X()\r\nEnd Sub\r\n");
     EXPECT_FALSE(PasteMenuIntoFile("C:\\P\\T.FRM", "C:\\P\\S.FRM"));
     ASSERT_TRUE(core::LoadedPleaseWait());
@@ -267,61 +268,59 @@ TEST_F(FormFiles, PasteMenu) {
     }
 }
 
-// Each write of a clone fails in turn: nothing is added to the project, the files that were
-// there keep their text and no half clone is left behind.
+// Each step of a clone's writes fails in turn: nothing is added to the project, the files that
+// were there keep their bytes and no half clone is left behind.
 TEST_F(FormFiles, CloneFailuresLoseNothing) {
-    disk.write("C:\\P\\Clone.frm", "old clone");
     struct Case {
+        const char* what;
         fs::Op op;
-        int nth; // the companion, the replaced file's backup, the clone
+        int nth;
+        bool companionThere; // CLONE.FRX is there and replaced too
         bool addFails;
     };
-    for (const Case c : {Case{fs::Op::Write, 1, false}, Case{fs::Op::Rename, 1, false},
-                         Case{fs::Op::Write, 2, false}, Case{fs::Op::Write, 3, false},
-                         Case{fs::Op::Rename, 3, false}, Case{fs::Op::Write, 9, true}}) {
+    const Case cases[] = {
+        {"the replaced form's backup", fs::Op::Copy, 1, false, false},
+        {"the companion's backup", fs::Op::Copy, 1, true, false},
+        {"the companion", fs::Op::Write, 1, false, false},
+        {"the form", fs::Op::Write, 2, true, false},
+        {"the companion put in place", fs::Op::Rename, 1, true, false},
+        {"the form put in place", fs::Op::Rename, 2, true, false},
+        {"adding it to the project", fs::Op::Write, 9, false, true},
+    };
+    for (const Case& c : cases) {
+        disk.write("C:\\P\\Clone.frm", "old clone");
+        std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
+        if (c.companionThere) {
+            disk.write("C:\\P\\CLONE.FRX", "old binary");
+        }
         dialogs::Script().clear();
         dialogs::Script()
             .file("C:\\P\\FORM1.FRM")
             .file("C:\\P\\Clone.frm")
             .input("frmClone")
             .input("")
-            .answer(dialogs::vbYes)
-            .answer(dialogs::vbOK);
+            .answer(dialogs::vbYes);
+        if (c.companionThere) {
+            dialogs::Script().answer(dialogs::vbYes);
+        }
+        dialogs::Script().answer(dialogs::vbOK);
         added.clear();
         AddToProject failing = [](const std::string& p) { vbrt::Raise(75, p); };
         fs::FailNth(c.op, c.nth);
         PickFileToClone("f", "t", dialog, c.addFails ? failing : add, kProject);
         fs::ClearFaults();
-        EXPECT_EQ(td::AskedTitles().back(), "Clone Error") << c.nth;
-        EXPECT_TRUE(added.empty());
+        EXPECT_EQ(td::AskedTitles().back(), "Clone Error") << c.what;
+        EXPECT_TRUE(added.empty()) << c.what;
         if (!c.addFails) {
-            EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.nth;
-            EXPECT_FALSE(disk.exists("C:\\P\\CLONE.FRX")) << c.nth;
+            EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone") << c.what;
+            if (c.companionThere) {
+                EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "old binary") << c.what;
+            } else {
+                EXPECT_FALSE(disk.exists("C:\\P\\CLONE.FRX")) << c.what;
+            }
         }
         EXPECT_EQ(disk.read("C:\\P\\FORM1.FRM"), kForm1);
-        disk.write("C:\\P\\Clone.frm", "old clone");
-        std::remove(disk.native("C:\\P\\CLONE.FRX").c_str());
     }
-
-    // A companion that was there gets its old bytes back when the form can't be written.
-    disk.write("C:\\P\\CLONE.FRX", "old binary");
-    dialogs::Script().clear();
-    dialogs::Script()
-        .file("C:\\P\\FORM1.FRM")
-        .file("C:\\P\\Clone.frm")
-        .input("frmClone")
-        .input("")
-        .answer(dialogs::vbYes)
-        .answer(dialogs::vbYes)
-        .answer(dialogs::vbOK);
-    added.clear();
-    fs::FailNth(fs::Op::Write, 4);
-    PickFileToClone("f", "t", dialog, add, kProject);
-    fs::ClearFaults();
-    EXPECT_EQ(td::AskedTitles().back(), "Clone Error");
-    EXPECT_TRUE(added.empty());
-    EXPECT_EQ(disk.read("C:\\P\\Clone.frm"), "old clone");
-    EXPECT_EQ(disk.read("C:\\P\\CLONE.FRX"), "old binary");
 }
 
 } // namespace

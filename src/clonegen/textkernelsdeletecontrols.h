@@ -11,7 +11,8 @@ namespace clonegen {
 // Delete controls.
 
 // The form text without the event procedures of the marked controls that its description no
-// longer holds; the names of the dropped procedures go to dropped when given.
+// longer holds, each with one blank line next to it; the names of the dropped procedures go to
+// dropped when given.
 std::string RemoveMarkedProcs(std::string_view formText, const Marks& marks,
                               std::vector<std::string>* dropped = nullptr);
 

@@ -8,7 +8,8 @@ namespace clonegen {
 using namespace kernels;
 
 SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
-                        std::string_view procs, std::string& out) {
+                        std::string_view procs, std::string& out,
+                        std::vector<std::string>* skipped) {
     out.clear();
     const std::vector<std::string> lines = Lines(target);
     std::string text;
@@ -39,9 +40,7 @@ SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
         text += lines[i];
         text += kCrLf;
     }
-    if (!Trimmed(procs).empty()) {
-        text += procs;
-    }
+    text += ProceduresToAdd(procs, text, skipped);
     out = std::move(text);
     return SpliceResult::Done;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace clonegen {
 
@@ -9,8 +10,10 @@ namespace clonegen {
 
 enum class SpliceResult { Done, HasMenu, NoFormEnd };
 // The target with the menu blocks placed before the End line closing its description and the
-// procedures appended; out is left empty unless Done.
+// procedures appended, one blank line before each, but none whose name the target has already
+// (named in skipped when given); out is left empty unless Done.
 SpliceResult SpliceMenu(std::string_view target, std::string_view menuBlocks,
-                        std::string_view procs, std::string& out);
+                        std::string_view procs, std::string& out,
+                        std::vector<std::string>* skipped = nullptr);
 
 } // namespace clonegen

@@ -33,7 +33,17 @@ TEST(CloneKernels, SpliceMenu) {
                    "Attribute VB_Name = \"F\"\r\n"
                    "Sub T_Click()\r\n"
                    "End Sub\r\n"
+                   "\r\n"
                    "Sub m_Click()\r\nEnd Sub\r\n");
+    // A procedure the target has already is not appended a second time.
+    std::vector<std::string> skipped;
+    ASSERT_EQ(SpliceMenu(kTarget, "   Begin VB.Menu T\r\n   End\r\n",
+                         "Sub T_Click()\r\n  Beep\r\nEnd Sub\r\nSub m_Click()\r\nEnd Sub\r\n", out,
+                         &skipped),
+              SpliceResult::Done);
+    EXPECT_EQ(out.substr(out.find("Sub T_Click")),
+              "Sub T_Click()\r\nEnd Sub\r\n\r\nSub m_Click()\r\nEnd Sub\r\n");
+    EXPECT_EQ(skipped, std::vector<std::string>{"T_Click"});
     ASSERT_EQ(SpliceMenu(kTarget, "  ", "", out), SpliceResult::Done);
     EXPECT_EQ(out, kTarget);
     EXPECT_EQ(SpliceMenu("Begin VB.Form F\r\n  Begin VB.Menu x\r\n  End\r\nEnd\r\n", "", "", out),

@@ -3,9 +3,10 @@
 #include "clonegen/formengine.h"
 #include "clonegen/textkernelsshared.h"
 #include "core/formdescription.h"
+#include "core/procedures.h"
 #include "core/stringlib.h"
 
-#include <algorithm>
+#include <set>
 
 namespace clonegen {
 
@@ -40,46 +41,72 @@ std::vector<std::string> NestedNames(std::string_view formText, std::string_view
     return names;
 }
 
-std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& renamed,
-                         std::string_view targetText) {
-    std::vector<std::string> existing;
-    for (const std::string& line : Lines(targetText)) {
-        const std::string name = ProcHeaderName(line);
-        if (!name.empty()) {
-            existing.push_back(vbrt::UCase(name));
+std::vector<Renamed> MatchPastedControls(const std::vector<CopiedControl>& copied,
+                                         const std::vector<ControlObject>& pasted,
+                                         std::string_view targetText) {
+    std::set<std::string> held; // the target's controls, in capitals
+    core::FormDescriptionReader form;
+    for (const std::string_view line : core::SplitLines(targetText)) {
+        const core::FormLine read = form.Read(line);
+        if (read.kind == core::FormLineKind::Begin && read.depth > 1) {
+            held.insert(vbrt::UCase(read.name));
         }
     }
-    std::string out;
-    bool skipping = false;
-    for (std::string line : Lines(code)) {
-        std::string name = ProcHeaderName(line);
-        if (skipping) {
-            if (name.empty()) {
-                skipping = !IsProcEndLine(line);
+    std::vector<Renamed> arrived;
+    std::vector<bool> taken(copied.size(), false);
+    for (const ControlObject& p : pasted) {
+        if (held.count(vbrt::UCase(p.ControlName)) == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < copied.size(); ++i) {
+            const CopiedControl& c = copied[i];
+            if (taken[i] || c.left != p.OrigLeft || c.top != p.OrigTop) {
                 continue;
             }
-            skipping = false;
-        }
-        if (!name.empty()) {
-            const std::string control = vbrt::UCase(EventControl(name));
-            for (const Renamed& r : renamed) {
-                if (!control.empty() && vbrt::UCase(r.from) == control) {
-                    const std::string newName = r.to + name.substr(control.size());
-                    line.replace(line.find(name), name.size(), newName);
-                    name = newName;
-                    break;
-                }
+            taken[i] = true;
+            arrived.push_back({c.name, p.ControlName});
+            const std::vector<std::string> now = NestedNames(targetText, p.ControlName);
+            for (std::size_t k = 0; k < c.nested.size(); ++k) {
+                arrived.push_back(
+                    {c.nested[k], now.size() == c.nested.size() ? now[k] : c.nested[k]});
             }
-            if (std::find(existing.begin(), existing.end(), vbrt::UCase(name)) != existing.end()) {
-                skipping = true;
-                continue;
-            }
-            existing.push_back(vbrt::UCase(name));
+            break;
         }
-        out += line;
-        out += kCrLf;
     }
-    return out;
+    return arrived;
+}
+
+std::string CodeForPaste(std::string_view code, const std::vector<Renamed>& arrived,
+                         std::string_view targetText, std::vector<std::string>* skipped) {
+    const std::vector<std::string_view> lines = core::SplitLines(code);
+    std::string procedures;
+    for (const core::ProcedureSpan& span : core::ProcedureSpans(lines)) {
+        // The control: the longest arrived name that the procedure's name begins with.
+        const Renamed* owner = nullptr;
+        for (const Renamed& r : arrived) {
+            const std::size_t n = r.from.size();
+            if (span.name.size() > n + 1 && span.name[n] == '_' &&
+                vbrt::UCase(span.name.substr(0, n)) == vbrt::UCase(r.from) &&
+                (owner == nullptr || n > owner->from.size())) {
+                owner = &r;
+            }
+        }
+        if (owner == nullptr) {
+            continue; // its control did not arrive
+        }
+        std::string header(lines[span.first]);
+        const std::optional<core::ProcHeader> head = ProcHeaderOf(lines[span.first]);
+        const std::size_t at =
+            static_cast<std::size_t>(head->name.data() - lines[span.first].data());
+        if (vbrt::UCase(owner->from) != vbrt::UCase(owner->to)) {
+            header.replace(at, owner->from.size(), owner->to);
+        }
+        procedures += header + "\r\n";
+        for (std::size_t i = span.first + 1; i <= span.last; ++i) {
+            procedures.append(lines[i]).append("\r\n");
+        }
+    }
+    return ProceduresToAdd(procedures, targetText, skipped);
 }
 
 } // namespace clonegen

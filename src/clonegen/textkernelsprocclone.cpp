@@ -72,6 +72,21 @@ std::string ChangeKindInLine(std::string_view line, std::string_view from, std::
     });
 }
 
+// The procedure's own name changed where the line's code names it: a whole name that no "."
+// or "!" makes a member of another object.
+std::string RenameInCode(std::string_view line, std::string_view from, std::string_view to) {
+    const core::BasicLine reading = core::ReadBasicLine(line);
+    const std::size_t start = static_cast<std::size_t>(reading.code.data() - line.data());
+    std::string out(line);
+    const std::vector<core::CodeName> names = core::CodeNames(reading.code);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!it->member && SameWord(it->text, from)) {
+            out.replace(start + it->offset, it->text.size(), to);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 ProcHead ParseProcHead(std::string_view text) {
@@ -107,9 +122,7 @@ std::string ApplyNameChange(std::string_view text, const ProcHead& old) {
                 line = ChangeKindInLine(line, old.kind, newKind);
             }
             if (nameChanged) {
-                line = ChangeCodeWords(line, [&](const std::string&, const std::string& word) {
-                    return SameWord(word, old.name) ? newName : word;
-                });
+                line = RenameInCode(line, old.name, newName);
             }
         }
         out += line;

@@ -33,6 +33,16 @@ TEST(CloneKernels, ProcClone) {
          "' Doubles it\r\nPublic Function GrandTotal(a) As Long\r\n  GrandTotal = a * 2 ' Total\r\n"
          "  s = \"Total\": SubTotal = GrandTotal\r\nEnd Function\r\n"},
         {"Sub A()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n", "()\r\n  A = 1\r\n"},
+        // A name after "." or "!" is a member of another object, never the procedure.
+        {"Property Get Caption() As String\r\n"
+         "  Caption = frmOrders.Caption & frmOrders.lblTotal.Caption\r\n"
+         "  With rs: Caption = .Caption & !Caption & rs!Caption: End With\r\nEnd Property\r\n",
+         "Property Get Title() As String\r\n"
+         "  Caption = frmOrders.Caption & frmOrders.lblTotal.Caption\r\n"
+         "  With rs: Caption = .Caption & !Caption & rs!Caption: End With\r\nEnd Property\r\n",
+         "Property Get Title() As String\r\n"
+         "  Title = frmOrders.Caption & frmOrders.lblTotal.Caption\r\n"
+         "  With rs: Title = .Caption & !Caption & rs!Caption: End With\r\nEnd Property\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ApplyNameChange(c.edited, ParseProcHead(c.text)), c.result) << c.text;

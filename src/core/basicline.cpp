@@ -244,6 +244,63 @@ std::vector<std::string_view> SplitStatements(std::string_view code) {
     return out;
 }
 
+std::vector<CodeName> CodeNames(std::string_view code) {
+    std::vector<CodeName> names;
+    char before = ' '; // the last character that is not white, outside names and numbers
+    for (size_t i = 0; i < code.size();) {
+        const char ch = code[i];
+        if (ch == '"') {
+            const size_t close = code.find('"', i + 1);
+            i = close == std::string_view::npos ? code.size() : close + 1;
+            before = '"';
+        } else if (IsLetter(ch)) {
+            const size_t e = NameEnd(code, i);
+            names.push_back({code.substr(i, e - i), i, before == '.' || before == '!'});
+            before = 'a';
+            i = e;
+        } else if (IsDigit(ch) || (ch == '&' && i + 1 < code.size() &&
+                                   (Upper(code[i + 1]) == 'H' || Upper(code[i + 1]) == 'O'))) {
+            i = NameEnd(code, ch == '&' ? i + 2 : i + 1);
+            before = '0';
+        } else {
+            if (!IsWhite(ch)) {
+                before = ch;
+            }
+            ++i;
+        }
+    }
+    return names;
+}
+
+bool IsReservedWord(std::string_view name) {
+    static constexpr std::string_view kWords[] = {
+        "And",     "Any",        "As",       "Boolean", "ByRef",   "Byte",     "ByVal",
+        "Call",    "Case",       "CBool",    "CByte",   "CCur",    "CDate",    "CDbl",
+        "CInt",    "CLng",       "Close",    "Const",   "CSng",    "CStr",     "Currency",
+        "CVar",    "Date",       "Debug",    "Declare", "DefBool", "DefByte",  "DefCur",
+        "DefDate", "DefDbl",     "DefInt",   "DefLng",  "DefObj",  "DefSng",   "DefStr",
+        "DefVar",  "Dim",        "Do",       "Double",  "Each",    "Else",     "ElseIf",
+        "Empty",   "End",        "Eqv",      "Erase",   "Error",   "Exit",     "False",
+        "For",     "Friend",     "Function", "Get",     "Global",  "GoSub",    "GoTo",
+        "If",      "Imp",        "In",       "Input",   "Integer", "Is",       "Let",
+        "Lib",     "Like",       "Line",     "Load",    "Lock",    "Long",     "Loop",
+        "LSet",    "Me",         "Mod",      "Name",    "New",     "Next",     "Not",
+        "Nothing", "Null",       "Object",   "On",      "Open",    "Option",   "Optional",
+        "Or",      "ParamArray", "Preserve", "Print",   "Private", "Property", "Public",
+        "Put",     "RaiseEvent", "ReDim",    "Rem",     "Resume",  "Return",   "RSet",
+        "Seek",    "Select",     "Set",      "Shared",  "Single",  "Static",   "Step",
+        "Stop",    "String",     "Sub",      "Then",    "To",      "True",     "Type",
+        "TypeOf",  "Unload",     "Unlock",   "Until",   "Variant", "Wend",     "While",
+        "With",    "WithEvents", "Write",    "Xor",
+    };
+    for (const std::string_view word : kWords) {
+        if (EqualNoCase(name, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (const PhysicalLine& line : SplitPhysicalLines(text)) {

@@ -49,6 +49,21 @@ bool BeginsWithWords(std::string_view code, std::string_view words);
 // The statements of a line split at the colons that stand outside string literals.
 std::vector<std::string_view> SplitStatements(std::string_view code);
 
+// A name in code: a variable, procedure, keyword or member, as written.
+struct CodeName {
+    std::string_view text;
+    size_t offset = 0;   // where it stands in the code
+    bool member = false; // a "." or "!" before it: a member of an object
+};
+
+// The names of code (a statement without label and comment) in order, outside string literals;
+// numbers (also "&H" and "&O" ones) hold none.
+std::vector<CodeName> CodeNames(std::string_view code);
+
+// Whether the name is a reserved word of the language (a keyword, a statement or a type),
+// which no form, module or variable may take; letter case ignored.
+bool IsReservedWord(std::string_view name);
+
 // A text cut into physical lines and logical statements. Lines end in CR LF or a lone LF; the
 // text after the last line end is a line when it is not empty.
 // A physical line: its text without the line end, and the line end ("\r\n", "\n" or "" for

@@ -271,3 +271,39 @@ TEST(SplitLines, EndAtCrLfOrALoneLineFeed) {
     EXPECT_EQ(core::SplitLines("x\r\n"), Lines{"x"});
     EXPECT_TRUE(core::SplitLines("").empty());
 }
+
+// Each name as "name" or ".name" for a member.
+TEST(CodeNames, NamesOutsideStringsAndNumbers) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"Caption = frmOrders.Caption & frmOrders.lblTotal.Caption",
+         {"Caption", "frmOrders", ".Caption", "frmOrders", ".lblTotal", ".Caption"}},
+        {"MsgBox \"Caption: \"\"Caption\"\"\", 48", {"MsgBox"}},
+        {".Caption = rs!Caption & Left$(Caption, 2)",
+         {".Caption", "rs", ".Caption", "Left", "Caption"}},
+        {"x = &H80000012 + &O17 + 1.5E+3 + 10#", {"x"}},
+        {"Dim WithEvents mTxt As TextBox", {"Dim", "WithEvents", "mTxt", "As", "TextBox"}},
+        {"If KeyCode = 27 Then cmdClose_Click", {"If", "KeyCode", "Then", "cmdClose_Click"}},
+        {"lblN\xFAmero.Caption = \"\"", {"lblN\xFAmero", ".Caption"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const core::CodeName& n : core::CodeNames(c.code)) {
+            got.push_back((n.member ? "." : "") + std::string(n.text));
+            EXPECT_EQ(std::string_view(c.code).substr(n.offset, n.text.size()), n.text);
+        }
+        EXPECT_EQ(got, c.names) << c.code;
+    }
+}
+
+TEST(IsReservedWord, KeywordsInAnyLetterCase) {
+    for (const char* word : {"Print", "print", "SUB", "Dim", "WithEvents", "Me", "Nothing"}) {
+        EXPECT_TRUE(core::IsReservedWord(word)) << word;
+    }
+    for (const char* word : {"Printer", "frmPrint", "Caption", "Form1", ""}) {
+        EXPECT_FALSE(core::IsReservedWord(word)) << word;
+    }
+}

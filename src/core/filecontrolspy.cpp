@@ -19,10 +19,10 @@ bool IsFormBinaryFile(const std::string& fileName) {
 }
 
 void FileControlSpy::AfterWriteFile(std::string& FileName, int16_t& Success) {
-    if (Success == 0 || IsFormBinaryFile(FileName)) {
+    if (IsFormBinaryFile(FileName)) {
         return;
     }
-    modMain().gActiveFormFile = FileName;
+    (Success == 0 ? modMain().gUnwrittenFile : modMain().gActiveFormFile) = FileName;
 }
 
 void FileControlSpy::AfterAddFile(std::string&) {}

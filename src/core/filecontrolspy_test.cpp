@@ -6,6 +6,7 @@
 
 namespace {
 
+// A failed write is recorded apart, so that a tool can name the file it could not have saved.
 TEST(FileControlSpy, RecordsTheLastWrittenFileButNotItsCompanionOrAFailedWrite) {
     struct Case {
         std::string file;
@@ -20,14 +21,18 @@ TEST(FileControlSpy, RecordsTheLastWrittenFileButNotItsCompanionOrAFailedWrite) 
         {"C:\\OLD.FRX\\Form1.frm", -1, true}, // ".FRX" in a folder name is no companion
         {"C:\\PROJ\\Form1.frx.bak", -1, true},
         {"C:\\PROJ\\Form1.frm", 0, false}, // the environment could not write it
+        {"C:\\PROJ\\Form1.frx", 0, false},
     };
     for (const Case& c : cases) {
         core::modMain().gActiveFormFile = "before";
+        core::modMain().gUnwrittenFile = "before";
         core::FileControlSpy spy;
         std::string name = c.file;
         int16_t success = c.success;
         spy.AfterWriteFile(name, success);
         EXPECT_EQ(core::modMain().gActiveFormFile, c.recorded ? c.file : "before") << c.file;
+        const bool unwritten = c.success == 0 && c.file.find(".frx") == std::string::npos;
+        EXPECT_EQ(core::modMain().gUnwrittenFile, unwritten ? c.file : "before") << c.file;
         EXPECT_EQ(name, c.file);
     }
 }

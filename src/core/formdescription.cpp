@@ -1,7 +1,10 @@
 #include "core/formdescription.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -79,6 +82,45 @@ FormLine FormDescriptionReader::Read(std::string_view line) {
         out.depth = depth_;
     }
     return out;
+}
+
+std::string FormNameOf(std::string_view formText) {
+    FormDescriptionReader reader;
+    std::string name;
+    for (const std::string_view line : SplitLines(formText)) {
+        const bool code = reader.Part() == FormPart::Code;
+        const FormLine read = reader.Read(line);
+        if (read.kind == FormLineKind::Begin && read.depth == 1) {
+            name = read.name;
+        }
+        if (!code) {
+            // A module has no description: its name attribute stands at its top.
+            if (reader.Part() == FormPart::Head) {
+                if (const std::optional<std::string_view> attribute = VbNameOf(line)) {
+                    return std::string(*attribute);
+                }
+            }
+            continue;
+        }
+        // The name attribute stands among the Attribute lines that follow the description.
+        if (const std::optional<std::string_view> attribute = VbNameOf(line)) {
+            return std::string(*attribute);
+        }
+        if (!ReadAttribute(ReadBasicLine(line).code)) {
+            break;
+        }
+    }
+    return name;
+}
+
+bool IsBinaryFormFile(std::string_view bytes) {
+    for (const char c : bytes.substr(0, std::min<std::size_t>(bytes.find('\n'), 512))) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 32 && c != '\t' && c != '\r' && u != 26) || u == 127) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace core

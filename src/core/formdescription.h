@@ -46,4 +46,13 @@ private:
 // What a single line is in a description: its kind, and a Begin line's class and name.
 FormLine ReadDescriptionLine(std::string_view line);
 
+// The name a form file gives its form: the "Attribute VB_Name" line after its description,
+// else the name on the description's Begin line (VB3 and hand-edited forms have no name
+// attribute); "" when it has neither. A module's file: the name attribute at its top.
+std::string FormNameOf(std::string_view formText);
+
+// Whether a form file is in the binary format of the older environments: its first line is no
+// text (it holds bytes that text files never do).
+bool IsBinaryFormFile(std::string_view bytes);
+
 } // namespace core

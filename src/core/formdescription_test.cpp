@@ -98,7 +98,8 @@ TEST(FormDescription, AnUnclosedDescriptionRunsToTheEnd) {
     EXPECT_EQ(Walk("Attribute VB_Name = \"Module1\"\nEnd\n"), "H0H0");
 }
 
-// Every form of the Orders project: the description closes right above its Attribute lines.
+// Every form of the Orders project: the description closes right above its Attribute lines, or
+// above its code in the VB3 form, which has none.
 TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
     const std::filesystem::path dir =
         std::filesystem::path(MW_SOURCE_DIR) / "src" / "testsupport" / "fixtures" / "orders";
@@ -119,14 +120,44 @@ TEST(FormDescription, OrdersFormsCloseAboveTheirAttributes) {
             if (before == FormPart::Description && reader.Part() == FormPart::Code) {
                 previous = std::string(line);
             } else if (!previous.empty()) {
-                EXPECT_EQ(line.rfind("Attribute VB_Name", 0), 0u) << entry.path();
+                const bool vb3 = entry.path().filename() == "ABOUT.FRM";
+                EXPECT_EQ(line.rfind(vb3 ? "Option Explicit" : "Attribute VB_Name", 0), 0u)
+                    << entry.path();
                 break;
             }
         }
         EXPECT_EQ(previous, "End") << entry.path();
     }
-    EXPECT_EQ(forms, 4);
+    EXPECT_EQ(forms, 6);
 }
 
 } // namespace
 } // namespace core
+
+TEST(FormDescription, TheFormsNameFromItsAttributeElseItsBeginLine) {
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"VERSION 4.00\r\nBegin VB.Form Form1 \r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n",
+         "frmMain"},
+        // VB3 and hand-edited forms: no attribute.
+        {"VERSION 2.00\r\nBegin Form frmAbout\r\n   Begin CommandButton cmdOK\r\n   End\r\nEnd\r\n"
+         "Option Explicit\r\nAttribute VB_Name = \"Later\"\r\n",
+         "frmAbout"},
+        {"VERSION 4.00\nBegin VB.Form frmLf \nEnd\nattribute   vb_name  =  \"frmLF2\"\n", "frmLF2"},
+        {"Attribute VB_Name = \"modMain\"\r\nSub Main()\r\nEnd Sub\r\n", "modMain"},
+        {"Option Explicit\r\nSub Main()\r\nEnd Sub\r\n", ""},
+        {"\xFC\x01\x00\x12 binary", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::FormNameOf(c.text), c.name) << c.text;
+    }
+    // Only a first line of bytes no text holds marks the binary format.
+    EXPECT_TRUE(core::IsBinaryFormFile(std::string("\xFC\x01\x00\x12"
+                                                   "frmAbout\x00",
+                                                   14)));
+    EXPECT_FALSE(core::IsBinaryFormFile("VERSION 2.00\r\nBegin Form frmAbout\r\n"));
+    EXPECT_FALSE(core::IsBinaryFormFile("VERSION 4.00\nBegin VB.Form F\n\x01 junk later\n"));
+}

@@ -16,6 +16,7 @@ std::string SaveAndCapture(const HandshakeOptions& options) {
     namespace events = platform::events;
     MainState& m = modMain();
     m.gActiveFormFile.clear();
+    m.gUnwrittenFile.clear();
     if (options.findCaption) {
         m.gVBCaption = FindVBMainWindow();
     }

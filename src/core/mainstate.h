@@ -20,6 +20,7 @@ struct MainState {
     std::string gVBCaption;      // the environment's main window caption, for activation
     std::string gProjectFile;    // the active project's file name
     std::string gActiveFormFile; // the file the environment wrote last (not a .frx)
+    std::string gUnwrittenFile;  // the file the environment failed to write last (not a .frx)
     std::string gRemovedFile;    // the file the environment took out of the project last
     bool gStopGoCancel = false;
     bool gStopGoWaiting = false;

@@ -2,14 +2,21 @@
 
 #include "core/programicon.h"
 #include "core/windowplace.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/sscommand.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
+
+constexpr double kBoxHeight = 1905;
+constexpr double kLabelHeight = 735;
+constexpr double kButtonTop = 1080;
 
 platform::forms::FormRef<frmPleaseWait>& Notice() {
     static platform::forms::FormRef<frmPleaseWait> notice;
@@ -26,18 +33,18 @@ frmPleaseWait::frmPleaseWait() : Form("frmPleaseWait") {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     SetIcon(ProgramIcon());
-    Move(0, 0, 3900, 1905);
+    Move(0, 0, 3900, kBoxHeight);
 
     auto* icon = new forms::Image(ClientArea(), "Image1");
     icon->Move(240, 240, 480, 480);
     icon->SetPicture(ProgramPixmap(32));
 
     Label1 = new forms::Label(ClientArea(), "Label1");
-    Label1->Move(960, 240, 2655, 735);
+    Label1->Move(960, 240, 2655, kLabelHeight);
     Label1->SetCaption("The requested function is complete.");
 
     pbOk = new forms::SSCommand(ClientArea(), "pbOk");
-    pbOk->Move(1320, 1080, 1215, 375);
+    pbOk->Move(1320, kButtonTop, 1215, 375);
     pbOk->SetCaption("Ok");
     pbOk->SetCancel(true);
     pbOk->onClick = [this] { Unload(); };
@@ -59,6 +66,14 @@ void ShowNotice(const std::string& caption, const std::string& message) {
     frmPleaseWait& box = PleaseWait();
     box.SetCaption(caption);
     box.Label1->SetCaption(message);
+    // A message longer than the designed label makes the box taller, so that all of it shows.
+    const double needed =
+        platform::forms::TwipsY(box.Label1->heightForWidth(box.Label1->width()) + 1);
+    const double grow = std::max(0.0, needed - kLabelHeight);
+    box.Label1->SetHeight(kLabelHeight + grow);
+    box.pbOk->SetTop(kButtonTop + grow);
+    box.SetHeight(kBoxHeight + grow);
+    CenterForm(box);
     box.Show();
 }
 

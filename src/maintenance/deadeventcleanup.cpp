@@ -1,5 +1,7 @@
 #include "maintenance/deadeventcleanup.h"
 
+#include "core/activecomponent.h"
+#include "core/formdescription.h"
 #include "core/formremoval.h"
 #include "core/handshake.h"
 #include "core/mainstate.h"
@@ -13,7 +15,10 @@
 #include "platform/fs.h"
 #include "platform/keys.h"
 #include "platform/windows.h"
+#include "vbrt/error.h"
 #include "vbrt/runtime.h"
+
+#include <vector>
 
 namespace maintenance {
 
@@ -46,32 +51,28 @@ RewriteResult RewriteFormFile(const std::string& formPath) {
     try {
         formFile = fs::FreeFile();
         fs::Open(formPath, fs::Mode::Input, formFile);
+        std::string text;
+        while (!fs::Eof(formFile)) {
+            text += fs::LineInput(formFile) + "\r\n";
+        }
+        fs::Close(formFile);
+        formFile = 0;
 
         const std::string work = DeadEventWorkFile();
         Quietly([&] { fs::Kill(work); });
         workFile = fs::FreeFile();
         if (!Quietly([&] { fs::Open(work, fs::Mode::Output, workFile); })) {
             workFile = 0;
-            CloseQuietly(formFile);
             return RewriteResult::WorkFileFailed;
         }
-
-        DeadEventScan scan;
-        while (!fs::Eof(formFile)) {
-            const std::string line = fs::LineInput(formFile);
-            if (scan.Keep(line)) {
-                fs::Print(workFile, line);
-            }
-        }
-        fs::Close(formFile);
-        formFile = 0;
+        fs::Print(workFile, RemoveDeadEvents(text).text, false);
         fs::Close(workFile);
         workFile = 0;
 
         // The form file is replaced only once its backup is made, by an atomic replace, so a
         // failure leaves the old file in place.
         const std::string base = BackupBase(formPath);
-        Quietly([&] { fs::Kill(base + ".bk$"); });
+        // The copy replaces an older backup.
         bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); });
         if (replaced && fs::FileExists(base + ".frx")) {
             replaced = Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
@@ -95,6 +96,57 @@ std::string DeadEventWorkFile() {
     return vbrt::App().Path + "\\tmp_code.cod";
 }
 
+namespace {
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) {
+        out += (out.empty() ? "" : ", ") + name;
+    }
+    return out;
+}
+
+// What stays though it looks dead, and why.
+std::string KeptText(const DeadEvents& result) {
+    std::string out;
+    if (!result.called.empty()) {
+        out += "\n\nKept, since other code of the form calls them: " + Joined(result.called) + ".";
+    }
+    if (!result.withEvents.empty()) {
+        out += "\n\nKept, since they are events of the form's WithEvents variables: " +
+               Joined(result.withEvents) + ".";
+    }
+    return out;
+}
+
+// Why the environment saved nothing, when that can be told: the form's file is read-only, or
+// the form was read from a file in the binary format, which the environment does not write.
+bool ExplainNotSaved() {
+    const core::MainState& m = core::modMain();
+    if (!m.gUnwrittenFile.empty() && core::RefuseReadOnly(m.gUnwrittenFile, "No Action")) {
+        return true;
+    }
+    const std::string file = core::ComponentFile(m.gProjectFile, core::ActiveComponentName());
+    if (file.empty()) {
+        return false;
+    }
+    if (core::RefuseReadOnly(file, "No Action")) {
+        return true;
+    }
+    try {
+        if (core::IsBinaryFormFile(fs::ReadFileBytes(file))) {
+            platform::dialogs::MsgBox(file + " is saved in the binary format, which Mendwright "
+                                             "can't read, so no dead events were deleted.",
+                                      48, "No Action");
+            return true;
+        }
+    } catch (const vbrt::VbError&) {
+    }
+    return false;
+}
+
+} // namespace
+
 void DeleteDeadEventsProc() {
     core::MainState& m = core::modMain();
     bool removed = false;
@@ -102,9 +154,11 @@ void DeleteDeadEventsProc() {
     try {
         core::HandshakeOptions options;
         options.start = core::HandshakeOptions::Start::BeforeKeys;
-        options.failureMessage = "Can't capture ActiveForm Filename, try again!";
-        options.failureFlags = 48;
         if (core::SaveAndCapture(options).empty()) {
+            if (!ExplainNotSaved()) {
+                platform::dialogs::MsgBox("Can't capture ActiveForm Filename, try again!", 48,
+                                          "No Action");
+            }
             return;
         }
         formPath = m.gActiveFormFile;
@@ -112,11 +166,10 @@ void DeleteDeadEventsProc() {
             return;
         }
         // Nothing to drop: the file, its backups and the project stay as they are.
-        std::vector<std::string> dropped;
-        RemoveDeadEvents(fs::ReadFileBytes(formPath), &dropped);
-        if (dropped.empty()) {
+        const DeadEvents planned = RemoveDeadEvents(fs::ReadFileBytes(formPath));
+        if (planned.dropped.empty()) {
             platform::dialogs::MsgBox("There are no dead event procedures in " + formPath +
-                                          ", so nothing was deleted.",
+                                          ", so nothing was deleted." + KeptText(planned),
                                       64, "No Dead Events");
             return;
         }
@@ -144,9 +197,9 @@ void DeleteDeadEventsProc() {
                                           "again; add it with the environment's Add File.",
                                       48, "Process Terminated");
         } else {
-            core::ShowNotice("Dead Events Deleted", "Your old copy of \n" + formPath +
-                                                        "\nis now called " + base +
-                                                        ".bk$\nin case you want to restore it.");
+            core::ShowNotice("Dead Events Deleted",
+                             "Your old copy of \n" + formPath + "\nis now called " + base +
+                                 ".bk$\nin case you want to restore it." + KeptText(planned));
         }
     } catch (const std::exception& e) {
         if (removed) {

@@ -1,11 +1,12 @@
 #include "maintenance/deadevents.h"
 
 #include "core/basicline.h"
-#include "core/stringlib.h"
+#include "core/formdescription.h"
+#include "core/procedures.h"
 #include "vbrt/strings.h"
 
 #include <algorithm>
-#include <string_view>
+#include <set>
 
 namespace maintenance {
 
@@ -27,64 +28,100 @@ bool IsListedEvent(std::string_view event) {
     }
 }
 
+// The part of a procedure's name before its last "_"; "" when there is none.
+std::string Owner(const std::string& name) {
+    const size_t cut = name.rfind('_');
+    return cut == std::string::npos || cut == 0 ? std::string() : name.substr(0, cut);
+}
+
 } // namespace
 
-bool DeadEventScan::IsDeadHeader(const std::string& line) const {
-    if (folded_.empty()) {
-        return false;
-    }
-    const std::optional<core::ProcHeader> head =
-        core::ReadProcHeader(core::ReadBasicLine(line).code);
-    if (!head || head->kind != core::ProcKind::Sub) {
-        return false;
-    }
-    const size_t cut = head->name.rfind('_');
-    if (cut == std::string::npos || cut == 0) {
-        return false;
-    }
-    const std::string control = vbrt::UCase(head->name.substr(0, cut));
-    if (control == "FORM" || control == "MDIFORM") {
-        return false;
-    }
-    return IsListedEvent(head->name.substr(cut + 1)) &&
-           std::find(folded_.begin(), folded_.end(), control) == folded_.end();
-}
+DeadEvents RemoveDeadEvents(std::string_view formText) {
+    DeadEvents out;
+    const std::vector<std::string_view> lines = core::SplitLines(formText);
 
-bool DeadEventScan::Keep(const std::string& line) {
-    if (skipping_) {
-        // A missing End Sub ends the skip at the next procedure's header.
-        const std::string_view code = core::ReadBasicLine(line).code;
-        if (!core::ReadProcHeader(code)) {
-            skipping_ = !core::IsProcEnd(code, core::ProcKind::Sub);
-            return false;
-        }
-        skipping_ = false;
-    }
-    const core::FormLine block = form_.Read(line);
-    if (block.kind == core::FormLineKind::Begin) {
-        names_ += block.name + "|";
-        folded_.push_back(vbrt::UCase(block.name));
-        return true;
-    }
-    if (IsDeadHeader(line)) {
-        skipping_ = true;
-        dropped_.emplace_back(core::ReadProcHeader(core::ReadBasicLine(line).code)->name);
-        return false;
-    }
-    return true;
-}
-
-std::string RemoveDeadEvents(const std::string& formText, std::vector<std::string>* dropped) {
-    DeadEventScan scan;
-    std::string out;
-    for (const std::string_view line : core::SplitLines(formText)) {
-        if (scan.Keep(std::string(line))) {
-            out.append(line).append("\r\n");
+    // The description's names, and the code of the code part, statement by statement.
+    std::set<std::string> controls; // in capitals
+    std::vector<std::string_view> code(lines.size());
+    core::FormDescriptionReader form;
+    bool continues = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const core::FormLine read = form.Read(lines[i]);
+        if (read.kind == core::FormLineKind::Begin) {
+            out.names += read.name + "|";
+            controls.insert(vbrt::UCase(read.name));
+        } else if (read.part == core::FormPart::Code) {
+            const core::BasicLine line = core::ReadBasicLine(lines[i], continues);
+            code[i] = line.code;
+            continues = line.continues;
         }
     }
-    if (dropped != nullptr) {
-        *dropped = scan.Dropped();
+    const std::vector<core::ProcedureSpan> spans = core::ProcedureSpans(lines);
+    const std::vector<bool> inProcedure = core::LinesIn(spans, lines.size());
+    // "Dim WithEvents mTxt As TextBox" among the declarations.
+    std::set<std::string> withEvents;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (inProcedure[i]) {
+            continue;
+        }
+        const std::vector<core::CodeName> names = core::CodeNames(code[i]);
+        for (size_t n = 0; n + 1 < names.size(); ++n) {
+            if (vbrt::UCase(names[n].text) == "WITHEVENTS") {
+                withEvents.insert(vbrt::UCase(names[n + 1].text));
+            }
+        }
     }
+
+    std::vector<core::ProcedureSpan> dead;
+    if (!controls.empty()) {
+        for (const core::ProcedureSpan& s : spans) {
+            const std::string owner = vbrt::UCase(Owner(s.name));
+            if (s.kind != core::ProcKind::Sub || owner.empty() || owner == "FORM" ||
+                owner == "MDIFORM" || controls.count(owner) != 0 ||
+                !IsListedEvent(std::string_view(s.name).substr(owner.size() + 1))) {
+                continue;
+            }
+            if (withEvents.count(owner) != 0) {
+                out.withEvents.push_back(s.name);
+            } else {
+                dead.push_back(s);
+            }
+        }
+    }
+    // A procedure called from code that stays, stays; so may the ones it calls.
+    for (bool moved = true; moved;) {
+        moved = false;
+        const std::vector<bool> going = core::LinesIn(dead, lines.size());
+        std::set<std::string> used;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (!going[i]) {
+                for (const core::CodeName& n : core::CodeNames(code[i])) {
+                    used.insert(vbrt::UCase(n.text));
+                }
+            }
+        }
+        for (auto it = dead.begin(); it != dead.end();) {
+            if (used.count(vbrt::UCase(it->name)) != 0) {
+                out.called.push_back(it->name);
+                it = dead.erase(it);
+                moved = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Named in file order.
+    std::set<std::string> called(out.called.begin(), out.called.end());
+    out.called.clear();
+    for (const core::ProcedureSpan& s : spans) {
+        if (called.count(s.name) != 0) {
+            out.called.push_back(s.name);
+        }
+    }
+    for (const core::ProcedureSpan& s : dead) {
+        out.dropped.push_back(s.name);
+    }
+    out.text = core::JoinWithout(lines, dead);
     return out;
 }
 

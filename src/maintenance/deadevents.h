@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/formdescription.h"
-
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace maintenance {
@@ -12,35 +11,23 @@ inline constexpr const char* kEventList =
     "Paint_Resize_Click_Change_Click_DblClick_MouseDown_MouseUp_MouseMove_DragOver_DragDrop_"
     "KeyDown_KeyPress_KeyUp_LinkClose_LinkOpen_LinkNotify_LinkError_LostFocus_GotFocus";
 
-// Walks a form file line by line and tells which lines stay: the event procedures of
-// controls that the form's description no longer holds go, from their header to their
-// End Sub. A procedure is a control's event procedure by the language's rules: a Sub header
-// (never a comment), the control's name compared without regard to letter case (any element
-// of a control array), "_" and a whole name of the event list. The form's own events stay.
-// A file without a form description (a code module) keeps every line.
-class DeadEventScan {
-public:
-    // Whether the line goes into the rewritten file.
-    bool Keep(const std::string& line);
-    // The names of the form and its controls, each followed by "|".
-    const std::string& Names() const { return names_; }
-    // The names of the procedures dropped so far, in file order.
-    const std::vector<std::string>& Dropped() const { return dropped_; }
-
-private:
-    bool IsDeadHeader(const std::string& line) const;
-
-    core::FormDescriptionReader form_;
-    std::string names_;
-    std::vector<std::string> folded_; // the names in capitals
-    bool skipping_ = false;
-    std::vector<std::string> dropped_;
+// A form file's text without its dead event procedures, and what was kept and why.
+struct DeadEvents {
+    std::string text;                    // the rewritten file, lines ended by CR LF
+    std::string names;                   // the form's and its controls' names, each with "|"
+    std::vector<std::string> dropped;    // in file order
+    std::vector<std::string> called;     // kept: other code of the form calls them
+    std::vector<std::string> withEvents; // kept: events of the form's WithEvents variables
 };
 
-// The whole text of a form file without its dead event procedures (lines end in CR LF);
-// the names of the dropped procedures go to dropped when given.
-std::string RemoveDeadEvents(const std::string& formText,
-                             std::vector<std::string>* dropped = nullptr);
+// The event procedures of controls that the form's description no longer holds go, from their
+// header to their End Sub, each with one blank line next to it. Such a procedure is one by the
+// language's rules: a Sub header (never a comment), a name that is not a control's in any
+// letter case (no element of a control array either), "_" and a whole name of the event list.
+// The form's own events stay, and so do the events of a WithEvents variable of the form and
+// procedures that other code of the form (what stays of it) calls by name. A file without a
+// form description (a code module) keeps every line.
+DeadEvents RemoveDeadEvents(std::string_view formText);
 
 // The backup names of a form file: the path without its extension plus ".bk$" (the form
 // file) and ".bx$" (its binary companion, path without extension plus ".frx").

@@ -16,15 +16,8 @@ const std::string kDescription = "VERSION 5.00\r\n"
                                  "End\r\n"
                                  "Attribute VB_Name = \"frmMain\"\r\n";
 
-TEST(DeadEventScan, NamesListHoldsTheFormAndItsControls) {
-    DeadEventScan scan;
-    size_t at = 0;
-    while (at < kDescription.size()) {
-        const size_t end = kDescription.find("\r\n", at);
-        EXPECT_TRUE(scan.Keep(kDescription.substr(at, end - at)));
-        at = end + 2;
-    }
-    EXPECT_EQ(scan.Names(), "frmMain|cmdOK|Panel_1|");
+TEST(RemoveDeadEvents, NamesListHoldsTheFormAndItsControls) {
+    EXPECT_EQ(RemoveDeadEvents(kDescription).names, "frmMain|cmdOK|Panel_1|");
 }
 
 TEST(RemoveDeadEvents, WhichProceduresGo) {
@@ -55,7 +48,7 @@ TEST(RemoveDeadEvents, WhichProceduresGo) {
     };
     for (const Case& c : cases) {
         const std::string text = kDescription + c.code;
-        EXPECT_EQ(RemoveDeadEvents(text), c.stays ? text : kDescription) << c.code;
+        EXPECT_EQ(RemoveDeadEvents(text).text, c.stays ? text : kDescription) << c.code;
     }
 }
 
@@ -64,12 +57,12 @@ TEST(RemoveDeadEvents, DropsOnlyTheDeadProcedure) {
                              "Private Sub cmdOK_Click()\n    Unload Me\nEnd Sub\n"
                              "Private Sub cmdDelete_Click()\n    Kill f\n  End Sub  \n"
                              "Private Sub Form_Load()\nEnd Sub";
-    EXPECT_EQ(RemoveDeadEvents(text), kDescription +
-                                          "Private Sub cmdOK_Click()\r\n    Unload Me\r\n"
-                                          "End Sub\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
+    EXPECT_EQ(RemoveDeadEvents(text).text, kDescription +
+                                               "Private Sub cmdOK_Click()\r\n    Unload Me\r\n"
+                                               "End Sub\r\nPrivate Sub Form_Load()\r\nEnd Sub\r\n");
     // A call of a procedure named Begin is code, not a control of the description.
     const std::string load = "Private Sub Form_Load()\r\n    Begin Log, cmdDelete\r\nEnd Sub\r\n";
-    EXPECT_EQ(RemoveDeadEvents(kDescription + load + "Sub cmdDelete_Click()\r\nEnd Sub\r\n"),
+    EXPECT_EQ(RemoveDeadEvents(kDescription + load + "Sub cmdDelete_Click()\r\nEnd Sub\r\n").text,
               kDescription + load);
 }
 
@@ -80,13 +73,61 @@ TEST(RemoveDeadEvents, AccentedNamesInOtherLetterCaseStay) {
                              "   End\r\n"
                              "End\r\n"
                              "Private Sub LBLN\xDAMERO_Click()\r\nEnd Sub\r\n";
-    EXPECT_EQ(RemoveDeadEvents(text), text);
+    EXPECT_EQ(RemoveDeadEvents(text).text, text);
+}
+
+// Code that is alive though it looks dead: the events of a WithEvents variable, and procedures
+// that other code calls (also through a chain, and as a member of the form). What only a dead
+// procedure calls goes with it.
+TEST(RemoveDeadEvents, KeepsWhatIsStillUsedAndSaysWhy) {
+    const std::string code = "Option Explicit\r\n"
+                             "Private WithEvents mTxt As TextBox\r\n"
+                             "Dim mCount As Integer, WithEvents mList As ListBox\r\n"
+                             "\r\n"
+                             "Private Sub Form_KeyDown(KeyCode As Integer, Shift As Integer)\r\n"
+                             "    If KeyCode = vbKeyEscape Then cmdClose_Click\r\n"
+                             "    Me.cmdHelp_Click ' not cmdGone_Click\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub cmdClose_Click()\r\n"
+                             "    Call mnuFileExit_Click\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub mnuFileExit_Click()\r\n"
+                             "    Unload Me\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Public Sub cmdHelp_Click()\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub cmdGone_Click()\r\n"
+                             "    MsgBox \"cmdOld_Click\"\r\n"
+                             "    cmdOld_Click\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub cmdOld_Click()\r\n"
+                             "    cmdOld_Click\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub mTxt_Change()\r\n"
+                             "End Sub\r\n"
+                             "\r\n"
+                             "Private Sub MLIST_DblClick()\r\n"
+                             "End Sub\r\n";
+    const DeadEvents result = RemoveDeadEvents(kDescription + code);
+    EXPECT_EQ(result.dropped, (std::vector<std::string>{"cmdGone_Click", "cmdOld_Click"}));
+    EXPECT_EQ(result.called,
+              (std::vector<std::string>{"cmdClose_Click", "mnuFileExit_Click", "cmdHelp_Click"}));
+    EXPECT_EQ(result.withEvents, (std::vector<std::string>{"mTxt_Change", "MLIST_DblClick"}));
+    const size_t gone = code.find("Private Sub cmdGone_Click()");
+    const size_t kept = code.find("Private Sub mTxt_Change()");
+    EXPECT_EQ(result.text, kDescription + code.substr(0, gone) + code.substr(kept));
 }
 
 TEST(RemoveDeadEvents, ACodeModuleKeepsEverything) {
     const std::string module = "Attribute VB_Name = \"modMain\"\r\n"
                                "Sub cmdGone_Click()\r\nEnd Sub\r\n";
-    EXPECT_EQ(RemoveDeadEvents(module), module);
+    EXPECT_EQ(RemoveDeadEvents(module).text, module);
 }
 
 TEST(BackupBase, PathWithoutExtension) {

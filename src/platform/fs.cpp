@@ -403,10 +403,20 @@ std::string Resolve(const WinPath& w) {
                 continue;
             }
             std::optional<std::string> found;
+            // A name of plain ASCII (without the "?" of a character that has no code) matches
+            // only ASCII names of its length, compared as they are: no conversion of every
+            // name of a large folder.
+            const bool ascii = std::all_of(part.begin(), part.end(),
+                                           [](char c) { return (c & 0x80) == 0 && c != '?'; });
             if (DIR* d = ::opendir(cur.empty() ? "/" : cur.c_str())) {
                 while (dirent* e = ::readdir(d)) {
-                    std::string name = e->d_name;
-                    if (vbrt::EqualText(Utf8ToAnsi(name), part) && (!found || name < *found)) {
+                    const std::string_view raw = e->d_name;
+                    if (ascii && (raw.size() != part.size() || !vbrt::EqualText(raw, part))) {
+                        continue; // a name with other bytes than ASCII ones is longer or other
+                    }
+                    std::string name(raw);
+                    if (vbrt::EqualText(ascii ? name : Utf8ToAnsi(name), part) &&
+                        (!found || name < *found)) {
                         found = name;
                     }
                 }

@@ -754,12 +754,17 @@ void Instance::Changed(Change change) {
         };
         bool project = has(Change::Project) || has(Change::Components);
         SyncWindows();
-        main_->UpdateCaption();
+        if (project) {
+            const std::string name = model_->ProjectName();
+            main_->UpdateCaption(name);
+            project_->SetTitle(name);
+        }
         if (has(Change::Menus) || has(Change::Project)) {
             main_->RebuildMenus();
         }
-        if (project || has(Change::Windows) || has(Change::Selection)) {
-            project_->Refresh();
+        // A form renamed in its design changes its row.
+        if (project || has(Change::Windows) || has(Change::Selection) || has(Change::Design)) {
+            project_->Refresh(project || has(Change::Design));
         }
         if (project || has(Change::Windows) || has(Change::Selection) || has(Change::Design)) {
             properties_->Refresh();

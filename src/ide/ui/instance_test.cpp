@@ -836,6 +836,34 @@ TEST_F(InstanceTest, ProjectWindowOpensThePickedRowWhileOtherWindowsAreOpen) {
     EXPECT_EQ(project->Selected(), module);
 }
 
+// The rows follow the project: a component taken out of the middle and added at the end, a
+// new one, a form renamed and a module saved under another file.
+TEST_F(InstanceTest, ProjectWindowRowsFollowTheComponents) {
+    disk.write("C:\\PROJ\\Module2.bas", "Attribute VB_Name = \"Module2\"\r\n");
+    ide->Model().AddFile("C:\\PROJ\\Module2.bas");
+    auto* list = ide->Project()->findChild<QListWidget*>("lstComponents");
+    auto rows = [&] {
+        std::vector<std::string> out;
+        for (int row = 0; row < list->count(); ++row) {
+            out.push_back(list->item(row)->text().toStdString());
+        }
+        return out;
+    };
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().RemoveComponent(module);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Form1.frm  Form1", "Module2.bas  Module2"}));
+    ide->Model().AddFile("C:\\PROJ\\Module1.bas");
+    ide->Model().NewComponent(ide::ComponentKind::Class);
+    form->design->Root().Set("Name", ide::Value("frmMain"));
+    ide->Model().SaveComponentAs(ide->Model().FindComponent("Module2"), "C:\\PROJ\\Other.bas");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Form1.frm  frmMain", "Other.bas  Module2",
+                                                "Module1.bas  Module1", "Class1"}));
+    // Activating a window still picks its row.
+    module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowCode(module, "");
+    EXPECT_EQ(ide->Project()->Selected(), module);
+}
+
 TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
     // The designer made the active window while the module's code window is open: by a click
     // in it, or by its caption (as a click on its title bar does); then File Remove.

@@ -53,13 +53,12 @@ MainWindow::MainWindow(Instance& instance) : instance_(instance) {
     // Below the add-in tool bar's default place (0,0, with its caption), which is topmost:
     // the menu bar stays in reach.
     setGeometry(0, 72, 1024, 60);
-    UpdateCaption();
+    UpdateCaption(instance_.Model().ProjectName());
     Rebuild();
 }
 
-void MainWindow::UpdateCaption() {
-    setWindowTitle(
-        platform::toQt(instance_.Model().ProjectName() + " - Microsoft Visual Basic [design]"));
+void MainWindow::UpdateCaption(const std::string& projectName) {
+    setWindowTitle(platform::toQt(projectName + " - Microsoft Visual Basic [design]"));
 }
 
 void MainWindow::RebuildMenus() {

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 namespace ide {
 
 class Instance;
@@ -12,7 +14,7 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Instance& instance);
 
-    void UpdateCaption();
+    void UpdateCaption(const std::string& projectName);
     void RebuildMenus();
 
 protected:
