@@ -1,11 +1,13 @@
 #include "editor/codesearch.h"
 
 #include "core/stringlib.h"
+#include "editor/sourcefiles.h"
 #include "editor/sourcelines.h"
 #include "vbrt/strings.h"
 
 #include <array>
 #include <cstring>
+#include <exception>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -273,6 +275,25 @@ std::optional<FinderHit> FileSearch::Next(const std::string& findText, FindType 
         }
     }
     return std::nullopt;
+}
+
+bool SearchFiles(SourceFiles& files, const std::string& text, const SearchSteps& steps) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string bytes;
+        try {
+            bytes = files.Read(i);
+        } catch (const std::exception&) {
+            steps.unreadable(i);
+            continue;
+        }
+        FileSearch search(std::move(bytes));
+        while (const std::optional<FinderHit> hit = search.Next(text, steps.kind())) {
+            if (!steps.hit(i, *hit)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace editor

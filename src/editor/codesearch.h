@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,5 +54,20 @@ private:
     std::string procedure_ = "declarations";
     long lineNumber_ = 0;
 };
+
+class SourceFiles;
+
+// What a search over files does at its steps.
+struct SearchSteps {
+    // The kind of search now; asked at each file's start and after each hit.
+    std::function<FindType()> kind;
+    // A hit in file i; false ends the search.
+    std::function<bool(size_t file, const FinderHit& hit)> hit;
+    // File i can't be read; the search goes on with the next file.
+    std::function<void(size_t file)> unreadable;
+};
+
+// Searches the files in order for the text; false when a hit's step ended the search.
+bool SearchFiles(SourceFiles& files, const std::string& text, const SearchSteps& steps);
 
 } // namespace editor
