@@ -1,5 +1,6 @@
 #include "editor/codesearch.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "editor/sourcefiles.h"
 #include "editor/sourcelines.h"
@@ -163,12 +164,7 @@ std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& na
 }
 
 std::optional<std::string> FinderProcedure(const std::string& line) {
-    const std::string t = vbrt::LTrim(line);
-    const bool header =
-        t.starts_with("Sub ") || t.starts_with("Function ") ||
-        ((t.starts_with("Private ") || t.starts_with("Public ") || t.starts_with("Static ")) &&
-         (HasText(t, "Function") || HasText(t, "Sub")));
-    if (!header) {
+    if (!core::ReadProcHeader(core::ReadBasicLine(line).code)) {
         return std::nullopt;
     }
     return line.substr(0, line.find('('));
@@ -236,11 +232,12 @@ FinderHit FileSearch::Track(size_t at, size_t& end) {
     for (;;) {
         end = LineEnd(b, start);
         size_t t = start;
-        while (t < end && b[t] == ' ') {
+        while (t < end && (b[t] == ' ' || b[t] == '\t')) {
             ++t;
         }
         ++lineNumber_;
-        if (t < end && (b[t] == 'S' || b[t] == 'F' || b[t] == 'P')) {
+        // Every header begins with one of Sub, Function, Property, Public, Private, Friend, Static.
+        if (t < end && std::strchr("SFPsfp", b[t]) != nullptr) {
             if (std::optional<std::string> proc =
                     FinderProcedure(std::string(b.substr(start, end - start)))) {
                 procedure_ = std::move(*proc);

@@ -17,7 +17,8 @@ std::vector<std::string> ProjectSourceFiles(const std::string& projectText);
 // Of a directory's file names, those searched (.frm, .bas, .prg).
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names);
 
-// The procedure a line opens (the line cut before its first "("), or nullopt.
+// The procedure a line opens (the line cut before its first "("), or nullopt. A header is read
+// as the language reads it: a Declare or a variable whose name begins with "Sub" is none.
 std::optional<std::string> FinderProcedure(const std::string& line);
 
 // Where find occurs in text from from on, letter case ignored as the runtime folds it; npos

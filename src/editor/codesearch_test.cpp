@@ -125,6 +125,38 @@ TEST(CodeSearch, FileWalkTracksProcedureAndLine) {
     EXPECT_FALSE(editor::FileSearch("a\r\nb\r\n").Next("a\r\nb", FindType::AllInstances));
 }
 
+TEST(CodeSearch, OnlyProcedureHeadersOpenAProcedure) {
+    const struct {
+        const char* line;
+        const char* procedure; // of a hit on the next line
+    } cases[] = {
+        {"Private Sub cmdOK_Click()", "Private Sub cmdOK_Click"},
+        {"\tPublic Static Function Calc%(a As Integer) As Integer",
+         "\tPublic Static Function Calc%"},
+        {"Friend Property Get Anzeige() As String", "Friend Property Get Anzeige"},
+        {"Property Let Anzeige(v As String)", "Property Let Anzeige"},
+        {"Sub Main", "Sub Main"},
+        {"Private Declare Function GetTickCount Lib \"kernel32\" () As Long", "Sub Main"},
+        {"Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)", "Sub Main"},
+        {"Private Subtotal As Integer", "Sub Main"},
+        {"Public SubCount As Long, Functions(10) As String", "Sub Main"},
+        {"Private Const SUBTITLE = \"Sub Main()\"", "Sub Main"},
+        {"' Sub Old() was here", "Sub Main"},
+        {"Static Subs As Integer", "Sub Main"},
+        {"Function Faktor(ByVal a As Double) As Double", "Function Faktor"},
+    };
+    std::string file;
+    for (const auto& c : cases) {
+        file += std::string(c.line) + "\r\nnTotal = 1\r\n";
+    }
+    editor::FileSearch search(file);
+    for (const auto& c : cases) {
+        const auto hit = search.Next("ntotal", FindType::AllInstances);
+        ASSERT_TRUE(hit) << c.line;
+        EXPECT_EQ(hit->procedure, c.procedure) << c.line;
+    }
+}
+
 TEST(CodeSearch, WalkOverMixedLineEnds) {
     // LF, CR LF and a lone CR; an indented header; a header word inside a comment.
     const std::string file = "Attribute VB_Name = \"modSumme\"\n"
