@@ -1,6 +1,6 @@
 // Every command that rewrites a user's file, with each of its file steps (open, write, rename,
-// copy, delete) failing once in turn: the user's files stay as they were and a message names
-// the file that failed.
+// copy, delete, close, sync, short write) failing in turn, from then on for good: the user's
+// files stay as they were and a message names the file that failed.
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
 #include "clonegen/procwindowsnewprocedure.h"
@@ -436,6 +436,12 @@ const char* OpName(fs::Op op) {
         return "copy";
     case fs::Op::Delete:
         return "delete";
+    case fs::Op::Close:
+        return "close";
+    case fs::Op::Sync:
+        return "sync";
+    case fs::Op::ShortWrite:
+        return "short write";
     }
     return "?";
 }
@@ -461,7 +467,8 @@ protected:
 TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
     const Row& row = GetParam();
     int faulted = 0;
-    for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete}) {
+    for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete,
+                      fs::Op::Close, fs::Op::Sync, fs::Op::ShortWrite}) {
         for (int nth = 1; nth < 40; ++nth) {
             testsupport::TempRoot disk;
             dialogs::Script().clear();
@@ -472,7 +479,7 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
             }
             dialogs::Script().clear();
             Shown().clear();
-            fs::FailNth(op, nth);
+            fs::FailFrom(op, nth);
             const std::vector<std::string> messages = command.run();
             const std::string failed = fs::FailedPath();
             fs::ClearFaults();

@@ -146,26 +146,29 @@ TEST_F(FormFiles, FailuresLoseNothing) {
     Engine().gCopyMenu = true;
     struct Case {
         fs::Op op;
+        int nth;
         bool menu;
         const char* title;
         const char* text;
     };
     const Case cases[] = {
-        {fs::Op::Write, false, "DeleteControls Failure",
+        {fs::Op::Write, 1, false, "DeleteControls Failure",
          "DeleteControlsProc Error\nDevice I/O error: C:\\P\\F.FRM"},
-        {fs::Op::Rename, false, "DeleteControls Failure",
+        {fs::Op::Rename, 1, false, "DeleteControls Failure",
          "DeleteControlsProc Error\nPath/File access error: C:\\P\\F.FRM"},
-        {fs::Op::Write, true, "Paste Menu Error",
+        {fs::Op::Write, 1, true, "Paste Menu Error",
+         "Can't back up C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.bk$"},
+        {fs::Op::Write, 2, true, "Paste Menu Error",
          "Can't write C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.FRM"},
-        {fs::Op::Rename, true, "Paste Menu Error",
+        {fs::Op::Rename, 1, true, "Paste Menu Error",
          "Can't write C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.FRM"},
-        {fs::Op::Copy, true, "Paste Menu Error",
+        {fs::Op::Copy, 1, true, "Paste Menu Error",
          "Can't back up C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.bk$"},
     };
     for (const Case& c : cases) {
         dialogs::Script().clear();
         dialogs::Script().answer(dialogs::vbOK);
-        fs::FailNth(c.op, 1);
+        fs::FailNth(c.op, c.nth);
         EXPECT_FALSE(c.menu ? PasteMenuIntoFile("C:\\P\\F.FRM", "C:\\P\\S.FRM")
                             : DeleteControlsProc("C:\\P\\F.FRM"));
         fs::ClearFaults();

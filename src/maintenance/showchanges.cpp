@@ -256,7 +256,10 @@ void frmShowChanges::pbOk_Click() {
         } else {
             found = ShowAllFiles();
         }
-        CloseFiles();
+        CloseQuietly(sourceFile_);
+        const int report = reportFile_;
+        reportFile_ = 0;
+        fs::Close(report); // a report that did not reach the disk is not shown
         Unload();
 
         if (found) {

@@ -46,9 +46,12 @@ struct OpenFile {
 };
 
 struct Fault {
-    int countdown = 0;
+    int countdown = 0; // 0: none; 1: the next one fails
     int error = 0;
+    bool lasting = false; // once failing, every later one fails too
 };
+
+constexpr std::size_t kOpCount = 8;
 
 struct State {
     char currentDrive = 0; // 0 until first needed
@@ -57,7 +60,7 @@ struct State {
     std::vector<std::string> dirPending;
     std::size_t dirNext = 0;
     bool dirActive = false;
-    std::array<Fault, 5> faults{};
+    std::array<Fault, kOpCount> faults{};
     std::string failedPath; // the path a fault made fail
     std::string seededRoot;
 };
@@ -113,11 +116,44 @@ int FromErrno(int e, const std::string& linuxPath) {
     Fail(FromErrno(e, linuxPath), winPath);
 }
 
-void CheckFault(Op op, const std::string& winPath) {
+int UsualError(Op op) {
+    switch (op) {
+    case Op::Write:
+    case Op::Close:
+    case Op::Sync:
+        return kDeviceIO;
+    case Op::ShortWrite:
+        return kDiskFull;
+    default:
+        return kAccess;
+    }
+}
+
+// True when a fault makes this operation fail; records the path.
+bool Faulted(Op op, const std::string& winPath) {
     Fault& f = S().faults[static_cast<std::size_t>(op)];
-    if (f.countdown > 0 && --f.countdown == 0) {
-        S().failedPath = winPath;
-        Fail(f.error != 0 ? f.error : (op == Op::Write ? kDeviceIO : kAccess), winPath);
+    if (f.countdown == 0) {
+        return false;
+    }
+    if (f.countdown > 1) {
+        --f.countdown;
+        return false;
+    }
+    if (!f.lasting) {
+        f.countdown = 0;
+    }
+    S().failedPath = winPath;
+    return true;
+}
+
+int FaultError(Op op) {
+    const Fault& f = S().faults[static_cast<std::size_t>(op)];
+    return f.error != 0 ? f.error : UsualError(op);
+}
+
+void CheckFault(Op op, const std::string& winPath) {
+    if (Faulted(op, winPath)) {
+        Fail(FaultError(op), winPath);
     }
 }
 
@@ -406,10 +442,11 @@ bool StatOf(const std::string& linuxPath, struct stat& st) {
     return ::stat(linuxPath.c_str(), &st) == 0;
 }
 
-// The read-only attribute: no write bit at all. Checked by hand, since the program may run as
-// root, where the system would allow the write.
+// The read-only attribute: the owner may not both read and write the file (no owner write
+// bit, or no owner read bit). Checked by hand, since the program may run as root, where the
+// system would allow the write.
 bool IsReadOnly(const struct stat& st) {
-    return S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+    return S_ISREG(st.st_mode) && (st.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR);
 }
 
 const OpenFile* FindOpen(const std::string& linuxPath) {
@@ -469,27 +506,59 @@ std::string ReadRaw(const Target& t) {
     return ReadOpened(fd, ::fstat(fd, &info) == 0 ? ReadSize(info) : 65536, t.native, t.text);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// Which steps of a write count for fault injection.
+struct Checks {
+    bool open = true;   // creating the temporary file
+    bool writes = true; // writing, short writes, fsync and close
+    bool rename = true; // renaming into place
+};
+constexpr Checks kAllChecks{};
+
+// The language's number for a failed write, flush or close.
+int WriteError(int e, const std::string& linuxPath) {
+    return FromErrno(e, linuxPath) == kDiskFull ? kDiskFull : kDeviceIO;
+}
+
+// Writes every byte; on failure raises naming winPath. A short-write fault stores half the
+// bytes before failing, as a disk that fills up midway does.
+void WriteAll(int fd, const std::string& bytes, bool checks, const std::string& linuxPath,
+              const std::string& winPath) {
+    std::size_t end = bytes.size();
+    bool shortWrite = checks && Faulted(Op::ShortWrite, winPath);
+    if (shortWrite) {
+        end /= 2;
+    }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < end) {
+        ssize_t w = ::write(fd, bytes.data() + done, end - done);
         if (w < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            Fail(WriteError(errno, linuxPath), winPath);
         }
         done += static_cast<std::size_t>(w);
     }
-    return true;
+    if (shortWrite) {
+        Fail(FaultError(Op::ShortWrite), winPath);
+    }
 }
 
-// Writes the bytes to a temporary file beside the target (symbolic links followed), flushed;
-// returns its path and sets target to the file it is to replace. With checks, the open and
-// the write each count for fault injection. On failure nothing is left behind.
-std::string WriteTemp(const Target& t, const std::string& bytes, bool checks, mode_t fallbackMode,
-                      std::string& target) {
-    target = t.native;
+// Flushes a file or folder to disk.
+bool SyncPath(const std::string& linuxPath) {
+    int fd = ::open(linuxPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// The file a write to t replaces (symbolic links followed); raises 75 for a folder or a
+// read-only file and 76 when its folder is missing. existed and st tell what is there now.
+std::string WriteTarget(const Target& t, bool& existed, struct stat& st) {
+    std::string target = t.native;
     struct stat lst {};
     if (::lstat(target.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
         if (char* real = ::realpath(target.c_str(), nullptr)) {
@@ -497,56 +566,74 @@ std::string WriteTemp(const Target& t, const std::string& bytes, bool checks, mo
             std::free(real);
         }
     }
-    struct stat st {};
-    bool existed = StatOf(target, st);
+    existed = StatOf(target, st);
     if (existed && (S_ISDIR(st.st_mode) || IsReadOnly(st))) {
         Fail(kAccess, t.text);
     }
-    std::string dir = ParentOf(target);
-    if (!IsDirectory(dir)) {
+    if (!IsDirectory(ParentOf(target))) {
         Fail(kPathNotFound, t.text);
     }
+    return target;
+}
+
+// A new unique name beside the file, in the pattern mkstemp takes.
+std::string TempPattern(const std::string& target, const char* kind) {
+    std::string dir = ParentOf(target);
     std::string name = target.substr(target.find_last_of('/') + 1);
-    std::string temp = (dir == "/" ? "" : dir) + "/.~" + name + ".XXXXXX";
-    if (checks) {
+    return (dir == "/" ? "" : dir) + "/.~" + name + kind + "XXXXXX";
+}
+
+// Writes the bytes to a temporary file beside the target, flushed to disk; returns its path
+// and sets target to the file it is to replace. On failure nothing is left behind.
+std::string WriteTemp(const Target& t, const std::string& bytes, Checks checks, mode_t fallbackMode,
+                      std::string& target) {
+    bool existed = false;
+    struct stat st {};
+    target = WriteTarget(t, existed, st);
+    std::string temp = TempPattern(target, ".");
+    if (checks.open) {
         CheckFault(Op::Open, t.text);
     }
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Fail(FromErrno(errno, temp), t.text);
     }
-    auto fail = [&](int number) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        Fail(number, t.text);
-    };
-    mode_t mode = existed ? (st.st_mode & 07777) : fallbackMode;
-    if (::fchmod(fd, mode) != 0) {
-        fail(kAccess);
-    }
     try {
-        if (checks) {
+        mode_t mode = existed ? (st.st_mode & 07777) : fallbackMode;
+        if (::fchmod(fd, mode) != 0) {
+            Fail(kAccess, t.text);
+        }
+        if (checks.writes) {
             CheckFault(Op::Write, t.text);
         }
-    } catch (const vbrt::VbError& e) {
-        fail(e.number());
-    }
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        fail(FromErrno(errno, temp) == kDiskFull ? kDiskFull : kDeviceIO);
+        WriteAll(fd, bytes, checks.writes, temp, t.text);
+        if (checks.writes) {
+            CheckFault(Op::Sync, t.text);
+        }
+        if (::fsync(fd) != 0) {
+            Fail(WriteError(errno, temp), t.text);
+        }
+        if (checks.writes) {
+            CheckFault(Op::Close, t.text);
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
     }
     if (::close(fd) != 0) {
         int e = errno;
         ::unlink(temp.c_str());
-        Fail(FromErrno(e, temp) == kDiskFull ? kDiskFull : kDeviceIO, t.text);
+        Fail(WriteError(e, temp), t.text);
     }
     return temp;
 }
 
-// Renames the temporary file over the target; with checks the rename counts for fault
-// injection. On failure the temporary is removed.
-void CommitTemp(const Target& t, const std::string& temp, const std::string& target, bool checks) {
+// Renames the temporary file over the target; on failure the temporary is removed.
+void CommitTemp(const Target& t, const std::string& temp, const std::string& target,
+                Checks checks) {
     try {
-        if (checks) {
+        if (checks.rename) {
             CheckFault(Op::Rename, t.text);
         }
     } catch (...) {
@@ -558,10 +645,11 @@ void CommitTemp(const Target& t, const std::string& temp, const std::string& tar
         ::unlink(temp.c_str());
         FailErrno(e, target, t.text);
     }
+    SyncPath(ParentOf(target)); // the rename itself, made durable
 }
 
 // Temporary file beside the target, flushed, then renamed over it.
-void ReplaceRaw(const Target& t, const std::string& bytes, bool checks, mode_t fallbackMode) {
+void ReplaceRaw(const Target& t, const std::string& bytes, Checks checks, mode_t fallbackMode) {
     std::string target;
     std::string temp = WriteTemp(t, bytes, checks, fallbackMode, target);
     CommitTemp(t, temp, target, checks);
@@ -683,6 +771,9 @@ OpenFile& Opened(int fileNumber) {
 }
 
 void FlushOut(OpenFile& f) {
+    if (f.out != nullptr && Faulted(Op::Close, f.winPath)) {
+        Fail(FaultError(Op::Close), f.winPath);
+    }
     if (f.out != nullptr && std::fflush(f.out) != 0) {
         Fail(errno == ENOSPC ? kDiskFull : kDeviceIO, f.winPath);
     }
@@ -901,7 +992,7 @@ void FileCopy(const std::string& source, const std::string& target) {
     }
     CheckFault(Op::Copy, to.text);
     std::string bytes = ReadRaw(from);
-    ReplaceRaw(to, bytes, false, st.st_mode & 07777);
+    ReplaceRaw(to, bytes, Checks{false, true, false}, st.st_mode & 07777);
 }
 
 void Name(const std::string& oldPath, const std::string& newPath) {
@@ -1052,73 +1143,192 @@ void ReplaceFileSafely(const std::string& path, const std::string& bytes) {
     if (FindOpen(t.native) != nullptr) {
         Fail(kAccess, t.text);
     }
-    ReplaceRaw(t, bytes, true, DefaultMode());
+    ReplaceRaw(t, bytes, kAllChecks, DefaultMode());
 }
 
-void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& files) {
-    struct Pending {
-        Target t;
-        std::string temp;
-        std::string target;
-        bool existed = false;
-        std::string old; // the bytes to put back
-        mode_t mode = 0;
-    };
-    std::vector<Pending> pending;
-    auto dropTemps = [&] {
-        for (const Pending& p : pending) {
-            if (!p.temp.empty()) {
-                ::unlink(p.temp.c_str());
+namespace {
+
+// One file of a rewrite of several: its new text (or the old file it backs up) waits under
+// a temporary name until it is renamed into place; the file it replaces is kept under
+// another temporary name until every new file is in place.
+struct Pending {
+    Target t;
+    std::string target;       // the file replaced (symbolic links followed)
+    std::string fresh;        // the new text, "" once renamed into place
+    std::string aside;        // the old file, kept; "" when there was none
+    bool asideLinked = false; // aside is a second name of the file still at target
+    bool placed = false;
+};
+
+// A second name for the file beside target: a hard link, else (where the file system has
+// none) a rename, so the file is kept without its bytes being written again.
+std::string KeepAside(const std::string& target, bool& linked, int& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TempPattern(target, ".old.");
+        int fd = ::mkstemp(name.data()); // reserves a unique name
+        if (fd < 0) {
+            error = errno;
+            return {};
+        }
+        ::close(fd);
+        ::unlink(name.c_str());
+        if (::link(target.c_str(), name.c_str()) == 0) {
+            linked = true;
+            return name;
+        }
+        if (errno != EEXIST) {
+            int r = ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+            if (r != 0 && errno == EINVAL) {
+                r = ::rename(target.c_str(), name.c_str());
+            }
+            if (r == 0) {
+                linked = false;
+                return name;
             }
         }
+        if (errno != EEXIST) {
+            error = errno;
+            return {};
+        }
+    }
+    error = EEXIST;
+    return {};
+}
+
+// Undoes what was done for p: the old file goes back under its name, the new one away.
+// The kept file is never deleted before it is back in place.
+void RollBack(Pending& p) {
+    if (p.placed) {
+        if (!p.aside.empty()) {
+            if (::rename(p.aside.c_str(), p.target.c_str()) == 0) {
+                p.aside.clear();
+            }
+        } else {
+            ::unlink(p.target.c_str());
+        }
+    } else if (!p.aside.empty()) {
+        if (p.asideLinked ? ::unlink(p.aside.c_str()) == 0
+                          : ::rename(p.aside.c_str(), p.target.c_str()) == 0) {
+            p.aside.clear();
+        }
+    }
+    if (!p.fresh.empty()) {
+        ::unlink(p.fresh.c_str());
+        p.fresh.clear();
+    }
+}
+
+// The temporary file that makes a backup of the file at source: a hard link to it, else a
+// copy of its bytes.
+std::string BackupTemp(const Target& backup, const std::string& source, std::string& target) {
+    bool existed = false;
+    struct stat st {};
+    target = WriteTarget(backup, existed, st);
+    CheckFault(Op::Copy, backup.text);
+    std::string name = TempPattern(target, ".");
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        Fail(FromErrno(errno, name), backup.text);
+    }
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(source.c_str(), name.c_str()) == 0) {
+        return name;
+    }
+    Target old = backup;
+    old.native = source;
+    struct stat sst {};
+    StatOf(source, sst);
+    Target temp = backup;
+    temp.native = target;
+    return WriteTemp(temp, ReadRaw(old), Checks{false, true, false}, sst.st_mode & 07777, target);
+}
+
+void ReplaceTogether(const std::vector<Replacement>& files) {
+    std::vector<Pending> pending;
+    auto undo = [&] {
+        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+            RollBack(*it);
+        }
+    };
+    auto add = [&](Pending p) {
+        for (const Pending& other : pending) {
+            if (other.target == p.target) {
+                ::unlink(p.fresh.c_str());
+                Fail(kAccess, p.t.text); // one file twice
+            }
+        }
+        pending.push_back(std::move(p));
     };
     try {
-        for (const auto& [path, bytes] : files) {
+        for (const Replacement& r : files) {
             Pending p;
-            p.t = Locate(path);
+            p.t = Locate(r.path);
             if (FindOpen(p.t.native) != nullptr) {
                 Fail(kAccess, p.t.text);
             }
-            p.temp = WriteTemp(p.t, bytes, true, DefaultMode(), p.target);
-            pending.push_back(std::move(p));
-            Pending& added = pending.back();
+            p.fresh = WriteTemp(p.t, r.bytes, kAllChecks, DefaultMode(), p.target);
+            const std::string old = p.target;
+            add(std::move(p));
             struct stat st {};
-            if (StatOf(added.target, st)) {
-                added.existed = true;
-                added.mode = st.st_mode & 07777;
-                Target old = added.t;
-                old.native = added.target;
-                added.old = ReadRaw(old);
+            if (!r.backup.empty() && StatOf(old, st) && S_ISREG(st.st_mode)) {
+                Pending b;
+                b.t = Locate(r.backup);
+                if (FindOpen(b.t.native) != nullptr) {
+                    Fail(kAccess, b.t.text);
+                }
+                b.fresh = BackupTemp(b.t, old, b.target);
+                add(std::move(b));
             }
         }
-    } catch (...) {
-        dropTemps();
-        throw;
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        try {
-            CommitTemp(pending[i].t, pending[i].temp, pending[i].target, true);
-            pending[i].temp.clear();
-        } catch (...) {
-            pending[i].temp.clear();
-            // The files renamed already get their old bytes back.
-            for (std::size_t j = 0; j < i; ++j) {
-                const Pending& done = pending[j];
-                try {
-                    if (done.existed) {
-                        Target back = done.t;
-                        back.native = done.target;
-                        ReplaceRaw(back, done.old, false, done.mode);
-                    } else {
-                        ::unlink(done.target.c_str());
-                    }
-                } catch (const vbrt::VbError&) {
+        for (Pending& p : pending) {
+            struct stat st {};
+            if (StatOf(p.target, st)) {
+                CheckFault(Op::Rename, p.t.text);
+                int error = 0;
+                p.aside = KeepAside(p.target, p.asideLinked, error);
+                if (p.aside.empty()) {
+                    FailErrno(error, p.target, p.t.text);
                 }
             }
-            dropTemps();
-            throw;
+            CheckFault(Op::Rename, p.t.text);
+            if (::rename(p.fresh.c_str(), p.target.c_str()) != 0) {
+                FailErrno(errno, p.target, p.t.text);
+            }
+            p.fresh.clear();
+            p.placed = true;
+        }
+    } catch (...) {
+        undo();
+        throw;
+    }
+    std::vector<std::string> folders;
+    for (const Pending& p : pending) {
+        std::string folder = ParentOf(p.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(folder);
+            SyncPath(folder);
         }
     }
+    for (const Pending& p : pending) {
+        if (!p.aside.empty()) {
+            ::unlink(p.aside.c_str());
+        }
+    }
+}
+
+} // namespace
+
+void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<Replacement> all;
+    for (const auto& [path, bytes] : files) {
+        all.push_back({path, bytes, ""});
+    }
+    ReplaceTogether(all);
+}
+
+void ReplaceFilesWithBackups(const std::vector<Replacement>& files) {
+    ReplaceTogether(files);
 }
 
 // ---- folders read file by file ----
@@ -1272,6 +1482,10 @@ void Print(int fileNumber, const std::string& text, bool newLine) {
     }
     CheckFault(Op::Write, f.winPath);
     std::string bytes = newLine ? text + "\r\n" : text;
+    if (Faulted(Op::ShortWrite, f.winPath)) {
+        std::fwrite(bytes.data(), 1, bytes.size() / 2, f.out);
+        Fail(FaultError(Op::ShortWrite), f.winPath);
+    }
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.out) != bytes.size()) {
         Fail(errno == ENOSPC ? kDiskFull : kDeviceIO, f.winPath);
     }
@@ -1326,8 +1540,15 @@ void Close(int fileNumber) {
     }
     OpenFile f = std::move(it->second);
     S().files.erase(it);
-    if (f.out != nullptr && std::fclose(f.out) != 0) {
+    if (f.out == nullptr) {
+        return;
+    }
+    bool faulted = Faulted(Op::Close, f.winPath);
+    if (std::fclose(f.out) != 0) {
         Fail(errno == ENOSPC ? kDiskFull : kDeviceIO, f.winPath);
+    }
+    if (faulted) {
+        Fail(FaultError(Op::Close), f.winPath);
     }
 }
 
@@ -1350,7 +1571,11 @@ void Close() {
 // ---- test support ----
 
 void FailNth(Op op, int nth, int errorNumber) {
-    S().faults[static_cast<std::size_t>(op)] = Fault{nth, errorNumber};
+    S().faults[static_cast<std::size_t>(op)] = Fault{std::max(nth, 0), errorNumber, false};
+}
+
+void FailFrom(Op op, int nth, int errorNumber) {
+    S().faults[static_cast<std::size_t>(op)] = Fault{std::max(nth, 0), errorNumber, true};
 }
 
 void ClearFaults() {

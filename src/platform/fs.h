@@ -86,12 +86,25 @@ std::string ReadFileBytes(const std::string& path);
 // Reads a regular file of at most limit bytes; a folder, device, FIFO or bigger file raises 75
 // naming it, without waiting on it or reading it whole.
 std::string ReadRegularFile(const std::string& path, std::size_t limit);
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames
-// it over the target; on any failure the target is untouched and the temporary removed.
+// Writes the bytes to a temporary file in the same folder, flushes it to disk (fsync), renames
+// it over the target and flushes the folder; on any failure the target is untouched and the
+// temporary removed.
 void ReplaceFileSafely(const std::string& path, const std::string& bytes);
-// Replaces several files together (a form and its companion): every new text goes to a
-// temporary file beside its target first, then each is renamed into place; on any failure
-// every target keeps its old bytes (a file that did not exist stays absent).
+
+// One file of a rewrite of several: its path, its new bytes and, when backup is not "", the
+// file that is to hold its old bytes afterwards (kept as it was when path did not exist).
+struct Replacement {
+    std::string path;
+    std::string bytes;
+    std::string backup;
+};
+// Replaces several files together (a form and its companion, with their backups): every new
+// text goes to a flushed temporary file beside its target first; then each old file is kept
+// under a temporary name in its folder and the new one renamed into place; once all are in
+// place the old ones are dropped (or become the backups, by rename). On any failure the steps
+// are undone by rename, never by writing bytes again: every target and backup keeps its old
+// bytes (a file that did not exist stays absent) and no temporary file is left.
+void ReplaceFilesWithBackups(const std::vector<Replacement>& files);
 void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& files);
 inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
     ReplaceFileSafely(path, bytes);
@@ -143,11 +156,19 @@ void Close(); // every open file
 
 // ---- Test support ----------------------------------------------------------------------
 
-enum class Op { Open, Write, Rename, Copy, Delete };
+// The steps that faults can make fail: opening (or creating) a file, writing its bytes,
+// renaming, copying (a file copy, or the copy a backup is made of), deleting, closing or
+// flushing a written file, syncing it to disk, and a short write (part of the bytes stored,
+// then the failure, as when a disk fills up midway).
+enum class Op { Open, Write, Rename, Copy, Delete, Close, Sync, ShortWrite };
 
-// The nth operation of that kind from now on (1 = the next one) fails with the given
-// error number (0: the operation's usual one: 75, or 57 for a write).
+// The nth operation of that kind from now on (1 = the next one) fails with the given error
+// number (0: the operation's usual one: 57 for a write, close or sync, 61 for a short write,
+// else 75). FailNth fails that one operation; FailFrom fails it and every later one of its
+// kind, for good, until ClearFaults (a full disk stays full: FailFrom(Op::Write, 1,
+// kDiskFull)).
 void FailNth(Op op, int nth, int errorNumber = 0);
+void FailFrom(Op op, int nth, int errorNumber = 0);
 void ClearFaults();
 // The path of the operation that a fault made fail; "" while none did (since ClearFaults).
 std::string FailedPath();

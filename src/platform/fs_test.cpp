@@ -1,5 +1,6 @@
 #include "platform/fs.h"
 
+#include "testsupport/smalldisk.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
@@ -244,6 +245,21 @@ TEST_F(FsTest, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
     fs::ReplaceFileSafely("C:\\P\\Main.frm", "new");
     EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new");
     EXPECT_EQ(fs::GetAttr("C:\\P\\Main.frm") & fs::vbReadOnly, 0);
+
+    // What counts is the owner's bits: others' write bits do not make a file writable.
+    const std::pair<mode_t, bool> modes[] = {{0444, true},  {0464, true},  {0244, true},
+                                             {0466, true},  {0644, false}, {0600, false},
+                                             {0666, false}, {0604, false}};
+    for (const auto& [mode, readOnly] : modes) {
+        disk.write("C:\\P\\mode.frm", "keep");
+        ::chmod(disk.native("C:\\P\\mode.frm").c_str(), mode);
+        EXPECT_EQ(fs::GetAttr("C:\\P\\mode.frm") & fs::vbReadOnly, readOnly ? fs::vbReadOnly : 0)
+            << std::oct << mode;
+        EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("C:\\P\\mode.frm", "x"); }),
+                  readOnly ? fs::kAccess : 0)
+            << std::oct << mode;
+        EXPECT_EQ(disk.read("C:\\P\\mode.frm"), readOnly ? "keep" : "x") << std::oct << mode;
+    }
 }
 
 TEST_F(FsTest, DirListsPatternsInAnyCaseWithAttributes) {
@@ -338,15 +354,27 @@ TEST_F(FsTest, SequentialFilesReadAnyLineEndAndWriteCrLf) {
     EXPECT_TRUE(fs::Eof(4));
 }
 
+// Every step of a write that a fault can make fail, with the error it gives by default.
+const std::pair<fs::Op, int> kWriteSteps[] = {
+    {fs::Op::Open, fs::kAccess},         {fs::Op::Write, fs::kDeviceIO},
+    {fs::Op::ShortWrite, fs::kDiskFull}, {fs::Op::Sync, fs::kDeviceIO},
+    {fs::Op::Close, fs::kDeviceIO},      {fs::Op::Rename, fs::kAccess},
+};
+
 TEST_F(FsTest, ReplaceFileSafelyLeavesTheOriginalOnEveryFailure) {
     disk.write("C:\\P\\doc.frm", "original");
     ::chmod(disk.native("C:\\P\\doc.frm").c_str(), 0640);
-    for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename}) {
-        fs::FailNth(op, 1);
-        int number = ErrorOf([] { fs::ReplaceFileSafely("C:\\P\\DOC.FRM", "new"); }, "DOC.FRM");
-        EXPECT_EQ(number, op == fs::Op::Write ? fs::kDeviceIO : fs::kAccess);
-        EXPECT_EQ(disk.read("C:\\P\\doc.frm"), "original");
-        EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("doc.frm")); // no temporary left
+    for (const auto& [op, usual] : kWriteSteps) {
+        SCOPED_TRACE(static_cast<int>(op));
+        fs::FailFrom(op, 1);
+        for (int attempt = 0; attempt < 2; ++attempt) { // the fault lasts
+            int number = ErrorOf([] { fs::ReplaceFileSafely("C:\\P\\DOC.FRM", "new"); }, "DOC.FRM");
+            EXPECT_EQ(number, usual);
+            EXPECT_EQ(fs::FailedPath(), "C:\\P\\DOC.FRM");
+            EXPECT_EQ(disk.read("C:\\P\\doc.frm"), "original");
+            EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("doc.frm")); // no temporary
+        }
+        fs::ClearFaults();
     }
     fs::ReplaceFileSafely("C:\\P\\DOC.FRM", "new");
     EXPECT_EQ(disk.read("C:\\P\\doc.frm"), "new");
@@ -356,39 +384,106 @@ TEST_F(FsTest, ReplaceFileSafelyLeavesTheOriginalOnEveryFailure) {
     EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("doc.frm"));
 }
 
-TEST_F(FsTest, FilesReplacedTogetherAllKeepTheirOldBytesOnAnyFailure) {
-    struct Case {
-        fs::Op op;
-        int nth;
-        bool readOnlyCompanion;
-    } cases[] = {{fs::Op::Open, 1, false},   {fs::Op::Open, 2, false},   {fs::Op::Write, 1, false},
-                 {fs::Op::Write, 2, false},  {fs::Op::Rename, 1, false}, {fs::Op::Rename, 2, false},
-                 {fs::Op::Rename, 3, false}, {fs::Op::Open, 0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.op)) + "/" + std::to_string(c.nth));
+TEST_F(FsTest, FilesReplacedTogetherAllKeepTheirOldBytesOnAnyLastingFailure) {
+    auto prepare = [this] {
         std::filesystem::remove_all(disk.native("C:\\P"));
         disk.write("C:\\P\\Main.frm", "old form");
         disk.write("C:\\P\\Main.frx", "old pictures");
-        ::chmod(disk.native("C:\\P\\Main.frx").c_str(), c.readOnlyCompanion ? 0444 : 0644);
-        if (c.nth > 0) {
-            fs::FailNth(c.op, c.nth);
+        disk.write("C:\\P\\Main.bk$", "older form");
+    };
+    // A new module first, then a form with its companion, both kept as backups (the form's
+    // replacing an older backup).
+    auto replace = [] {
+        fs::ReplaceFilesWithBackups({{"C:\\P\\New.bas", "new module", ""},
+                                     {"C:\\P\\MAIN.FRM", "new form", "C:\\P\\Main.bk$"},
+                                     {"C:\\P\\MAIN.FRX", "new pictures", "C:\\P\\MAIN.BX$"}});
+    };
+    const std::vector<std::string> before = {"Main.bk$", "Main.frm", "Main.frx"};
+    std::vector<std::pair<fs::Op, int>> steps(std::begin(kWriteSteps), std::end(kWriteSteps));
+    steps.emplace_back(fs::Op::Copy, fs::kAccess); // a backup's second name
+    int failures = 0;
+    for (const auto& [op, usual] : steps) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(op)) + " from " + std::to_string(nth));
+            prepare();
+            fs::FailFrom(op, nth);
+            int number = ErrorOf(replace);
+            std::string failed = fs::FailedPath();
+            fs::ClearFaults();
+            if (number == 0) {
+                EXPECT_GT(nth, 1);
+                break;
+            }
+            ++failures;
+            EXPECT_EQ(number, usual);
+            EXPECT_FALSE(failed.empty());
+            EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "old form");
+            EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "old pictures");
+            EXPECT_EQ(disk.read("C:\\P\\Main.bk$"), "older form");
+            EXPECT_EQ(Entries(disk.native("C:\\P")), before); // no work file, no new backup
         }
-        // A new file (first) with two old ones: the new one must not stay either.
-        int number = ErrorOf([] {
-            fs::ReplaceFilesSafely({{"C:\\P\\New.bas", "new module"},
-                                    {"C:\\P\\MAIN.FRM", "new form"},
-                                    {"C:\\P\\MAIN.FRX", "new pictures"}});
-        });
-        fs::ClearFaults();
-        EXPECT_EQ(number, c.op == fs::Op::Write ? fs::kDeviceIO : fs::kAccess);
-        EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "old form");
-        EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "old pictures");
-        EXPECT_THAT(Entries(disk.native("C:\\P")), ElementsAre("Main.frm", "Main.frx"));
     }
-    ::chmod(disk.native("C:\\P\\Main.frx").c_str(), 0644);
-    fs::ReplaceFilesSafely({{"C:\\P\\MAIN.FRM", "new form"}, {"C:\\P\\MAIN.FRX", "new"}});
+    EXPECT_GE(failures, 16);
+
+    // A full disk: the second text cannot be written, so nothing changes.
+    prepare();
+    fs::FailFrom(fs::Op::Write, 2, fs::kDiskFull);
+    EXPECT_EQ(ErrorOf(replace, "MAIN.FRM"), fs::kDiskFull);
+    fs::ClearFaults();
+    EXPECT_EQ(Entries(disk.native("C:\\P")), before);
+
+    // A read-only companion or backup is refused before anything is written.
+    for (const char* locked : {"C:\\P\\Main.frx", "C:\\P\\Main.bk$"}) {
+        prepare();
+        ::chmod(disk.native(locked).c_str(), 0444);
+        EXPECT_EQ(ErrorOf(replace), fs::kAccess) << locked;
+        EXPECT_EQ(Entries(disk.native("C:\\P")), before);
+    }
+
+    prepare();
+    replace();
+    EXPECT_EQ(disk.read("C:\\P\\New.bas"), "new module");
     EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new form");
-    EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "new");
+    EXPECT_EQ(disk.read("C:\\P\\Main.frx"), "new pictures");
+    EXPECT_EQ(disk.read("C:\\P\\Main.bk$"), "old form");
+    EXPECT_EQ(disk.read("C:\\P\\MAIN.BX$"), "old pictures");
+    EXPECT_THAT(Entries(disk.native("C:\\P")),
+                ElementsAre("MAIN.BX$", "Main.bk$", "Main.frm", "Main.frx", "New.bas"));
+    // Files named twice (in another case) are refused.
+    EXPECT_EQ(ErrorOf([] {
+                  fs::ReplaceFilesSafely({{"C:\\P\\Main.frm", "a"}, {"C:\\P\\MAIN.FRM", "b"}});
+              }),
+              fs::kAccess);
+    EXPECT_EQ(disk.read("C:\\P\\Main.frm"), "new form");
+}
+
+TEST_F(FsTest, AFullDiskLeavesEveryFileAsItWas) {
+    testsupport::SmallDisk small(disk, "C:\\DISK");
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    const std::string form = "VERSION 4.00\r\nBegin VB.Form Main\r\nEnd\r\n";
+    const std::string pictures(3000, '\x7f');
+    disk.write("C:\\DISK\\P\\Main.frm", form);
+    disk.write("C:\\DISK\\P\\Main.frx", pictures);
+    small.fill();
+    EXPECT_EQ(
+        ErrorOf(
+            [] {
+                fs::ReplaceFilesWithBackups(
+                    {{"C:\\DISK\\P\\Main.frm", std::string(5000, 'x'), "C:\\DISK\\P\\Main.bk$"},
+                     {"C:\\DISK\\P\\Main.frx", std::string(9000, 'y'), ""}});
+            },
+            "Main.frm"),
+        fs::kDiskFull);
+    EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("C:\\DISK\\P\\Main.frx", "z"); }, "Main.frx"),
+              fs::kDiskFull);
+    EXPECT_EQ(disk.read("C:\\DISK\\P\\Main.frm"), form);
+    EXPECT_EQ(disk.read("C:\\DISK\\P\\Main.frx"), pictures);
+    EXPECT_THAT(Entries(disk.native("C:\\DISK\\P")), ElementsAre("Main.frm", "Main.frx"));
+    std::filesystem::remove(disk.native("C:\\DISK\\filler"));
+    fs::ReplaceFilesWithBackups({{"C:\\DISK\\P\\Main.frm", "new", "C:\\DISK\\P\\Main.bk$"}});
+    EXPECT_EQ(disk.read("C:\\DISK\\P\\Main.bk$"), form);
 }
 
 TEST_F(FsTest, ReadRegularFileRefusesWhatIsNoFileWithoutWaiting) {
@@ -465,4 +560,39 @@ TEST_F(FsTest, FaultInjectionFailsTheNthOperationOfItsKind) {
     fs::FailNth(fs::Op::Open, 1);
     fs::ClearFaults();
     EXPECT_EQ(fs::ReadFileBytes("C:\\a.txt"), "a");
+}
+
+TEST_F(FsTest, ALastingFaultFailsEveryLaterOperationOfItsKind) {
+    disk.write("C:\\a.txt", "a");
+    fs::FailFrom(fs::Op::Write, 2, fs::kDiskFull);
+    fs::Open("C:\\out.txt", fs::Mode::Output, 1);
+    fs::Print(1, "first");
+    EXPECT_EQ(ErrorOf([] { fs::Print(1, "second"); }), fs::kDiskFull);
+    EXPECT_EQ(ErrorOf([] { fs::Print(1, "third"); }), fs::kDiskFull);
+    EXPECT_EQ(ErrorOf([] { fs::ReplaceFileSafely("C:\\a.txt", "b"); }, "a.txt"), fs::kDiskFull);
+    EXPECT_EQ(ErrorOf([] { fs::FileCopy("C:\\a.txt", "C:\\b.txt"); }, "b.txt"), fs::kDiskFull);
+    fs::Close(1);
+    EXPECT_EQ(disk.read("C:\\out.txt"), "first\r\n");
+    EXPECT_EQ(disk.read("C:\\a.txt"), "a");
+    EXPECT_FALSE(disk.exists("C:\\b.txt"));
+    fs::ClearFaults();
+    fs::FileCopy("C:\\a.txt", "C:\\b.txt");
+    EXPECT_EQ(disk.read("C:\\b.txt"), "a");
+
+    // Closing or flushing a written file fails too; a short write stores part of the line.
+    fs::FailFrom(fs::Op::Close, 1);
+    fs::Open("C:\\out.txt", fs::Mode::Output, 1);
+    fs::Print(1, "line");
+    EXPECT_EQ(ErrorOf([] { fs::Lof(1); }, "out.txt"), fs::kDeviceIO);
+    EXPECT_EQ(ErrorOf([] { fs::Close(1); }, "out.txt"), fs::kDeviceIO);
+    EXPECT_EQ(ErrorOf([] { fs::Open("C:\\out.txt", fs::Mode::Input, 1); }), 0); // closed
+    fs::Close(1);
+    fs::ClearFaults();
+    fs::FailNth(fs::Op::ShortWrite, 2);
+    fs::Open("C:\\out.txt", fs::Mode::Output, 1);
+    fs::Print(1, "whole");
+    EXPECT_EQ(ErrorOf([] { fs::Print(1, "half"); }), fs::kDiskFull);
+    fs::Print(1, "next");
+    fs::Close(1);
+    EXPECT_EQ(disk.read("C:\\out.txt"), "whole\r\nhalnext\r\n");
 }
