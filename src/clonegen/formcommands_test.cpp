@@ -477,10 +477,10 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
     const Case cases[] = {
         {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
-         "Can't copy temporary code file!"},
+         "Can't copy temporary code file!\nPath/File access error: C:\\ORDERS\\FRMORDER.bk$"},
         {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
-         "Can't copy temporary code file!"},
+         "Can't copy temporary code file!\nPath/File access error: C:\\ORDERS\\FRMORDER.bx$"},
         // The form has left the project when the work file fails; it comes back.
         {"Dead Events, the work file", fs::Op::Write, 3, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Mendwright: System Error",
