@@ -5,8 +5,10 @@
 #include "clonegen/textkernelsformclone.h"
 #include "clonegen/textkernelsmenusplice.h"
 #include "clonegen/textkernelsshared.h"
+#include "core/formdescription.h"
 #include "core/formremoval.h"
 #include "core/pleasewait.h"
+#include "core/projectline.h"
 #include "platform/events.h"
 #include "platform/fs.h"
 #include "vbrt/error.h"
@@ -58,6 +60,8 @@ void WriteKeepingBackup(const std::string& path, const std::string& backup,
 
 // The name a form file gives its form: its name attribute, else its Begin line.
 std::string FormNameOf(const std::string& path) {
+    std::string begin;
+    core::FormDescriptionReader form;
     for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
         const std::string line = Trimmed(text);
         if (StartsWith(vbrt::UCase(line), "ATTRIBUTE VB_NAME")) {
@@ -65,8 +69,12 @@ std::string FormNameOf(const std::string& path) {
             return q == std::string::npos ? std::string()
                                           : line.substr(q + 1, line.find('"', q + 1) - q - 1);
         }
+        const core::FormLine read = form.Read(text);
+        if (read.kind == core::FormLineKind::Begin && read.depth == 1 && begin.empty()) {
+            begin = read.name;
+        }
     }
-    return {};
+    return begin;
 }
 
 } // namespace
@@ -76,25 +84,21 @@ std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
     if (projectFile.empty() || !fs::FileExists(projectFile)) {
         return names; // a project never saved
     }
-    const std::string text = fs::ReadFileBytes(projectFile);
-    for (const std::string& read : Lines(text)) {
-        const std::string line = Trimmed(read);
-        const std::size_t eq = line.find('=');
-        const std::string key =
-            vbrt::UCase(Trimmed(line.substr(0, eq == std::string::npos ? 0 : eq)));
-        const std::string value = Trimmed(eq == std::string::npos ? line : line.substr(eq + 1));
-        const std::size_t semi = value.find(';');
-        if ((key == "MODULE" || key == "CLASS") && semi != std::string::npos) {
-            names.push_back(Trimmed(value.substr(0, semi)));
+    const std::string folder = core::ProjectFolder(projectFile);
+    for (const std::string& text : Lines(fs::ReadFileBytes(projectFile))) {
+        const core::ProjectLine line = core::ReadProjectLine(text);
+        if (!core::IsCodeComponent(line.entry) || line.file.empty()) {
             continue;
         }
-        const std::string upper = vbrt::UCase(value);
-        const bool formFile = upper.size() > 4 && upper.compare(upper.size() - 4, 4, ".FRM") == 0;
-        if (key == "FORM" || (eq == std::string::npos && formFile)) {
+        std::string name = line.name;
+        if (name.empty()) {
             try {
-                names.push_back(FormNameOf(Folder(projectFile) + value));
+                name = FormNameOf(core::ResolveProjectPath(folder, line.file));
             } catch (const vbrt::VbError&) {
             }
+        }
+        if (!name.empty()) {
+            names.push_back(std::move(name));
         }
     }
     return names;

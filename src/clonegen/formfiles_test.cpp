@@ -113,6 +113,27 @@ TEST_F(FormFiles, CloneRefusals) {
     EXPECT_EQ(dialogs::Script().asked().at(0).text, "Can't open file: C:\\P\\MISSING.FRM");
 }
 
+TEST_F(FormFiles, ProjectNamesComeFromTheFilesWhereverTheyStand) {
+    disk.write(
+        "C:\\P\\GP2 Setup\\frmSetup.frm",
+        "VERSION 5.00\r\nBegin VB.Form frmSetup\r\nEnd\r\nAttribute VB_Name = \"frmSetup\"\r\n");
+    // An older text form has no name attribute: its Begin line names it.
+    disk.write("C:\\Common\\ABOUT.FRM", "VERSION 2.00\r\nBegin Form frmAbout\r\nEnd\r\n");
+    disk.write(kProject, "Form=GP2 Setup\\frmSetup.frm\r\n"
+                         "Form=..\\Common\\ABOUT.FRM\r\n"
+                         "Form=C:\\P\\FORM1.FRM\r\n"
+                         "Module=Util; ..\\lib\\Util.bas\r\n"
+                         "Class=clsTax;lib\\clsTax.cls\r\n"
+                         "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; COMDLG32.OCX\r\n"
+                         "Startup=\"frmSetup\"\r\n");
+    EXPECT_EQ(ProjectComponentNames(kProject),
+              (std::vector<std::string>{"frmSetup", "frmAbout", "Form1", "Util", "clsTax"}));
+    disk.write("C:\\P\\OLD.MAK", "FORM1.FRM\r\n..\\COMMON\\ABOUT.FRM\r\nC:\\VB\\THREED.VBX\r\n"
+                                 "ProjWinSize=152,402,248,215\r\n");
+    EXPECT_EQ(ProjectComponentNames("C:\\P\\OLD.MAK"),
+              (std::vector<std::string>{"Form1", "frmAbout"}));
+}
+
 // Frame1 has been cut from the description; its code stays until Delete Controls.
 const char* const kWithCode = "Begin VB.Form F\r\n"
                               "   Begin VB.Frame Frame10\r\n"

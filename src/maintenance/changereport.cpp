@@ -15,10 +15,6 @@ using core::ChangeKind;
 
 constexpr ChangeKind kKinds[] = {ChangeKind::Changed, ChangeKind::Added, ChangeKind::Deleted};
 
-bool ContainsNoCase(const std::string& s, const std::string& p) {
-    return core::Contains(vbrt::UCase(s), vbrt::UCase(p));
-}
-
 // Marker lines are comment lines whose text after the mark begins with the marker's text.
 bool IsMarker(const core::BasicLine& l, std::string (*start)(ChangeKind)) {
     return std::any_of(std::begin(kKinds), std::end(kKinds), [&](ChangeKind k) {
@@ -88,34 +84,6 @@ void ChangeScan::Line(const std::string& line, std::vector<std::string>& out) {
 
 std::vector<std::string> ModuleHeading(const std::string& path) {
     return {"{Module: " + std::string(core::TrimBlanks(path)) + "}", std::string(35, '=')};
-}
-
-std::string ProjectSourceFile(const std::string& line, const std::string& projectFolder) {
-    const bool keyed = ContainsNoCase(line, "Form=") || ContainsNoCase(line, "Class=") ||
-                       ContainsNoCase(line, "Module=");
-    const bool source = ContainsNoCase(line, ".frm") || ContainsNoCase(line, ".bas") ||
-                        ContainsNoCase(line, ".cls");
-    if (!keyed || !source) {
-        return {};
-    }
-    std::string copy = line;
-    std::string name;
-    if (ContainsNoCase(line, "Form=")) {
-        core::GetNextToken(copy, " ");
-        name = core::GetNextToken(copy, "_.:\\");
-    } else {
-        core::GetNextToken(copy, "= ");
-        name = core::GetNextToken(copy, ":\\._");
-    }
-    if (name.empty()) {
-        return {};
-    }
-    return core::Contains(name, ":") ? name : projectFolder + name;
-}
-
-std::string ProjectFolder(const std::string& projectFile) {
-    const size_t slash = projectFile.rfind('\\');
-    return slash == std::string::npos ? std::string() : projectFile.substr(0, slash + 1);
 }
 
 } // namespace maintenance

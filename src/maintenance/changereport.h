@@ -50,10 +50,4 @@ private:
 std::vector<std::string> ModuleHeading(const std::string& path);
 inline constexpr const char* kNoChangesLine = "   No Changes in this module.";
 
-// The source file that a project file line lists, with the project folder put in front of a
-// name without a drive; "" for a line that lists none.
-std::string ProjectSourceFile(const std::string& line, const std::string& projectFolder);
-// The project file's folder up to and including its last "\" ("" when it has none).
-std::string ProjectFolder(const std::string& projectFile);
-
 } // namespace maintenance

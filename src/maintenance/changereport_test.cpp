@@ -130,28 +130,5 @@ TEST(ChangeScan, OnlyCommentLinesAreMarkersAndOnlyHeadersSections) {
                                         source[5], source[6], source[7], " "}));
 }
 
-TEST(ProjectSourceFile, ListedFiles) {
-    struct Case {
-        const char* line;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"Module=modMain; modMain.bas", "C:\\PROJ\\modMain.bas"},
-        {"Form=C:\\Forms\\Main.frm", "C:\\Forms\\Main.frm"},
-        {"Form=frmMain.frm", "C:\\PROJ\\frmMain.frm"},
-        {"Class=Connector; Connector.cls", "C:\\PROJ\\Connector.cls"},
-        {"Module=modUtil; my_util.bas", "C:\\PROJ\\my_util.bas"},
-        {"FORM=SUB\\MAIN.FRM", "C:\\PROJ\\SUB\\MAIN.FRM"},
-        {"Reference=*\\G{00020430}#2.0#0#stdole2.tlb", ""},
-        {"Startup=\"frmMain\"", ""},
-        {"Object={F9043C88}#1.0#0; tabctl32.ocx", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ProjectSourceFile(c.line, "C:\\PROJ\\"), c.path) << c.line;
-    }
-    EXPECT_EQ(ProjectFolder("C:\\PROJ\\Sample.vbp"), "C:\\PROJ\\");
-    EXPECT_EQ(ProjectFolder("Sample.vbp"), "");
-}
-
 } // namespace
 } // namespace maintenance

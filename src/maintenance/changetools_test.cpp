@@ -156,6 +156,52 @@ TEST_F(ChangeToolsTest, ShowChangesForAllFilesOfTheProject) {
     EXPECT_EQ(Launched(), 1u);
 }
 
+TEST_F(ChangeToolsTest, ShowChangesForAllFilesReadsTheFilesWhereTheProjectLists) {
+    const std::string block = "'* Block Added by Ann on 03/07/1997\r\n"
+                              "   Beep\r\n"
+                              "'* End of Block Added by Ann on 03/07/1997\r\n";
+    disk.write("C:\\WORK\\GP2\\GP2 Setup\\frmSetup.frm",
+               "VERSION 5.00\r\nBegin VB.Form frmSetup\r\nEnd\r\n"
+               "Attribute VB_Name = \"frmSetup\"\r\nPrivate Sub Form_Load()\r\n" +
+                   block + "End Sub\r\n");
+    disk.write("C:\\WORK\\Common\\Util.bas",
+               "Attribute VB_Name = \"Util\"\r\nSub Ping()\r\n" + block + "End Sub\r\n");
+    // The keyed lines of a .vbp, and the bare paths of an older .mak.
+    disk.write("C:\\WORK\\GP2\\GP2.vbp",
+               "Form=GP2 Setup\\frmSetup.frm\r\n"
+               "Module=Util; ..\\Common\\Util.bas\r\n"
+               "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; COMDLG32.OCX\r\n"
+               "Startup=\"frmSetup\"\r\n");
+    disk.write("C:\\WORK\\GP2\\GP2.MAK", "GP2 SETUP\\FRMSETUP.FRM\r\n..\\COMMON\\UTIL.BAS\r\n"
+                                         "C:\\VB\\THREED.VBX\r\nProjWinSize=152,402,248,215\r\n");
+    struct Case {
+        const char* project;
+        const char* form;
+        const char* module;
+    } cases[] = {
+        {"C:\\WORK\\GP2\\GP2.vbp", "C:\\WORK\\GP2\\GP2 Setup\\frmSetup.frm",
+         "C:\\WORK\\Common\\Util.bas"},
+        {"C:\\WORK\\GP2\\GP2.MAK", "C:\\WORK\\GP2\\GP2 SETUP\\FRMSETUP.FRM",
+         "C:\\WORK\\COMMON\\UTIL.BAS"},
+    };
+    const std::string heading = "===================================\r\n";
+    for (const Case& c : cases) {
+        core::modMain().gProjectFile = c.project;
+        frmShowChanges& dialog = OpenShowChanges();
+        dialog.rbAllFiles->SetValue(true);
+        dialog.txtProgrammer->SetText("");
+        td::Click(td::Find(&dialog, "pbOk"));
+        EXPECT_EQ(Report(), std::string("{Module: ") + c.form + "}\r\n" + heading +
+                                "*** [Sub Form_Load] ***\r\n" + block + " \r\n" +
+                                "{Module: " + c.module + "}\r\n" + heading +
+                                "*** [Sub Ping] ***\r\n" + block + " \r\n")
+            << c.project;
+        EXPECT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked().at(0).text;
+        td::FreeUnloaded();
+    }
+    EXPECT_EQ(Launched(), 2u);
+}
+
 TEST_F(ChangeToolsTest, ShowChangesAsksForTheProjectFile) {
     core::modMain().gProjectFile = "";
     frmShowChanges& dialog = OpenShowChanges();

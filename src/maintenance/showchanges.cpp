@@ -4,6 +4,7 @@
 #include "core/hotbuttons.h"
 #include "core/mainstate.h"
 #include "core/pleasewait.h"
+#include "core/projectline.h"
 #include "core/settings.h"
 #include "core/systemerror.h"
 #include "core/windowplace.h"
@@ -200,9 +201,9 @@ int16_t frmShowChanges::ShowAllFiles() {
             return 0;
         }
         sourceFile_ = project;
-        const std::string folder = ProjectFolder(m.gProjectFile);
+        const std::string folder = core::ProjectFolder(m.gProjectFile);
         while (!fs::Eof(sourceFile_)) {
-            const std::string path = ProjectSourceFile(fs::LineInput(sourceFile_), folder);
+            const std::string path = core::CodeComponentPath(fs::LineInput(sourceFile_), folder);
             if (!path.empty()) {
                 files.push_back(ChangeFileObj{path});
             }
