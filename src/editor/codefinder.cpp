@@ -5,6 +5,7 @@
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/programicon.h"
+#include "core/projectline.h"
 #include "core/selectdirectory.h"
 #include "core/systemerror.h"
 #include "core/windowplace.h"
@@ -242,8 +243,7 @@ void frmCodeFinder::SearchCode() {
                 return;
             }
             files_ = ProjectSourceFiles(project);
-            const size_t slash = m.gProjectFile.rfind('\\');
-            folder = slash == std::string::npos ? "" : m.gProjectFile.substr(0, slash);
+            folder = core::ProjectFolder(m.gProjectFile);
         } else {
             events::SetMousePointer(kHourglass);
             files_ = DirectorySourceFiles(fs::DirList(m.gSearchPath + "\\*.*"));

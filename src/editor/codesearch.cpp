@@ -1,6 +1,7 @@
 #include "editor/codesearch.h"
 
 #include "core/basicline.h"
+#include "core/projectline.h"
 #include "core/stringlib.h"
 #include "editor/sourcefiles.h"
 #include "editor/sourcelines.h"
@@ -47,9 +48,8 @@ bool HasText(std::string_view s, std::string_view part) {
     return FindFolded(s, part) != std::string_view::npos;
 }
 
-bool IsSourceName(const std::string& s, bool withClasses) {
-    return HasText(s, ".frm") || HasText(s, ".bas") || HasText(s, ".prg") ||
-           (withClasses && HasText(s, ".cls"));
+bool IsSourceName(const std::string& s) {
+    return HasText(s, ".frm") || HasText(s, ".bas") || HasText(s, ".prg");
 }
 
 bool IsAssignment(std::string copy, const std::string& findText) {
@@ -133,22 +133,10 @@ std::vector<std::string> ProjectSourceFiles(const std::string& projectText) {
     std::vector<std::string> names;
     SourceLines in(projectText);
     while (!in.Eof()) {
-        const std::string line = in.Read();
-        if (!IsSourceName(line, true)) {
-            continue;
+        const core::ProjectLine line = core::ReadProjectLine(in.Read());
+        if (core::IsCodeComponent(line.entry) && !line.file.empty()) {
+            names.push_back(line.file);
         }
-        // "Form=path", "Module=Name; path" or a .mak's bare path: the path's file name.
-        std::string_view path(line);
-        if (size_t eq = path.find('='); eq != std::string_view::npos) {
-            path.remove_prefix(eq + 1);
-        }
-        if (size_t semi = path.rfind(';'); semi != std::string_view::npos) {
-            path.remove_prefix(semi + 1);
-        }
-        if (size_t slash = path.find_last_of("\\/:"); slash != std::string_view::npos) {
-            path.remove_prefix(slash + 1);
-        }
-        names.push_back(vbrt::Trim(path));
     }
     return names;
 }
@@ -156,7 +144,7 @@ std::vector<std::string> ProjectSourceFiles(const std::string& projectText) {
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names) {
     std::vector<std::string> out;
     for (const std::string& name : names) {
-        if (IsSourceName(name, false)) {
+        if (IsSourceName(name)) {
             out.push_back(name);
         }
     }

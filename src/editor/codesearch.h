@@ -11,8 +11,8 @@ namespace editor {
 
 enum class FindType { AllInstances, ShowDefinitions, ShowAssignments };
 
-// The bare source file names a project file lists (.frm, .bas, .prg, .cls lines: the file
-// name of the line's path, taken as a whole).
+// The forms, modules and classes a project file lists, their paths as written (relative to the
+// project's folder, or full).
 std::vector<std::string> ProjectSourceFiles(const std::string& projectText);
 // Of a directory's file names, those searched (.frm, .bas, .prg).
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names);

@@ -1,5 +1,6 @@
 #include "editor/sourcefiles.h"
 
+#include "core/projectline.h"
 #include "editor/editorfile.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -15,46 +16,32 @@ namespace {
 // Folders kept open at once; an older one is closed (and looked up again when needed).
 constexpr size_t kOpenFolders = 32;
 
-bool IsFullPath(const std::string& p) {
-    return (!p.empty() && (p[0] == '\\' || p[0] == '/')) || (p.size() >= 2 && p[1] == ':');
-}
-
 } // namespace
 
 SourceFiles::SourceFiles(const std::string& folder, const std::vector<std::string>& names) {
-    std::map<std::string, size_t> byText; // a name's folder part as written
-    std::map<std::string, size_t> byPath; // a folder's full path, upper case
+    const std::string base = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
+    std::map<std::string, size_t> byPath; // a folder's path, upper case
     for (const std::string& name : names) {
-        const size_t cut = name.find_last_of("\\/");
-        const std::string part = cut == std::string::npos ? "" : name.substr(0, cut + 1);
-        auto [it, added] = byText.try_emplace(vbrt::UCase(part), folders_.size());
-        if (added) {
-            std::string full;
-            try {
-                full = fs::FullPath(IsFullPath(part) ? part : folder + "\\" + part);
-            } catch (const vbrt::VbError&) {
-                full = folder + "\\" + part; // a bad name: its files can't be opened
-            }
-            auto [at, fresh] = byPath.try_emplace(vbrt::UCase(full), folders_.size());
-            if (fresh) {
-                folders_.push_back(Folder{full, nullptr, 0});
-            }
-            it->second = at->second;
+        const std::string path = core::ResolveProjectPath(base, name);
+        const size_t cut = path.rfind('\\');
+        const std::string in = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+        auto [at, fresh] = byPath.try_emplace(vbrt::UCase(in), folders_.size());
+        if (fresh) {
+            folders_.push_back(Folder{in, nullptr, 0});
         }
-        files_.push_back({name, name.substr(cut == std::string::npos ? 0 : cut + 1), it->second});
+        files_.push_back({name, path.substr(cut == std::string::npos ? 0 : cut + 1), at->second});
     }
 }
 
 std::string SourceFiles::Path(size_t i) const {
-    const std::string& folder = folders_[files_[i].folder].path;
-    return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + files_[i].base;
+    return folders_[files_[i].folder].path + files_[i].base;
 }
 
 std::string SourceFiles::Read(size_t i) {
     Folder& folder = folders_[files_[i].folder];
     if (!folder.open && folder.error == 0) {
         try {
-            folder.open = std::make_unique<fs::Folder>(folder.path);
+            folder.open = std::make_unique<fs::Folder>(folder.path.empty() ? "." : folder.path);
             opened_.push_back(files_[i].folder);
             if (opened_.size() > kOpenFolders) {
                 folders_[opened_.front()].open.reset();

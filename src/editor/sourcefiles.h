@@ -14,7 +14,7 @@ namespace editor {
 // its folder's path.
 class SourceFiles {
 public:
-    // Files named relative to folder (or by a full path), e.g. a project's lines.
+    // Files named relative to folder (or by a full path) as a project's lines name them.
     SourceFiles(const std::string& folder, const std::vector<std::string>& names);
 
     size_t size() const { return files_.size(); }
@@ -33,7 +33,7 @@ private:
         size_t folder = 0;
     };
     struct Folder {
-        std::string path;
+        std::string path; // with its final "\\"
         std::unique_ptr<platform::fs::Folder> open;
         int error = 0; // the folder could not be looked up
     };

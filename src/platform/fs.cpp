@@ -742,11 +742,18 @@ std::vector<Listing> List(const std::string& pattern, int attributes) {
                 continue;
             }
             std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + onDisk;
-            struct stat st {};
-            if (!StatOf(full, st)) {
-                continue;
+            // A file or folder the listing names as one needs no status; any other entry (a
+            // link) is looked at relative to the open folder, not by its whole path again.
+            int a = 0;
+            if (e->d_type == DT_REG || e->d_type == DT_DIR) {
+                a = (e->d_type == DT_DIR ? vbDirectory : 0) | (name[0] == '.' ? vbHidden : 0);
+            } else {
+                struct stat st {};
+                if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0) {
+                    continue;
+                }
+                a = AttributesOf(name, st);
             }
-            int a = AttributesOf(name, st);
             if (((a & vbDirectory) && !(attributes & vbDirectory)) ||
                 ((a & vbHidden) && !(attributes & vbHidden))) {
                 continue;

@@ -269,6 +269,12 @@ TEST_F(FsTest, DirListsPatternsInAnyCaseWithAttributes) {
     std::filesystem::create_directories(disk.native("C:\\P\\Forms.frm"));
     EXPECT_THAT(fs::DirList("C:\\P\\*.frm;*.bas"), ElementsAre("a.frm", "b.BAS", "Main.Frm"));
     EXPECT_THAT(fs::DirList("C:\\P\\*.frm;A.*"), ElementsAre("a.frm", "Main.Frm")); // once each
+    // A link is listed as what it points at; one that points nowhere is not listed.
+    std::filesystem::create_symlink(disk.native("C:\\P\\a.frm"), disk.native("C:\\P\\link.frm"));
+    std::filesystem::create_symlink(disk.native("C:\\P\\gone.frm"), disk.native("C:\\P\\dead.frm"));
+    EXPECT_THAT(fs::DirList("C:\\P\\*.frm"), ElementsAre("a.frm", "link.frm", "Main.Frm"));
+    std::filesystem::remove(disk.native("C:\\P\\link.frm"));
+    std::filesystem::remove(disk.native("C:\\P\\dead.frm"));
     EXPECT_THAT(fs::DirList("c:\\p\\*.FRM", fs::vbDirectory),
                 ElementsAre("a.frm", "Forms.frm", "Main.Frm"));
     EXPECT_THAT(fs::DirList("C:\\P\\*.frm", fs::vbHidden),
