@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -158,31 +163,47 @@ BasicLine ReadBasicLine(std::string_view line, bool continuation) {
     r.body = line.substr(pos);
     const std::string_view body = r.body;
     size_t commentAt = std::string_view::npos;
-    bool inString = false;
     bool statementStart = !continuation;
-    for (size_t i = 0; i < body.size(); ++i) {
-        const char ch = body[i];
-        if (inString) {
-            if (ch == '"') {
-                inString = false;
+    // Only a double quote, an apostrophe and a colon change the reading: the bytes between
+    // them are passed over in one run.
+    static constexpr std::array<bool, 256> kStops = [] {
+        std::array<bool, 256> stops{};
+        stops['"'] = stops['\''] = stops[':'] = true;
+        return stops;
+    }();
+    const size_t n = body.size();
+    for (size_t i = 0; i < n;) {
+        if (statementStart) {
+            i = SkipWhite(body, i);
+            if (i == n) {
+                break;
             }
-            continue;
-        }
-        if (statementStart && !IsWhite(ch)) {
             statementStart = false;
             if (IsRemAt(body, i)) {
                 commentAt = i;
                 break;
             }
         }
+        while (i < n && !kStops[static_cast<unsigned char>(body[i])]) {
+            ++i;
+        }
+        if (i == n) {
+            break;
+        }
+        const char ch = body[i];
         if (ch == '"') {
-            inString = true;
-        } else if (ch == '\'') {
+            const size_t close = body.find('"', i + 1); // a string literal ends at its quote
+            i = close == std::string_view::npos ? n : close + 1;
+            continue;
+        }
+        if (ch == '\'') {
             commentAt = i;
             break;
-        } else if (ch == ':' && (i + 1 == body.size() || body[i + 1] != '=')) {
+        }
+        if (i + 1 == n || body[i + 1] != '=') {
             statementStart = true;
         }
+        ++i;
     }
     if (commentAt != std::string_view::npos) {
         r.comment = body.substr(commentAt);
@@ -210,24 +231,20 @@ bool IsCommentStartingWith(const BasicLine& line, std::string_view phrase, Lette
 }
 
 bool BeginsWithWords(std::string_view code, std::string_view words) {
+    // Letter by letter; a blank of words stands for a run of blanks and tabs.
     size_t i = 0;
-    bool first = true;
-    while (!words.empty()) {
-        const size_t sp = words.find(' ');
-        const std::string_view word = words.substr(0, sp);
-        words = sp == std::string_view::npos ? std::string_view{} : words.substr(sp + 1);
-        if (!first) {
+    for (const char w : words) {
+        if (w == ' ') {
             const size_t j = SkipWhite(code, i);
             if (j == i) {
                 return false;
             }
             i = j;
-        }
-        first = false;
-        if (code.size() - i < word.size() || !EqualNoCase(code.substr(i, word.size()), word)) {
+        } else if (i == code.size() || Upper(code[i]) != Upper(w)) {
             return false;
+        } else {
+            ++i;
         }
-        i += word.size();
     }
     return i == code.size() || !IsNameChar(code[i]);
 }
@@ -283,38 +300,258 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+namespace detail {
+
+// A line's reading as offsets from the line's start: the label begins at the indent's end, the
+// code at the body's start, the comment inside the body. A line longer than a short offset can
+// tell keeps its offsets in full apart.
+struct LineShape {
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    std::uint32_t indent = 0;
+    std::uint32_t label = 0; // its length
+    bool labelColon = false; // the label text holds a colon after the label
+    std::uint32_t body = 0;
+    std::uint32_t code = 0;        // its length
+    std::uint32_t comment = kNone; // from the body's start
+    bool continues = false;
+};
+
+struct ShortShape {
+    static constexpr std::uint16_t kLong = UINT16_MAX; // in indent: see the long shapes
+    static constexpr std::uint16_t kNone = UINT16_MAX; // in comment: none
+    std::uint16_t indent = 0;
+    std::uint16_t label = 0;
+    std::uint16_t body = 0;
+    std::uint16_t code = 0;
+    std::uint16_t comment = kNone;
+    std::uint8_t flags = 0; // 1: continues, 2: label colon
+};
+
+// A statement over several lines: where it stands, how many lines the ones before it took
+// beyond their first, and its joined code.
+struct JoinedStatement {
+    size_t index = 0;
+    size_t firstLine = 0;
+    size_t lastLine = 0;
+    size_t extraBefore = 0;
+    std::string code;
+};
+
+struct BasicTextData {
+    std::string_view text;
+    std::vector<size_t> lineStart; // and the text's size after the last line
+    std::vector<ShortShape> shapes;
+    std::vector<std::pair<size_t, LineShape>> longShapes; // by line
+    std::vector<JoinedStatement> joined;                  // in order
+    size_t extraLines = 0; // the lines all joined statements take beyond their first
+
+    LineShape Shape(size_t i) const {
+        const ShortShape& s = shapes[i];
+        if (s.indent == ShortShape::kLong) {
+            return std::lower_bound(longShapes.begin(), longShapes.end(), i,
+                                    [](const std::pair<size_t, LineShape>& l, size_t key) {
+                                        return l.first < key;
+                                    })
+                ->second;
+        }
+        LineShape l;
+        l.indent = s.indent;
+        l.label = s.label;
+        l.labelColon = (s.flags & 2) != 0;
+        l.body = s.body;
+        l.code = s.code;
+        l.comment = s.comment == ShortShape::kNone ? LineShape::kNone : s.comment;
+        l.continues = (s.flags & 1) != 0;
+        return l;
+    }
+    void Add(size_t line, const LineShape& l, size_t length) {
+        if (length >= ShortShape::kLong) {
+            ShortShape s;
+            s.indent = ShortShape::kLong;
+            shapes.push_back(s);
+            longShapes.emplace_back(line, l);
+            return;
+        }
+        ShortShape s;
+        s.indent = static_cast<std::uint16_t>(l.indent);
+        s.label = static_cast<std::uint16_t>(l.label);
+        s.body = static_cast<std::uint16_t>(l.body);
+        s.code = static_cast<std::uint16_t>(l.code);
+        s.comment = l.comment == LineShape::kNone ? ShortShape::kNone
+                                                  : static_cast<std::uint16_t>(l.comment);
+        s.flags = static_cast<std::uint8_t>((l.continues ? 1 : 0) | (l.labelColon ? 2 : 0));
+        shapes.push_back(s);
+    }
+};
+
+} // namespace detail
+
+namespace {
+
+using detail::BasicTextData;
+using detail::JoinedStatement;
+using detail::LineShape;
+
+PhysicalLine MakeLine(const BasicTextData& d, size_t i) {
+    const char* p = d.text.data() + d.lineStart[i];
+    const size_t size = d.lineStart[i + 1] - d.lineStart[i];
+    size_t end = 0;
+    if (size > 0 && p[size - 1] == '\n') {
+        end = size >= 2 && p[size - 2] == '\r' ? 2 : 1;
+    }
+    return {std::string_view(p, size - end), std::string_view(p + size - end, end)};
+}
+
+size_t CountLines(const BasicTextData& d) {
+    return d.shapes.size();
+}
+
+BasicLine MakeReading(const BasicTextData& d, size_t i) {
+    const LineShape s = d.Shape(i);
+    BasicLine r;
+    r.text = MakeLine(d, i).text;
+    const char* p = r.text.data();
+    r.indent = std::string_view(p, s.indent);
+    r.label = std::string_view(p + s.indent, s.label);
+    r.labelText = std::string_view(p + s.indent, s.label + (s.labelColon ? 1 : 0));
+    r.body = std::string_view(p + s.body, r.text.size() - s.body);
+    r.code = std::string_view(p + s.body, s.code);
+    if (s.comment != LineShape::kNone) {
+        r.comment = std::string_view(p + s.body + s.comment, r.body.size() - s.comment);
+    }
+    r.continues = s.continues;
+    return r;
+}
+
+// The last joined statement at or before: by its index, or by its first line.
+const JoinedStatement* JoinedUpTo(const BasicTextData& d, size_t key, bool byLine) {
+    const auto it = std::upper_bound(d.joined.begin(), d.joined.end(), key,
+                                     [byLine](size_t k, const JoinedStatement& j) {
+                                         return k < (byLine ? j.firstLine : j.index);
+                                     });
+    return it == d.joined.begin() ? nullptr : &*(it - 1);
+}
+
+BasicStatement MakeStatement(const BasicTextData& d, size_t k) {
+    const JoinedStatement* j = d.joined.empty() ? nullptr : JoinedUpTo(d, k, false);
+    if (j != nullptr && j->index == k) {
+        return BasicStatement{j->firstLine, j->lastLine, MakeReading(d, j->firstLine), j->code};
+    }
+    const size_t line = k + (j == nullptr ? 0 : j->extraBefore + j->lastLine - j->firstLine);
+    BasicStatement st{line, line, MakeReading(d, line), {}};
+    st.code = st.head.code;
+    return st;
+}
+
+size_t CountStatements(const BasicTextData& d) {
+    return d.shapes.size() - d.extraLines;
+}
+
+size_t MakeStatementOfLine(const BasicTextData& d, size_t i) {
+    const JoinedStatement* j = d.joined.empty() ? nullptr : JoinedUpTo(d, i, true);
+    if (j == nullptr) {
+        return i;
+    }
+    if (i <= j->lastLine) {
+        return j->index;
+    }
+    return i - j->extraBefore - (j->lastLine - j->firstLine);
+}
+
+LineShape ShapeOf(const BasicLine& r) {
+    LineShape s;
+    s.indent = static_cast<std::uint32_t>(r.indent.size());
+    s.label = static_cast<std::uint32_t>(r.label.size());
+    s.labelColon = r.labelText.size() > r.label.size();
+    s.body = static_cast<std::uint32_t>(r.text.size() - r.body.size());
+    s.code = static_cast<std::uint32_t>(r.code.size());
+    s.comment = r.comment.empty() ? LineShape::kNone
+                                  : static_cast<std::uint32_t>(r.comment.data() - r.body.data());
+    s.continues = r.continues;
+    return s;
+}
+
+// The number of LF bytes, sixteen at a time.
+size_t CountLineFeeds(std::string_view text) {
+    size_t count = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (i + 16 <= text.size()) {
+        // Each match subtracts 1 (0xFF) from its byte's counter; at most 255 rounds at a time.
+        __m128i counters = _mm_setzero_si128();
+        for (int round = 0; round < 255 && i + 16 <= text.size(); ++round, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        count += text[i] == '\n' ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
 BasicText ReadBasicText(std::string_view text) {
-    BasicText t;
-    t.lines = SplitPhysicalLines(text);
-    t.readings.reserve(t.lines.size());
-    t.statementOfLine.resize(t.lines.size());
-    bool continued = false;
-    for (const PhysicalLine& l : t.lines) {
-        t.readings.push_back(ReadBasicLine(l.text, continued));
-        continued = t.readings.back().continues;
-    }
-    for (size_t i = 0; i < t.lines.size();) {
-        BasicStatement s;
-        s.firstLine = i;
-        s.head = t.readings[i];
-        s.code = std::string(s.head.code);
-        size_t j = i;
-        while (t.readings[j].continues && j + 1 < t.lines.size() &&
-               !t.readings[j + 1].code.empty()) {
+    auto d = std::make_shared<BasicTextData>();
+    d->text = text;
+    const size_t lines = CountLineFeeds(text) + 1;
+    d->lineStart.reserve(lines + 1);
+    d->shapes.reserve(lines);
+    // Each line read once; a statement's lines joined only when it goes on over several.
+    bool continued = false;        // the line before ends in " _"
+    std::string_view previousCode; // the code of the line before
+    JoinedStatement* joining = nullptr;
+    size_t statements = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t nl = text.find('\n', start);
+        const size_t next = nl == std::string_view::npos ? text.size() : nl + 1;
+        size_t end = nl == std::string_view::npos ? text.size() : nl;
+        if (nl != std::string_view::npos && end > start && text[end - 1] == '\r') {
+            --end;
+        }
+        const size_t line = d->shapes.size();
+        const BasicLine r = ReadBasicLine(text.substr(start, end - start), continued);
+        if (continued && !r.code.empty()) {
+            if (joining == nullptr) {
+                JoinedStatement j;
+                j.index = statements - 1;
+                j.firstLine = line - 1;
+                j.extraBefore = d->extraLines;
+                j.code.assign(previousCode);
+                d->joined.push_back(std::move(j));
+                joining = &d->joined.back();
+            }
             // Drop the " _" and join the next line's code with one blank.
-            s.code =
-                std::string(TrimWhiteEnd(std::string_view(s.code).substr(0, s.code.size() - 1)));
-            ++j;
-            s.code.append(" ").append(t.readings[j].code);
+            std::string& code = joining->code;
+            code.resize(TrimWhiteEnd(std::string_view(code).substr(0, code.size() - 1)).size());
+            code.append(" ").append(r.code);
+            joining->lastLine = line;
+            ++d->extraLines;
+        } else {
+            joining = nullptr;
+            ++statements;
         }
-        s.lastLine = j;
-        for (size_t k = i; k <= j; ++k) {
-            t.statementOfLine[k] = t.statements.size();
-        }
-        t.statements.push_back(std::move(s));
-        i = j + 1;
+        d->lineStart.push_back(start);
+        d->Add(line, ShapeOf(r), r.text.size());
+        continued = r.continues;
+        previousCode = r.code;
+        start = next;
     }
-    return t;
+    d->lineStart.push_back(text.size());
+    std::shared_ptr<const BasicTextData> data = std::move(d);
+    return BasicText{
+        BasicTextView<PhysicalLine>(data, MakeLine, CountLines),
+        BasicTextView<BasicLine>(data, MakeReading, CountLines),
+        BasicTextView<BasicStatement>(data, MakeStatement, CountStatements),
+        BasicTextView<size_t>(data, MakeStatementOfLine, CountLines),
+    };
 }
 
 std::string_view ProcKindText(ProcKind kind) {
@@ -437,12 +674,28 @@ bool IsAnyProcEnd(std::string_view code) {
 }
 
 BlockStatement ReadBlockStatement(std::string_view code) {
-    const std::vector<std::string_view> parts = SplitStatements(code);
-    if (parts.empty()) {
+    // The first statement; the others are split off only for the blocks that they may close.
+    std::string_view first;
+    if (code.find(':') == std::string_view::npos) {
+        first = TrimWhite(code); // one statement
+    } else {
+        bool inString = false;
+        size_t start = 0;
+        for (size_t i = 0; i <= code.size() && first.empty(); ++i) {
+            if (i == code.size() ||
+                (!inString && code[i] == ':' && (i + 1 == code.size() || code[i + 1] != '='))) {
+                first = TrimWhite(code.substr(start, i - start));
+                start = i + 1;
+            } else if (code[i] == '"') {
+                inString = !inString;
+            }
+        }
+    }
+    if (first.empty()) {
         return {};
     }
-    const std::string_view first = parts.front();
     auto closedBy = [&](std::string_view closer) {
+        const std::vector<std::string_view> parts = SplitStatements(code);
         for (size_t i = 1; i < parts.size(); ++i) {
             if (BeginsWithWords(parts[i], closer)) {
                 return true;
@@ -484,8 +737,21 @@ BlockStatement ReadBlockStatement(std::string_view code) {
         {"#End If", BlockKind::DirectiveEndIf, {}},
         {"#EndIf", BlockKind::DirectiveEndIf, {}},
     }};
+    // Most statements begin with a letter that no rule, header or end begins with.
+    const char initial = Upper(first.front());
+    static constexpr std::array<bool, 256> kInitials = [] {
+        std::array<bool, 256> initials{};
+        for (const Rule& r : kRules) {
+            initials[static_cast<unsigned char>(r.words.front())] = true;
+        }
+        initials['S'] = initials['P'] = initials['F'] = initials['E'] = true;
+        return initials;
+    }();
+    if (!kInitials[static_cast<unsigned char>(initial)]) {
+        return {};
+    }
     for (const Rule& r : kRules) {
-        if (BeginsWithWords(first, r.words)) {
+        if (initial == r.words.front() && BeginsWithWords(first, r.words)) {
             return {r.kind, !r.closer.empty() && closedBy(r.closer)};
         }
     }

@@ -5,6 +5,9 @@
 // procedure headers and ends, and the block statements of If, Select, For, Do, While and With.
 // Keywords are compared without regard to letter case.
 
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,18 +58,67 @@ struct PhysicalLine {
 };
 
 struct BasicStatement {
-    size_t firstLine = 0; // index of its first physical line
-    size_t lastLine = 0;  // index of its last physical line (the same unless continued)
-    BasicLine head;       // the reading of its first physical line
-    std::string code;     // the code of all its lines, the continuations joined by one blank
+    size_t firstLine = 0;  // index of its first physical line
+    size_t lastLine = 0;   // index of its last physical line (the same unless continued)
+    BasicLine head;        // the reading of its first physical line
+    std::string_view code; // the code of all its lines, the continuations joined by one blank
 };
 
+namespace detail {
+struct BasicTextData;
+}
+
+// The lines, readings or statements of a BasicText: each element is made from the text's
+// compact offsets when it is asked for (so hold it by value, not by address).
+template <class T> class BasicTextView {
+public:
+    using Make = T (*)(const detail::BasicTextData&, size_t);
+    using Count = size_t (*)(const detail::BasicTextData&);
+
+    class iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = T;
+        iterator(const BasicTextView* view, size_t i) : view_(view), i_(i) {}
+        T operator*() const { return (*view_)[i_]; }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return i_ == other.i_; }
+        bool operator!=(const iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const BasicTextView* view_;
+        size_t i_;
+    };
+
+    BasicTextView(std::shared_ptr<const detail::BasicTextData> data, Make make, Count count)
+        : data_(std::move(data)), make_(make), count_(count) {}
+    T operator[](size_t i) const { return make_(*data_, i); }
+    size_t size() const { return count_(*data_); }
+    bool empty() const { return size() == 0; }
+    T front() const { return (*this)[0]; }
+    T back() const { return (*this)[size() - 1]; }
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, size()); }
+
+private:
+    std::shared_ptr<const detail::BasicTextData> data_;
+    Make make_;
+    Count count_;
+};
+
+// Views into the text, which must outlive it. Only offsets are kept: a few words for each line
+// and statement, and a joined string for each statement that goes on over several lines.
 struct BasicText {
-    std::vector<PhysicalLine> lines;
-    std::vector<BasicLine> readings;        // one for each physical line
-    std::vector<BasicStatement> statements; // blank and comment lines are statements too
-    // The statement that a physical line belongs to.
-    std::vector<size_t> statementOfLine;
+    BasicTextView<PhysicalLine> lines;
+    BasicTextView<BasicLine> readings;        // one for each physical line
+    BasicTextView<BasicStatement> statements; // blank and comment lines are statements too
+    BasicTextView<size_t> statementOfLine;    // the statement that a physical line belongs to
 };
 
 std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text);

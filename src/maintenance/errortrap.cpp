@@ -5,6 +5,8 @@
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
 
+#include <optional>
+
 namespace maintenance {
 
 namespace {
@@ -17,13 +19,13 @@ bool Has(std::string_view line, std::string_view what) {
 
 // The procedure's header: the first statement that is neither empty nor a comment (the whole
 // procedure, as the code window gives it, may begin with the comments above its header).
-const core::BasicStatement* HeaderStatement(const core::BasicText& bt) {
+std::optional<core::BasicStatement> HeaderStatement(const core::BasicText& bt) {
     for (const core::BasicStatement& s : bt.statements) {
         if (!s.code.empty()) {
-            return &s;
+            return s;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // A statement that stays above the trap line: the header, declarations, comments, empty lines.
@@ -96,9 +98,9 @@ std::string ModuleErrHandlerText() {
 
 ProcKindName ProcKindAndName(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
-    const core::BasicStatement* header = HeaderStatement(bt);
+    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
     ProcKindName result;
-    if (header == nullptr) {
+    if (!header) {
         result.kind = "Function";
         return result;
     }
@@ -131,7 +133,7 @@ ProcKindName ProcKindAndName(std::string_view text) {
 
 std::string AddLocalErrorTrap(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
-    const core::BasicStatement* header = HeaderStatement(bt);
+    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
     const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
     const ProcKindName proc = ProcKindAndName(text);
     const std::string exitLine = "   Exit " + proc.kind;
@@ -148,7 +150,7 @@ std::string AddLocalErrorTrap(std::string_view text) {
     bool placed = false;
     for (const core::BasicStatement& s : bt.statements) {
         if (!placed) {
-            if (IsHeadStatement(s, &s == header)) {
+            if (IsHeadStatement(s, header && s.firstLine == header->firstLine)) {
                 PutLines(out, bt, s);
                 continue;
             }
@@ -179,7 +181,7 @@ std::string AddLocalErrorTrap(std::string_view text) {
 
 std::string RemoveLocalErrorTrap(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
-    const core::BasicStatement* header = HeaderStatement(bt);
+    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
     const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
     const ProcKindName proc = ProcKindAndName(text);
     const std::string label = "ErrH_" + proc.name;
