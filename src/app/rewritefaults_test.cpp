@@ -6,7 +6,6 @@
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
 #include "clonegen/procwindowsnewprocedure.h"
-#include "core/addin.h"
 #include "core/hotbuttons.h"
 #include "core/intversion.h"
 #include "core/loadedforms.h"
@@ -14,8 +13,6 @@
 #include "core/pleasewait.h"
 #include "core/settings.h"
 #include "core/setupboxes.h"
-#include "core/startup.h"
-#include "core/stopgo.h"
 #include "core/toolregistry.h"
 #include "designers/imageclip.h"
 #include "editor/edit32.h"
@@ -209,17 +206,7 @@ const std::vector<std::string> kOrdersFiles = {
 class Connected {
 public:
     explicit Connected(testsupport::TempRoot& disk) {
-        testsupport::CopyOrders(disk);
-        core::InstallAddIn();
-        dialogs::Script().answer(dialogs::vbOK);
-        core::Main();
-        dialogs::Script().clear();
-        platform::events::UseManualClock(0, 0.01);
-        ide.emplace();
-        ide->Start();
-        EXPECT_TRUE(ide->Open("C:\\ORDERS\\Orders.vbp"));
-        // The tool bar's Close Windows, which the Clone and Gen window runs, is another tool.
-        core::RegisterTool("tbCloseWindows", [](int) {});
+        EXPECT_TRUE(testsupport::StartWithOrders(disk, ide));
     }
     ~Connected() {
         if (auto* notice = core::LoadedPleaseWait()) {

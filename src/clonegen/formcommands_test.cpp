@@ -78,20 +78,10 @@ void Answer(bool proceed) {
 class FormCommands : public td::TempRootTest {
 protected:
     void SetUp() override {
-        td::CopyOrders(disk);
         dialogs::Script().clear();
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
-        core::InstallAddIn();
-        dialogs::Script().answer(dialogs::vbOK);
-        core::Main();
-        dialogs::Script().clear();
-        platform::events::UseManualClock(0, 0.01);
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\ORDERS\\Orders.vbp"));
+        ASSERT_TRUE(td::StartWithOrders(disk, ide));
         ASSERT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
-        // The tool bar's Close Windows, which the window runs, is another folder's tool.
-        core::RegisterTool("tbCloseWindows", [](int) {});
     }
     void TearDown() override {
         if (auto* notice = core::LoadedPleaseWait()) {

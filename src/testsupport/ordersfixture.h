@@ -4,11 +4,18 @@
 // environment of the era wrote them and people edited them: CR LF and LF line ends,
 // Windows-1252 captions, control arrays, names that prefix one another, mixed letter case,
 // commented-out procedures, general procedures with "_" in their names, a binary companion.
+#include "core/addin.h"
+#include "core/startup.h"
+#include "core/toolregistry.h"
+#include "ide/ui/instance.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
 #include "testsupport/temp_root.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -22,6 +29,23 @@ inline void CopyOrders(const TempRoot& disk) {
         disk.write("C:\\ORDERS\\" + entry.path().filename().string(),
                    std::string(std::istreambuf_iterator<char>(in), {}));
     }
+}
+
+// The Orders project copied in, the add-in installed and started, and the environment running
+// with the project open and its add-ins connected; false when the project did not open.
+inline bool StartWithOrders(const TempRoot& disk, std::optional<ide::Instance>& ide) {
+    CopyOrders(disk);
+    core::InstallAddIn();
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    core::Main();
+    platform::dialogs::Script().clear();
+    platform::events::UseManualClock(0, 0.01);
+    ide.emplace();
+    ide->Start();
+    const bool opened = ide->Open("C:\\ORDERS\\Orders.vbp");
+    // The tool bar's Close Windows, which the Clone and Gen window runs, is another tool.
+    core::RegisterTool("tbCloseWindows", [](int) {});
+    return opened;
 }
 
 } // namespace testsupport
