@@ -50,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "uncomment lost a line");
     commands::UncommentText(block);
     for (int tab : {0, 4}) {
-        for (bool caseLabels : {false, true}) {
-            fuzz::Check(Content(commands::IndentCode(text, tab, caseLabels)) == Content(text),
+        for (bool whole : {false, true}) {
+            const commands::IndentSpan span{whole, whole};
+            fuzz::Check(Content(commands::IndentCode(text, tab, span)) == Content(text),
                         "indent changed a line's text");
         }
     }

@@ -4,20 +4,27 @@
 MW_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MW_BUILD=${MW_BUILD:-$MW_TOP/build}
 # fonts-liberation: Liberation Sans Narrow, the stand-in for the forms' "MS Sans Serif".
-MW_PACKAGES=(cmake g++ ninja-build qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+# libcups2-dev: the print system's client, through which listings reach the printer.
+MW_PACKAGES=(cmake g++ ninja-build qt6-base-dev libcups2-dev fonts-dejavu-core fonts-dejavu-extra
              fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# Only the tests need these: a print system with a PDF queue, and a reader of its PDFs.
+MW_TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
 
+# mw_missing_packages [PACKAGE...]: those not installed (by default of MW_PACKAGES).
 mw_missing_packages() {
     local p missing=()
-    for p in "${MW_PACKAGES[@]}"; do
+    local wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${MW_PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     echo "${missing[@]}"
 }
 
+# mw_install [PACKAGE...]: installs those missing (by default of MW_PACKAGES).
 mw_install() {
     local missing
-    missing=$(mw_missing_packages)
+    missing=$(mw_missing_packages "$@")
     [ -z "$missing" ] && return 0
     local cmd="apt-get install -y --no-install-recommends $missing"
     if [ "$(id -u)" -ne 0 ]; then

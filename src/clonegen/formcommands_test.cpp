@@ -476,13 +476,14 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
          [] { maintenance::DeleteDeadEventsProc(); }, "Mendwright: System Error",
          "The Following Error \"57: Device I/O error: C:\\MENDWRIT\\tmp_code.cod\"\n\r"
          "Occured in Function/Sub \"DeleteDeadEventsProc\""},
-        {"Delete Controls, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
+        // The environment's save writes the form and its companion first.
+        {"Delete Controls, the backup", fs::Op::Write, 3, "frmOrders", "FRMORDER.FRM",
          [this] {
              Answer(true);
              Press("pbDeleteControls");
          },
          "Delete Code Failure",
-         "Can't back up C:\\ORDERS\\FRMORDER.FRM\nPath/File access error: "
+         "Can't back up C:\\ORDERS\\FRMORDER.FRM\nDevice I/O error: "
          "C:\\ORDERS\\FRMORDER.bk$"},
         {"Paste Menu, the backup", fs::Op::Copy, 1, "frmSearch", "frmSrch.frm",
          [this] {

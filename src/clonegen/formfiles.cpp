@@ -23,7 +23,6 @@ namespace fs = platform::fs;
 namespace {
 
 using kernels::Lines;
-using kernels::StartsWith;
 using kernels::Trimmed;
 
 constexpr int kCritical = 16;
@@ -62,14 +61,11 @@ void WriteKeepingBackup(const std::string& path, const std::string& backup,
 std::string FormNameOf(const std::string& path) {
     std::string begin;
     core::FormDescriptionReader form;
-    for (const std::string& text : Lines(fs::ReadFileBytes(path))) {
-        const std::string line = Trimmed(text);
-        if (StartsWith(vbrt::UCase(line), "ATTRIBUTE VB_NAME")) {
-            const std::size_t q = line.find('"');
-            return q == std::string::npos ? std::string()
-                                          : line.substr(q + 1, line.find('"', q + 1) - q - 1);
+    for (const std::string& line : Lines(fs::ReadFileBytes(path))) {
+        if (const auto name = core::VbNameOf(line)) {
+            return std::string(*name);
         }
-        const core::FormLine read = form.Read(text);
+        const core::FormLine read = form.Read(line);
         if (read.kind == core::FormLineKind::Begin && read.depth == 1 && begin.empty()) {
             begin = read.name;
         }
@@ -271,15 +267,14 @@ void CloneFileAs(const std::string& sFile, dialogs::CommonDialog& dialog, const 
 
 bool BackUpFormFile(const std::string& formFile, bool withCompanion, const std::string& title) {
     try {
-        const std::string bak = WithExtension(formFile, ".bk$");
-        if (fs::FileExists(bak)) {
-            fs::Kill(bak);
-        }
-        fs::FileCopy(formFile, bak);
+        // Both backups are written together or not at all, so they always match.
+        std::vector<std::pair<std::string, std::string>> backups = {
+            {WithExtension(formFile, ".bk$"), fs::ReadFileBytes(formFile)}};
         const std::string frx = WithExtension(formFile, ".frx");
         if (withCompanion && fs::FileExists(frx)) {
-            fs::FileCopy(frx, WithExtension(formFile, ".bx$"));
+            backups.emplace_back(WithExtension(formFile, ".bx$"), fs::ReadFileBytes(frx));
         }
+        fs::ReplaceFilesSafely(backups);
         return true;
     } catch (const vbrt::VbError& e) {
         dialogs::MsgBox("Can't back up " + formFile + "\n" + e.description(), kCritical, title);
@@ -359,14 +354,15 @@ bool BuildMenuPaste(const std::string& target, const std::string& source, std::s
 }
 
 bool WriteMenuPaste(const std::string& target, const std::string& text) {
-    if (!BackUpFormFile(target, false, "Paste Menu Error")) {
-        return false;
-    }
+    // The old form becomes its backup once the new one is in place.
+    const std::string backup = WithExtension(target, ".bk$");
     try {
-        fs::ReplaceFileSafely(target, text);
+        fs::ReplaceFilesWithBackups({{target, text, backup}});
     } catch (const vbrt::VbError& e) {
-        dialogs::MsgBox("Can't write " + target + "\n" + e.description(), kCritical,
-                        "Paste Menu Error");
+        const bool backupFailed = e.description().ends_with(": " + fs::FullPath(backup));
+        dialogs::MsgBox((backupFailed ? "Can't back up " : "Can't write ") + target + "\n" +
+                            e.description(),
+                        kCritical, "Paste Menu Error");
         return false;
     }
     return true;

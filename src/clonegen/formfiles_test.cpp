@@ -160,6 +160,26 @@ TEST_F(FormFiles, DeleteControlsRewriteKeepsBackups) {
     EXPECT_FALSE(disk.exists("C:\\P\\FORM1.bx$"));
 }
 
+// The backups of a form and its companion are written together: a disk that fills up after the
+// first leaves both old backups, never a new one beside an old one.
+TEST_F(FormFiles, BackupsOfAFormAndItsCompanionMatch) {
+    disk.write("C:\\P\\F.FRM", kWithCode);
+    disk.write("C:\\P\\F.frx", "new pictures");
+    disk.write("C:\\P\\F.bk$", "older form");
+    disk.write("C:\\P\\F.bx$", "older pictures");
+    dialogs::Script().answer(dialogs::vbOK);
+    fs::FailFrom(fs::Op::Write, 2, fs::kDiskFull);
+    EXPECT_FALSE(BackUpFormFile("C:\\P\\F.FRM", true, "Delete Code Failure"));
+    fs::ClearFaults();
+    EXPECT_EQ(dialogs::Script().asked().at(0).text,
+              "Can't back up C:\\P\\F.FRM\nDisk full: C:\\P\\F.bx$");
+    EXPECT_EQ(disk.read("C:\\P\\F.bk$"), "older form");
+    EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "older pictures");
+    EXPECT_TRUE(BackUpFormFile("C:\\P\\F.FRM", true, "Delete Code Failure"));
+    EXPECT_EQ(disk.read("C:\\P\\F.bk$"), kWithCode);
+    EXPECT_EQ(disk.read("C:\\P\\F.bx$"), "new pictures");
+}
+
 TEST_F(FormFiles, FailuresLoseNothing) {
     disk.write("C:\\P\\F.FRM", kWithCode);
     disk.write("C:\\P\\S.FRM", "Begin VB.Form S\r\n Begin VB.Menu m\r\n End\r\nEnd\r\n");
@@ -178,8 +198,6 @@ TEST_F(FormFiles, FailuresLoseNothing) {
         {fs::Op::Rename, 1, false, "DeleteControls Failure",
          "DeleteControlsProc Error\nPath/File access error: C:\\P\\F.FRM"},
         {fs::Op::Write, 1, true, "Paste Menu Error",
-         "Can't back up C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.bk$"},
-        {fs::Op::Write, 2, true, "Paste Menu Error",
          "Can't write C:\\P\\F.FRM\nDevice I/O error: C:\\P\\F.FRM"},
         {fs::Op::Rename, 1, true, "Paste Menu Error",
          "Can't write C:\\P\\F.FRM\nPath/File access error: C:\\P\\F.FRM"},

@@ -168,7 +168,7 @@ ClonedForm CloneFormText(std::string_view formText, std::string_view caption,
         if (!ProcHeaderName(lines[i]).empty()) {
             break;
         }
-        if (StartsWith(vbrt::UCase(Trimmed(lines[i])), "ATTRIBUTE VB_NAME")) {
+        if (core::VbNameOf(lines[i])) {
             lines[i] = "Attribute VB_Name = \"" + name + "\"";
         }
     }

@@ -104,7 +104,76 @@ TEST_F(CodeTextTest, IndentLeavesAPartlySelectedLastLineAsItStands) {
                            "        Line Input #f, l\r\n"),
               std::string::npos)
         << Shown();
-    EXPECT_TRUE(clipboard::GetText().ends_with("#f\r\n    Do While")) << clipboard::GetText();
+    // The paste covers the whole lines, the last one kept as it stood.
+    EXPECT_TRUE(clipboard::GetText().ends_with("#f\r\n    Do While Not EOF(f)"))
+        << clipboard::GetText();
+}
+
+TEST_F(CodeTextTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
+    const std::string greet = "Sub Greet()\r\n"
+                              "MsgBox \"abc def ghi\"\r\n"
+                              "If gSoundOn Then\r\n"
+                              "Beep\r\n"
+                              "  End If\r\n"
+                              "  End Sub";
+    const std::string code = module->code.Text() + "\r\n" + greet;
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* shown;
+    } cases[] = {
+        // From inside a string to the module's last line, which has no line end.
+        {"def ghi", "  End Sub",
+         "Sub Greet()\r\nMsgBox \"abc def ghi\"\r\n   If gSoundOn Then\r\n      Beep\r\n"
+         "   End If\r\nEnd Sub"},
+        // From after a line's leading blanks: that line is taken whole.
+        {"End If", "  End Sub",
+         "Sub Greet()\r\nMsgBox \"abc def ghi\"\r\nIf gSoundOn Then\r\nBeep\r\nEnd If\r\n"
+         "End Sub"},
+        {"Sub Greet", "Beep\r\n",
+         "Sub Greet()\r\n   MsgBox \"abc def ghi\"\r\n   If gSoundOn Then\r\n      Beep\r\n"
+         "  End If\r\n  End Sub"},
+    };
+    for (const Case& c : cases) {
+        module->code.SetText(code);
+        Select("Greet", c.from, c.to);
+        Press("tbIndent", core::kLeftButton);
+        EXPECT_EQ(Shown(), c.shown) << c.from;
+    }
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+TEST_F(CodeTextTest, CommentAboveAPropertyLetShowsTheBlockWithTheLet) {
+    const auto cls = ide->Model().FindComponent("clsCounter");
+    ASSERT_TRUE(cls);
+    const std::string reset = "Public Sub Reset()\r\n    mValue = 0\r\nEnd Sub\r\n";
+    const std::string let = "Public Property Let Value(ByVal nNew As Long)\r\n"
+                            "    mValue = nNew\r\n"
+                            "End Property\r\n";
+    const std::string code = cls->code.Text() + "\r\n" + reset + let;
+    cls->code.SetText(code);
+    auto select = [&](const std::string& from, const std::string& to) {
+        const std::string shown = ide->Model().ShownText(cls);
+        const size_t a = shown.find(from);
+        const size_t b = shown.find(to, a);
+        ASSERT_NE(a, std::string::npos) << from << " in " << shown;
+        ASSERT_NE(b, std::string::npos) << to << " in " << shown;
+        ide->Model().SetSelection(cls, a, b + to.size());
+    };
+    ide->Model().ShowCode(cls, "Reset");
+    select("Public Sub Reset", "End Sub\r\n");
+    Press("tbComment");
+    // The commented lines now stand above the Let's header: the window shows them with it, not
+    // the Property Get of the same name.
+    EXPECT_EQ(ide->Model().View(cls).kind, "Property Let");
+    const std::string shown = ide->Model().ShownText(cls);
+    EXPECT_TRUE(shown.starts_with("'** Commented on 3/7/97 by Ann **\r\n'* Public Sub Reset()"))
+        << shown;
+    EXPECT_TRUE(shown.ends_with(let)) << shown;
+
+    select("'** Commented", "Commented **\r\n");
+    Press("tbUncomment");
+    EXPECT_EQ(cls->code.Text(), code);
 }
 
 TEST_F(CodeTextTest, ConcatenateAppendsTheSelectionToTheClipboard) {

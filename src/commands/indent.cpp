@@ -71,27 +71,37 @@ std::string_view WrittenKeyword(BlockKind kind) {
     }
 }
 
-BlockKind KindOf(std::string_view code) {
+core::BlockStatement BlockOf(std::string_view code) {
     const core::BlockStatement b = core::ReadBlockStatement(code);
     if (b.closedOnLine) {
-        return BlockKind::None; // a loop or With closed on its own line
+        return {}; // a loop or With closed on its own line
     }
     const std::string_view written = WrittenKeyword(b.kind);
     if (!written.empty() && !code.starts_with(written)) {
-        return BlockKind::None;
+        return {};
     }
-    return b.kind;
+    return b;
 }
+
+// Where a statement stands: outside the procedures (before the first header of a procedure's
+// text, after an End), in a procedure's head (between its header and its first statement), or
+// in a body.
+enum class Place { Module, Head, Body };
 
 } // namespace
 
-std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
+IndentSpan SpanAround(std::string_view before, std::string_view after) {
+    return {TrimWhite(before).empty(), TrimWhite(after).empty()};
+}
+
+std::string IndentCode(std::string_view text, int tabSize, IndentSpan span) {
     const std::int64_t t = tabSize;
     const core::BasicText bt = core::ReadBasicText(text);
 
+    // A procedure's text: its first statement, directives and comments aside, is a header.
     bool procedure = false;
     for (const core::BasicStatement& s : bt.statements) {
-        if (!s.code.empty()) {
+        if (!s.code.empty() && !core::IsDirective(core::ReadBlockStatement(s.code).kind)) {
             procedure = core::ReadProcHeader(s.code).has_value();
             break;
         }
@@ -99,6 +109,7 @@ std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
     std::int64_t c = procedure ? 0 : t; // indent of the current line
     std::int64_t n = t;                 // indent of the lines that follow
     bool firstCase = true;
+    Place place = procedure ? Place::Module : Place::Body;
 
     std::string out;
     out.reserve(text.size() + text.size() / 4 + 2);
@@ -107,56 +118,71 @@ std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
             out.append(static_cast<size_t>(count), ' ');
         }
     };
+    // A line's end as written: CR LF, or none for a last line that had none.
+    auto end = [&](size_t line) {
+        return line + 1 == bt.lines.size() && bt.lines[line].end.empty() ? "" : "\r\n";
+    };
 
     for (const core::BasicStatement& s : bt.statements) {
         const core::BasicLine& head = s.head;
-        const bool last = s.lastLine + 1 == bt.lines.size();
-        if (last && bt.lines[s.lastLine].end.empty()) {
+        const bool openEnd = s.lastLine + 1 == bt.lines.size() && bt.lines[s.lastLine].end.empty();
+        if (openEnd && !span.lastLineWhole) {
             // The selection ends inside this line: it stays as it stands.
             for (size_t i = s.firstLine; i <= s.lastLine; ++i) {
                 out.append(bt.lines[i].text).append(bt.lines[i].end);
             }
             break;
         }
+        // A first line selected from inside keeps what was selected of it as written.
+        const bool keepFirst = s.firstLine == 0 && !span.firstLineWhole;
+        auto put = [&](std::int64_t indent, std::string_view line) {
+            if (keepFirst) {
+                out.append(bt.lines[0].text);
+            } else {
+                blanks(indent);
+                out.append(line);
+            }
+            out.append(end(s.firstLine));
+        };
         const std::string_view body = TrimWhite(head.body);
         if (head.IsBlank()) {
-            out.append("\r\n");
+            put(0, "");
             continue;
         }
         if (head.code.empty()) {
             // A label alone goes to column 0; a comment stands at the indent. Neither changes it.
             if (!head.label.empty()) {
-                out.append(head.labelText);
+                std::string line(head.labelText);
                 if (!body.empty()) {
-                    out.append(" ").append(body);
+                    line.append(" ").append(body);
                 }
+                put(0, line);
             } else {
-                blanks(c);
-                out.append(body);
+                put(c, body);
             }
-            out.append("\r\n");
             continue;
         }
 
         const std::string_view code = s.code;
-        if (caseLabels && head.label.empty() && code.starts_with("Case ") && code.ends_with(':') &&
-            head.comment.empty()) {
-            // The editor takes a Case line ending in its colon for a label.
-            n = c;
-            c = 0;
-            if (firstCase) {
-                firstCase = false;
-            } else {
-                c -= t;
-            }
-            n = c + t;
-            blanks(c);
-            out.append(body).append("\r\n");
-            c = n;
+        const core::BlockStatement block = BlockOf(code);
+        const BlockKind kind = block.kind;
+        const bool headDirective =
+            kind == BlockKind::DirectiveElse || kind == BlockKind::DirectiveEndIf;
+        if (core::ReadAttribute(code) || (place == Place::Module && core::IsDirective(kind)) ||
+            (place == Place::Head && headDirective)) {
+            // Attribute lines, and directives around headers and procedures, at the margin.
+            put(0, body);
             continue;
         }
+        if (kind == BlockKind::ProcHeader) {
+            place = Place::Head;
+        } else if (kind == BlockKind::ProcEnd) {
+            place = Place::Module;
+        } else {
+            place = Place::Body;
+        }
 
-        switch (KindOf(code)) {
+        switch (kind) {
         case BlockKind::IfBlock:
         case BlockKind::DirectiveIf:
         case BlockKind::For:
@@ -187,13 +213,16 @@ std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
             n = c;
             c -= t;
             break;
+        case BlockKind::Next:
+            c -= t * block.levels;
+            n = c;
+            break;
         case BlockKind::ProcEnd:
         case BlockKind::EndIf:
         case BlockKind::DirectiveEndIf:
         case BlockKind::EndWith:
         case BlockKind::Wend:
         case BlockKind::Loop:
-        case BlockKind::Next:
             c -= t;
             n = c;
             break;
@@ -207,20 +236,19 @@ std::string IndentCode(std::string_view text, int tabSize, bool caseLabels) {
 
         if (!head.label.empty()) {
             // The label at the margin, the statement at its own indent (one blank at least).
-            out.append(head.labelText);
-            blanks(std::max<std::int64_t>(c - static_cast<std::int64_t>(head.labelText.size()), 1));
+            std::string line(head.labelText);
+            line.append(static_cast<size_t>(std::max<std::int64_t>(
+                            c - static_cast<std::int64_t>(head.labelText.size()), 1)),
+                        ' ');
+            line.append(body);
+            put(0, line);
         } else {
-            blanks(c);
+            put(c, body);
         }
-        out.append(body).append("\r\n");
         // The lines that continue the statement stand one step further in.
         for (size_t i = s.firstLine + 1; i <= s.lastLine; ++i) {
-            if (i + 1 == bt.lines.size() && bt.lines[i].end.empty()) {
-                out.append(bt.lines[i].text);
-                break;
-            }
             blanks(c + t);
-            out.append(TrimWhite(bt.lines[i].text)).append("\r\n");
+            out.append(TrimWhite(bt.lines[i].text)).append(end(i));
         }
         c = n;
     }

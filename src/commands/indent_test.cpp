@@ -48,6 +48,22 @@ TEST(IndentCode, IndentsByBlockStructure) {
           "End Select"},
          {"   Select Case x", "      Case 1", "      Case 2", "   End Select", "   Select Case y",
           "      Case 3", "   End Select"}},
+        {"a Next closes as many For blocks as it names",
+         {"For i = 1 To 2", "For j = 1 To 3", "x", "Next j, i", "y"},
+         {"   For i = 1 To 2", "      For j = 1 To 3", "         x", "   Next j, i", "   y"}},
+        {"alternative headers: the directives around them stay at the margin",
+         {"#If Win32 Then", "Function EditFarbe%(ByVal h As Long)", "#Else",
+          "Function EditFarbe%(ByVal h As Integer)", "#End If", "#If DEBUG Then", "Debug.Print h",
+          "#End If", "EditFarbe = h", "End Function", "#If Win32 Then", "Sub Done()", "#End If"},
+         {"#If Win32 Then", "Function EditFarbe%(ByVal h As Long)", "#Else",
+          "Function EditFarbe%(ByVal h As Integer)", "#End If", "   #If DEBUG Then",
+          "      Debug.Print h", "   #End If", "   EditFarbe = h", "End Function", "#If Win32 Then",
+          "Sub Done()", "#End If"}},
+        {"attribute lines stay at the margin",
+         {"Public Property Get Rate() As Double", "  Attribute Rate.VB_UserMemId = 0",
+          "Rate = mRate", "End Property"},
+         {"Public Property Get Rate() As Double", "Attribute Rate.VB_UserMemId = 0",
+          "   Rate = mRate", "End Property"}},
         {"loops",
          {"For i = 1 To 2", "While a", "Do While b", "Do", "x", "Loop", "Loop", "Wend", "Next i"},
          {"   For i = 1 To 2", "      While a", "         Do While b", "            Do",
@@ -120,11 +136,35 @@ TEST(IndentCode, ProcedureStartAndTabSize) {
     EXPECT_EQ(IndentCode("Subtotal = 1\r\nx\r\n", 4), "    Subtotal = 1\r\n    x\r\n");
 }
 
-TEST(IndentCode, APartlySelectedLastLineStaysAsItStands) {
-    EXPECT_EQ(IndentCode("If a Then\r\nx", 3), "   If a Then\r\nx");
-    EXPECT_EQ(IndentCode("Do\r\n   If j = 2 Then", 3), "   Do\r\n   If j = 2 Then");
-    EXPECT_EQ(IndentCode("  x", 3), "  x");
-    EXPECT_EQ(IndentCode("Sub A()\nx\n", 3), "Sub A()\r\n   x\r\n");
+TEST(IndentCode, PartlySelectedLinesStayAsWritten) {
+    const IndentSpan whole{true, true};
+    const IndentSpan fromInside{false, false};
+    const struct {
+        const char* text;
+        IndentSpan span;
+        const char* result;
+    } cases[] = {
+        // A last line without a line end: the selection ends inside it, or it is a module's
+        // last line.
+        {"If a Then\r\nx", {}, "   If a Then\r\nx"},
+        {"Do\r\n   If j = 2 Then", {}, "   Do\r\n   If j = 2 Then"},
+        {"  x", {}, "  x"},
+        {"If a Then\r\nx", whole, "   If a Then\r\n      x"},
+        {"Sub A()\r\n  x = 1\r\n  End Sub", whole, "Sub A()\r\n   x = 1\r\nEnd Sub"},
+        // A first line selected from inside: what was selected of it stays, and is still read.
+        {"def ghi\"\r\nIf a Then\r\nx\r\nEnd If\r\n", fromInside,
+         "def ghi\"\r\n   If a Then\r\n      x\r\n   End If\r\n"},
+        {"For i = 1 To 3\r\nx\r\n", fromInside, "For i = 1 To 3\r\n      x\r\n"},
+        {"  x = 1", fromInside, "  x = 1"},
+        {"Sub A()\nx\n", {}, "Sub A()\r\n   x\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IndentCode(c.text, 3, c.span), c.result) << c.text;
+    }
+    EXPECT_TRUE(SpanAround("", "").firstLineWhole);
+    EXPECT_TRUE(SpanAround(" \t ", "  ").lastLineWhole);
+    EXPECT_FALSE(SpanAround("x = \"abc ", "").firstLineWhole);
+    EXPECT_FALSE(SpanAround("", " Not EOF(f)").lastLineWhole);
 }
 
 TEST(IndentCode, HasNoLengthLimit) {

@@ -147,6 +147,19 @@ TEST_F(KeyCommandsTest, TileHorizontallyThenVertically) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// The environment's own code windows are placed by their frames, as a window's rectangle is on
+// the system: the first starts at the screen's corner and neighbours meet without overlapping.
+TEST_F(KeyCommandsTest, TiledCodeWindowsMeetFrameToFrame) {
+    const std::vector<windows::Hwnd> code = OpenCode({"clsCounter", "modMain"});
+    Press("tbTileVertical", core::kLeftButton);
+    QWidget* first = windows::Widget(code[1]);
+    QWidget* second = windows::Widget(code[0]);
+    EXPECT_EQ(first->frameGeometry(), QRect(0, 0, 512, 768));
+    EXPECT_EQ(second->frameGeometry(), QRect(512, 0, 512, 768));
+    EXPECT_EQ(windows::Geometry(code[1]), QRect(0, 0, 512, 768));
+    EXPECT_LT(first->geometry().width(), 512) << "the frame is part of the window's width";
+}
+
 TEST_F(KeyCommandsTest, TooFewOrTooManyWindowsAreReportedAndNothingMoves) {
     struct Case {
         const char* button;

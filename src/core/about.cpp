@@ -75,6 +75,7 @@ frmAbout::frmAbout() : Form("frmAbout") {
     Command3D2 = new forms::SSCommand(ClientArea(), "Command3D2");
     Command3D2->Move(4560, 2040, 1215, 435);
     Command3D2->SetCaption("&Close");
+    Command3D2->SetCancel(true); // Esc closes the box
     Command3D2->onClick = [this] { Unload(); };
 }
 

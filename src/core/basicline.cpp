@@ -673,6 +673,55 @@ bool IsAnyProcEnd(std::string_view code) {
            BeginsWithWords(code, "End Property");
 }
 
+std::optional<AttributeStatement> ReadAttribute(std::string_view code) {
+    if (!BeginsWithWords(code, "Attribute")) {
+        return std::nullopt;
+    }
+    const size_t from = SkipWhite(code, 9);
+    size_t e = from;
+    while (e < code.size() && (IsNameChar(code[e]) || code[e] == '.')) {
+        ++e;
+    }
+    const size_t eq = SkipWhite(code, e);
+    if (e == from || eq >= code.size() || code[eq] != '=') {
+        return std::nullopt;
+    }
+    return AttributeStatement{code.substr(from, e - from), TrimWhite(code.substr(eq + 1))};
+}
+
+std::optional<std::string_view> VbNameOf(std::string_view line) {
+    const std::optional<AttributeStatement> a = ReadAttribute(ReadBasicLine(line).code);
+    if (!a || !EqualNoCase(a->name, "VB_Name")) {
+        return std::nullopt;
+    }
+    std::string_view v = a->value;
+    if (v.starts_with('"')) {
+        v.remove_prefix(1);
+        v = v.substr(0, v.find('"'));
+    }
+    return v;
+}
+
+namespace {
+
+// The names a Next lists, one level each; a bare Next ends one.
+int NextLevels(std::string_view next) {
+    int levels = 1;
+    int depth = 0;
+    for (const char ch : next) {
+        if (ch == '(') {
+            ++depth;
+        } else if (ch == ')') {
+            --depth;
+        } else if (ch == ',' && depth == 0) {
+            ++levels;
+        }
+    }
+    return levels;
+}
+
+} // namespace
+
 BlockStatement ReadBlockStatement(std::string_view code) {
     // The first statement; the others are split off only for the blocks that they may close.
     std::string_view first;
@@ -752,7 +801,8 @@ BlockStatement ReadBlockStatement(std::string_view code) {
     }
     for (const Rule& r : kRules) {
         if (initial == r.words.front() && BeginsWithWords(first, r.words)) {
-            return {r.kind, !r.closer.empty() && closedBy(r.closer)};
+            const int levels = r.kind == BlockKind::Next ? NextLevels(first) : 1;
+            return {r.kind, !r.closer.empty() && closedBy(r.closer), levels};
         }
     }
     if (ReadProcHeader(first)) {
@@ -762,6 +812,11 @@ BlockStatement ReadBlockStatement(std::string_view code) {
         return {BlockKind::ProcEnd};
     }
     return {};
+}
+
+bool IsDirective(BlockKind kind) {
+    return kind == BlockKind::DirectiveIf || kind == BlockKind::DirectiveElse ||
+           kind == BlockKind::DirectiveEndIf;
 }
 
 } // namespace core

@@ -152,6 +152,16 @@ bool IsProcEnd(std::string_view code, ProcKind kind);
 // Whether code is any procedure's End statement.
 bool IsAnyProcEnd(std::string_view code);
 
+// An "Attribute" statement of a file's head or, in a VB5 file, of a procedure: the attribute
+// ("VB_Name", "Value.VB_UserMemId") and its value as written ("\"Form1\"", "0").
+struct AttributeStatement {
+    std::string_view name;
+    std::string_view value;
+};
+std::optional<AttributeStatement> ReadAttribute(std::string_view code);
+// The module name that an "Attribute VB_Name" line gives (without its quotes).
+std::optional<std::string_view> VbNameOf(std::string_view line);
+
 // Block statements, as Indent and the structure analyzer see them.
 enum class BlockKind {
     None,
@@ -182,9 +192,13 @@ struct BlockStatement {
     BlockKind kind = BlockKind::None;
     // A For, Do or While whose closer stands in the same line after a colon.
     bool closedOnLine = false;
+    // The blocks a closer ends: a Next ends one For for each name it lists ("Next j, i").
+    int levels = 1;
 };
 
 // The block statement that code (a statement without label and comment) opens or closes.
 BlockStatement ReadBlockStatement(std::string_view code);
+// "#If", "#Else", "#ElseIf" or "#End If".
+bool IsDirective(BlockKind kind);
 
 } // namespace core

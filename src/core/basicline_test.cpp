@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,6 +162,7 @@ TEST(ReadBlockStatement, OpenersAndClosers) {
         std::string_view code;
         BlockKind kind;
         bool closedOnLine = false;
+        int levels = 1;
     } cases[] = {
         {"If x > 1 Then", BlockKind::IfBlock},
         {"if x then", BlockKind::IfBlock},
@@ -180,6 +182,10 @@ TEST(ReadBlockStatement, OpenersAndClosers) {
         {"For Each c In Controls", BlockKind::For},
         {"For i = 1 To 3: t = t + i: Next", BlockKind::For, true},
         {"Next i", BlockKind::Next},
+        {"Next", BlockKind::Next},
+        {"Next j, i", BlockKind::Next, false, 2},
+        {"next k,j ,  i", BlockKind::Next, false, 3},
+        {"Next a(1, 2)", BlockKind::Next},
         {"Do", BlockKind::Do},
         {"Do Until EOF(1)", BlockKind::Do},
         {"Do: DoEvents: Loop While busy", BlockKind::Do, true},
@@ -204,6 +210,30 @@ TEST(ReadBlockStatement, OpenersAndClosers) {
         const core::BlockStatement b = core::ReadBlockStatement(c.code);
         EXPECT_EQ(b.kind, c.kind) << c.code;
         EXPECT_EQ(b.closedOnLine, c.closedOnLine) << c.code;
+        EXPECT_EQ(b.levels, c.levels) << c.code;
+    }
+}
+
+TEST(ReadAttribute, HeadAndProcedureAttributes) {
+    const auto a = core::ReadAttribute("Attribute Value.VB_UserMemId = 0");
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->name, "Value.VB_UserMemId");
+    EXPECT_EQ(a->value, "0");
+    EXPECT_FALSE(core::ReadAttribute("Attributes = 3"));
+    EXPECT_FALSE(core::ReadAttribute("Attribute = 3"));
+
+    struct Case {
+        std::string_view line;
+        std::optional<std::string_view> name;
+    } cases[] = {
+        {"Attribute VB_Name = \"frmMain\"", "frmMain"},
+        {"  attribute  vb_name=\"Kunde\xe4\"  ' renamed", "Kunde\xe4"},
+        {"Attribute VB_Creatable = True", std::nullopt},
+        {"' Attribute VB_Name = \"Old\"", std::nullopt},
+        {"s = \"Attribute VB_Name = x\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(core::VbNameOf(c.line), c.name) << c.line;
     }
 }
 

@@ -369,7 +369,7 @@ TEST_F(ConnectorTest, DisconnectLeavesAReadOnlySettingsFileAsItWas) {
     ::chmod(disk.native("C:\\WINDOWS\\mendwrit.ini").c_str(), 0644);
     ASSERT_EQ(dialogs::Script().asked().size(), 1u);
     EXPECT_EQ(dialogs::Script().asked()[0].text,
-              "cant open MendWrit.inb\nPath/File access error: C:\\WINDOWS\\mendwrit.ini");
+              "cant open mendwrit.ini\nPath/File access error: C:\\WINDOWS\\mendwrit.ini");
     EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), before);
     EXPECT_FALSE(bar.loaded);
 }

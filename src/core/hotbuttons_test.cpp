@@ -183,12 +183,19 @@ TEST_F(HotButtonsTest, MinimizeClosesTheToolWindowsAndRestoringPutsTheBarOnTop) 
     EXPECT_FALSE(windows::IsTopmost(bar.hWnd()));
     EXPECT_FALSE(bar.lblToolTips->Visible());
     EXPECT_TRUE(core::modMain().gToolbarWasMinimized);
+    // Minimized, the bar is listed by the window manager (a task-bar entry), so it can be
+    // brought back from there.
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.windowFlags() & Qt::WindowType_Mask, Qt::Window);
 
-    bar.SetWindowState(forms::vbNormal);
+    bar.setWindowState(Qt::WindowNoState); // as the window manager restores it
+    platform::events::DoEvents();
     EXPECT_EQ(bar.Caption(), "");
     EXPECT_TRUE(windows::IsTopmost(bar.hWnd()));
     EXPECT_FALSE(core::modMain().gToolbarWasMinimized);
     EXPECT_EQ(bar.Height(), 615);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry again
 }
 
 TEST_F(HotButtonsTest, TheRightButtonUnloadsTheBarWithoutStoringItsPlace) {

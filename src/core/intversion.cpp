@@ -121,6 +121,7 @@ frmIntVersion::frmIntVersion() : Form("frmIntVersion") {
     pbOk->Move(120, 4800, 2800, 375);
     pbCancel = new forms::SSCommand(this, "pbCancel");
     pbCancel->SetCaption("Close");
+    pbCancel->SetCancel(true);
     pbCancel->Move(5000, 4800, 1375, 375);
 
     for (forms::SSCommand* button : {pbOk, pbCancel, pbSetTabSize, pbSetUser}) {
@@ -208,14 +209,18 @@ std::vector<SetupEntry>
 frmIntVersion::EntriesOf(const std::vector<const SetupBoxLayout*>& layouts) const {
     std::vector<SetupEntry> entries;
     for (const SetupBoxLayout* layout : layouts) {
-        entries.push_back({layout->key, Box(layout->name)->Text()});
+        const std::string text = Box(layout->name)->Text();
+        auto shown = shown_.find(layout->name);
+        if (shown == shown_.end() || vbrt::Trim(shown->second) != vbrt::Trim(text)) {
+            entries.push_back({layout->key, text});
+        }
     }
     return entries;
 }
 
 void frmIntVersion::WriteAndClose(const std::string& section,
                                   const std::vector<SetupEntry>& entries) {
-    if (!WriteSetupEntries(section, entries)) {
+    if (!entries.empty() && !WriteSetupEntries(section, entries)) {
         platform::dialogs::MsgBox("Mendwright can't write its settings to " + SettingsFile() + ".",
                                   platform::dialogs::vbCritical);
         return;
@@ -225,8 +230,21 @@ void frmIntVersion::WriteAndClose(const std::string& section,
 
 void frmIntVersion::Form_Load() {
     CenterForm(*this);
+    // The boxes show the settings as the file holds them now (a key that is missing reads "").
+    auto show = [this](const SetupBoxLayout& layout, const char* section, std::size_t limit) {
+        std::string value = ReadIniValue(section, layout.key);
+        if (limit != 0) {
+            value = value.substr(0, limit);
+        }
+        shown_[layout.name] = value;
+        Box(layout.name)->SetText(value);
+    };
+    for (const SetupBoxLayout& layout : LanguageBoxTable()) {
+        show(layout, "LanguageSendkeys", 0);
+    }
+    show(TabSizeBox(), "Configuration", 0);
     for (const SetupBoxLayout& layout : UserBoxTable()) {
-        Box(layout.name)->SetText(ReadIniValue("Configuration", layout.key).substr(0, kNameLength));
+        show(layout, "Configuration", kNameLength);
     }
 }
 

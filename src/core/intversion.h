@@ -48,9 +48,12 @@ private:
     double MakeLabels(QWidget* frame, const SetupBoxLayout& layout, double left, double top);
     // Writes the boxes' texts and unloads the window; a failed write keeps it open.
     void WriteAndClose(const std::string& section, const std::vector<SetupEntry>& entries);
+    // The boxes whose text differs from the setting they showed at load; what was not typed
+    // is not written again.
     std::vector<SetupEntry> EntriesOf(const std::vector<const SetupBoxLayout*>& layouts) const;
 
     std::map<std::string, platform::forms::TextBox*> boxes_;
+    std::map<std::string, std::string> shown_; // each box's setting as read at load
 };
 
 platform::forms::FormRef<frmIntVersion>& IntVersion();

@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/windows.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/smalldisk.h"
 #include "testsupport/temp_root.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,8 @@
 #include <QApplication>
 
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -53,8 +56,11 @@ protected:
     }
 };
 
-TEST_F(IntVersionTest, OpensCentredWithTheDesignTextsWhateverTheFileHolds) {
+// The window shows the settings the file holds: the user's own keys, not the design texts.
+TEST_F(IntVersionTest, OpensCentredWithTheSettingsTheFileHolds) {
     platform::profile::WritePrivateProfileString("LanguageSendkeys", "FileSave", "%DS", kFile);
+    platform::profile::WritePrivateProfileString("LanguageSendkeys", "VBDesignName",
+                                                 "Microsoft Visual Basic [Entwurf]", kFile);
     platform::profile::WritePrivateProfileString("Configuration", "TabSize", "8", kFile);
     platform::profile::WritePrivateProfileString("Configuration", "UserName", "Ann Lee", kFile);
     core::frmIntVersion& setup = Open();
@@ -65,31 +71,48 @@ TEST_F(IntVersionTest, OpensCentredWithTheDesignTextsWhateverTheFileHolds) {
     EXPECT_NEAR(setup.Left() + setup.Width() / 2, screen.Width() / 2.0, 15);
     EXPECT_NEAR(setup.Top() + setup.Height() / 2, screen.Height() / 2.0, 15);
     for (const core::SetupBoxLayout& layout : core::LanguageBoxTable()) {
-        EXPECT_EQ(Box(layout.name)->Text(), layout.designText) << layout.name;
+        EXPECT_EQ(Box(layout.name)->Text(), Value("LanguageSendkeys", layout.key)) << layout.name;
         EXPECT_TRUE(Box(layout.name)->FontBold()) << layout.name;
     }
-    EXPECT_EQ(Box("txtTabSize")->Text(), "3");
-    // The user's boxes show what is stored.
+    EXPECT_EQ(Box("txtFileSave")->Text(), "%DS");
+    EXPECT_EQ(Box("txtVBDesign")->Text(), "Microsoft Visual Basic [Entwurf]");
+    EXPECT_EQ(Box("txtEditCopy")->Text(), "%EC"); // as the template has it
+    EXPECT_EQ(Box("txtTabSize")->Text(), "8");
     EXPECT_EQ(Box("txtUserName")->Text(), "Ann Lee");
     EXPECT_EQ(Box("txtCompanyName")->Text(), "");
 }
 
-TEST_F(IntVersionTest, SetNonEnglishVersionWritesTheTwelveKeysInOrderAndNeverTabSize) {
-    disk.write(kFile, "[Configuration]\r\nTabSize=5\r\n[LanguageSendkeys]\r\nViewCode=%VC\r\n");
+// Nothing typed: every button leaves the file byte for byte as it was, whatever it holds.
+TEST_F(IntVersionTest, TheSettingsAreWrittenBackUnchangedWhenNothingWasTyped) {
+    const std::string mine = "; Ann's own keys\r\n[LanguageSendkeys]\r\nFileSave = %DS\r\n"
+                             "FilePrint=%DD%C{ENTER}{ENTER}\r\nVBDesignName=Microsoft Visual "
+                             "Basic [Entwurf]\r\n[Configuration]\r\nTabSize=4\r\nLeft=02000\r\n";
+    for (const char* button : {"pbOk", "pbSetTabSize", "pbSetUser"}) {
+        SCOPED_TRACE(button);
+        disk.write(kFile, mine);
+        core::frmIntVersion& setup = Open();
+        td::Focus(Box("txtFileSave")); // passing through a box types nothing
+        td::Focus(Box("txtFilePrintCode"));
+        td::Click(td::Find(&setup, button));
+        EXPECT_FALSE(core::IntVersion().IsLoaded());
+        EXPECT_EQ(disk.read(kFile), mine);
+        td::FreeUnloaded();
+    }
+}
+
+TEST_F(IntVersionTest, SetNonEnglishVersionWritesWhatWasTypedAndNeverTabSize) {
+    disk.write(kFile, "[Configuration]\r\nTabSize=5\r\n[LanguageSendkeys]\r\nViewCode=%VC\r\n"
+                      "FileSave=%DS\r\nCloseWindows=%-S\r\n");
     core::frmIntVersion& setup = Open();
     Retype("txtEditFind", "%ed");
     Retype("txtVBBreak", " Programme [pause] ");
+    Retype("txtTabSize", "9");
     Box("txtCloseWindows")->SetText("");
     td::Click(td::Find(&setup, "pbOk"));
     EXPECT_FALSE(core::IntVersion().IsLoaded());
     EXPECT_EQ(disk.read(kFile), "[Configuration]\r\nTabSize=5\r\n[LanguageSendkeys]\r\n"
-                                "ViewCode=%VC\r\n"
-                                "VBDesignName=Microsoft Visual Basic [design]\r\n"
-                                "VBBreakName=Programme [pause]\r\n"
-                                "FileSave=%FS\r\nFileRemove=%FR\r\nFilePrint=%FP%C{ENTER}\r\n"
-                                "ViewProject=%VR\r\nViewToolbox=%VX\r\nCopyToClipboard=%EC\r\n"
-                                "CutToClipboard=%ET\r\nPasteFromClipboard=%EP\r\n"
-                                "EditFind=%ED\r\nCloseWindows=\r\n");
+                                "ViewCode=%VC\r\nFileSave=%DS\r\nCloseWindows=\r\n"
+                                "VBBreakName=Programme [pause]\r\nEditFind=%ED\r\n");
 }
 
 TEST_F(IntVersionTest, SetOptionsWritesOnlyTheTabLengthAndLeavesTheLoadedStepAlone) {
@@ -183,6 +206,41 @@ TEST_F(IntVersionTest, AFailedWriteNamesTheFileAndKeepsTheWindowOpen) {
     EXPECT_EQ(Value("Configuration", "TabSize"), "3");
 }
 
+// A full disk that stays full: the settings file keeps its bytes and the message names it; by
+// fault injection, and on a real full disk where a small one can be mounted.
+TEST_F(IntVersionTest, AFullDiskLeavesTheSettingsAsTheyWere) {
+    auto setOnFullDisk = [&](const std::function<void()>& fill) {
+        core::frmIntVersion& setup = Open();
+        Retype("txtFileSave", "%DS");
+        Retype("txtTabSize", "6");
+        const std::string before = disk.read(kFile);
+        fill();
+        for (const char* button : {"pbOk", "pbSetTabSize"}) {
+            dialogs::Script().clear();
+            dialogs::Script().answer(dialogs::vbOK);
+            td::Click(td::Find(&setup, button));
+            ASSERT_EQ(dialogs::Script().asked().size(), 1u) << button;
+            EXPECT_EQ(dialogs::Script().asked()[0].text,
+                      "Mendwright can't write its settings to C:\\WINDOWS\\mendwrit.ini.");
+            EXPECT_TRUE(core::IntVersion().IsLoaded()) << button;
+            EXPECT_EQ(disk.read(kFile), before) << button;
+        }
+        platform::fs::ClearFaults();
+        core::IntVersion().Unload();
+        td::FreeUnloaded();
+    };
+    setOnFullDisk(
+        [] { platform::fs::FailFrom(platform::fs::Op::Write, 1, platform::fs::kDiskFull); });
+
+    const std::string settings = disk.read(kFile);
+    testsupport::SmallDisk small(disk, "C:\\WINDOWS");
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    disk.write(kFile, settings);
+    setOnFullDisk([&] { small.fill(); });
+}
+
 // A settings file without write bits is read-only, also when the program runs as root.
 TEST_F(IntVersionTest, AReadOnlySettingsFileIsReportedAndLeftAsItWas) {
     for (const char* button : {"pbOk", "pbSetTabSize", "pbSetUser"}) {
@@ -190,6 +248,7 @@ TEST_F(IntVersionTest, AReadOnlySettingsFileIsReportedAndLeftAsItWas) {
         core::frmIntVersion& setup = Open();
         Retype("txtTabSize", "6");
         Retype("txtUserName", "Ann Lee");
+        Retype("txtFileSave", "%XS");
         const std::string before = disk.read(kFile);
         ::chmod(disk.native(kFile).c_str(), 0444);
         dialogs::Script().clear();

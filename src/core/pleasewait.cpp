@@ -39,6 +39,7 @@ frmPleaseWait::frmPleaseWait() : Form("frmPleaseWait") {
     pbOk = new forms::SSCommand(ClientArea(), "pbOk");
     pbOk->Move(1320, 1080, 1215, 375);
     pbOk->SetCaption("Ok");
+    pbOk->SetCancel(true);
     pbOk->onClick = [this] { Unload(); };
 }
 

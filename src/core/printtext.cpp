@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "vbrt/error.h"
 #include "vbrt/modulestate.h"
+#include "vbrt/runtime.h"
 #include "vbrt/strings.h"
 
 #include <exception>
@@ -15,14 +16,16 @@ PrintState& Printing() {
     return vbrt::ModuleState<PrintState>();
 }
 
-void PrintText() {
+void PrintText(const std::string& what) {
     PrintState& st = Printing();
     platform::printer::Printer& printer = platform::printer::Current();
     try {
         st.gPrintLine = 5;
         st.gPrintPortrait = printer.Orientation() == platform::printer::vbPRORPortrait ? -1 : 0;
+        printer.SetDocName(what.empty() ? vbrt::App().Title : vbrt::App().Title + " - " + what);
         printer.SetFontName("Courier");
         printer.SetFontSize(10);
+        printer.SetFontBold(false);
         printer.Print(" ");
         printer.Print(" ");
         const std::size_t lines = LineCount(st.gWorkText, 0);

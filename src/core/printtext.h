@@ -15,8 +15,9 @@ struct PrintState {
 PrintState& Printing();
 
 // Prints gWorkText on the printer as a code listing: Courier 10, comment lines in bold, page
-// breaks by the line counter. An error throws the document away and shows "Print Error".
-void PrintText();
+// breaks by the line counter. The job is titled after what is printed ("Mendwright - NAME").
+// An error throws the document away and shows "Print Error".
+void PrintText(const std::string& what = "");
 // Counts one printed line and breaks the page when it is full.
 void CountPrintedLine();
 // Starts a new printer page.

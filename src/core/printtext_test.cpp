@@ -2,6 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/text.h"
+#include "testsupport/printsystem.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -122,4 +124,96 @@ TEST(PrintText, RealPdfPagesHoldAFullListingPage) {
             << lines << " lines, orientation " << orientation;
     }
     EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
+namespace {
+
+// Listings on a print system of the test's own.
+class PrintTextOnAPrintSystem : public testsupport::PrintSystemTest {
+protected:
+    void SetUp() override {
+        testsupport::PrintSystemTest::SetUp();
+        printer::Install(printer::MakeQtPrinter());
+    }
+};
+
+std::string readFixture(const std::string& name) {
+    QFile f(QStringLiteral(MW_SOURCE_DIR "/src/testsupport/fixtures/") +
+            QString::fromStdString(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll().toStdString();
+}
+
+// The text lines of a listing that pages of `perPage` lines should show, as the PDF's text
+// gives them back: blank lines leave no trace there.
+std::vector<std::vector<std::string>> expectedPages(const std::string& text, size_t perPage) {
+    std::vector<std::vector<std::string>> pages(1);
+    size_t onPage = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find("\r\n", start);
+        const std::string line = text.substr(start, end - start);
+        start = end + 2;
+        if (onPage == perPage) {
+            pages.emplace_back();
+            onPage = 0;
+        }
+        ++onPage;
+        const std::string words =
+            testsupport::PrintSystem::Words(platform::toQt(line).toStdString());
+        if (!words.empty()) {
+            pages.back().push_back(words);
+        }
+    }
+    return pages;
+}
+
+std::vector<std::vector<std::string>> printedPages(const std::string& pdf) {
+    std::vector<std::vector<std::string>> pages;
+    for (const auto& page : testsupport::PrintSystem::PdfPages(pdf)) {
+        pages.emplace_back();
+        for (const std::string& line : page) {
+            if (const std::string words = testsupport::PrintSystem::Words(line); !words.empty()) {
+                pages.back().push_back(words);
+            }
+        }
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(PrintTextOnAPrintSystem, ATabIndentedModulePrintsWholeOnPagesOf69And53Lines) {
+    // Tab-indented code with Windows-1252 letters and curly quotes, long lines and comments.
+    const std::string module = readFixture("printing/MODPRINT.BAS");
+    ASSERT_NE(module.find("\t\t\t"), std::string::npos);
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) {
+            // As the print system's own tool saves it: "landscape=true".
+            testsupport::PrintSystem::Command({"lpoptions", "-p", kQueue, "-o", "landscape"});
+        }
+        core::Printing().gWorkText = module;
+        core::PrintText("MODPRINT.BAS");
+        EXPECT_TRUE(dialogs::Script().asked().empty());
+
+        const auto pdfs = testsupport::PrintSystem::TakePdfs();
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_EQ(testsupport::PrintSystem::PdfTitle(pdfs[0]), "Mendwright - MODPRINT.BAS");
+        const auto expected = expectedPages(module, landscape ? 53 : 69);
+        EXPECT_EQ(expected.size(), 3u);
+        EXPECT_EQ(printedPages(pdfs[0]), expected);
+    }
+}
+
+TEST_F(PrintTextOnAPrintSystem, ARefusedQueueGivesPrintError) {
+    testsupport::PrintSystem::Command({"cupsreject", "-r", "out of paper", kQueue});
+    dialogs::Script().answer(dialogs::vbOK);
+    core::Printing().gWorkText = "Sub Main()\r\n\tBeep\r\nEnd Sub\r\n";
+    core::PrintText("MAIN.BAS");
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    const auto& box = dialogs::Script().asked()[0];
+    EXPECT_EQ(box.title, "Print Error");
+    EXPECT_EQ(box.flags, 16);
+    EXPECT_NE(box.text.find("not accepting jobs"), std::string::npos) << box.text;
+    EXPECT_TRUE(testsupport::PrintSystem::TakePdfs().empty());
 }

@@ -115,10 +115,10 @@ bool InstallIniFile() {
     try {
         // Nothing is touched unless the template can be read.
         std::string bytes = fs::ReadFileBytes(TemplateFile());
-        if (fs::FileExists(target)) {
-            fs::FileCopy(target, Settings().gWinDir + "\\mendwrit.bak");
-        }
-        fs::ReplaceFileSafely(target, bytes);
+        // The replaced file is kept as mendwrit.bak, together with the write.
+        fs::ReplaceFilesWithBackups(
+            {{target, bytes,
+              fs::FileExists(target) ? Settings().gWinDir + "\\mendwrit.bak" : std::string()}});
     } catch (const vbrt::VbError& e) {
         // The error's description names the file that failed.
         Show(
@@ -176,7 +176,9 @@ void UpdateIniFile(const std::string& /*section*/, const std::string& key, const
     try {
         fs::ReplaceFileSafely(SettingsFile(), out);
     } catch (const vbrt::VbError& e) {
-        Show("cant open MendWrit.inb\n" + std::string(e.description()), 0, "");
+        // The new text goes through a temporary file beside the settings file; what failed is
+        // the settings file's rewrite.
+        Show("cant open mendwrit.ini\n" + std::string(e.description()), 0, "");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "platform/fs.h"
+#include "testsupport/smalldisk.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -163,9 +164,38 @@ TEST_F(SettingsTest, UpdateIniFileFailuresLeaveTheFile) {
     core::UpdateIniFile("Configuration", "Left", "00001", "00002");
     EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), "Left=5\r\n");
     EXPECT_THAT(shown, ElementsAre(Message{"cant open mendwrit.ini", 0, ""},
-                                   Message{"cant open MendWrit.inb\nPath/File access error: "
+                                   Message{"cant open mendwrit.ini\nPath/File access error: "
                                            "C:\\WINDOWS\\mendwrit.ini",
                                            0, ""}));
+}
+
+// A full disk that stays full: the position is not stored, the file keeps its bytes and the
+// message names it; by fault injection, and on a real full disk where one can be mounted.
+TEST_F(SettingsTest, ThePositionWriteOnAFullDiskLeavesTheFile) {
+    const std::string before = "[Configuration]\r\nLeft=02000\r\nTop=00000\r\nTabSize=3\r\n";
+    const Message full{"cant open mendwrit.ini\nDisk full: C:\\WINDOWS\\mendwrit.ini", 0, ""};
+    disk.write("C:\\WINDOWS\\mendwrit.ini", before);
+    for (fs::Op op : {fs::Op::Write, fs::Op::ShortWrite}) {
+        fs::FailFrom(op, 1, fs::kDiskFull);
+        core::UpdateIniFile("Configuration", "Left", "00150", "00060");
+        fs::ClearFaults();
+    }
+    EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), before);
+    EXPECT_THAT(shown, ElementsAre(full, full));
+    EXPECT_THAT(fs::DirList("C:\\WINDOWS\\*.*", fs::vbHidden), ElementsAre("mendwrit.ini"));
+
+    testsupport::SmallDisk small(disk, "C:\\WINDOWS", 64 * 1024);
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    disk.write("C:\\WINDOWS\\mendwrit.ini", before);
+    small.fill();
+    shown.clear();
+    core::UpdateIniFile("Configuration", "Left", "00150", "00060");
+    EXPECT_EQ(disk.read("C:\\WINDOWS\\mendwrit.ini"), before);
+    EXPECT_THAT(shown, ElementsAre(full));
+    EXPECT_THAT(fs::DirList("C:\\WINDOWS\\*.*", fs::vbHidden),
+                ElementsAre("filler", "mendwrit.ini"));
 }
 
 TEST_F(SettingsTest, NumbersAreTheLeadingNumberRoundedToSixteenBits) {

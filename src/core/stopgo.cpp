@@ -43,6 +43,7 @@ frmStopGo::frmStopGo() : Form("frmStopGo") {
     pbCancel = new forms::SSCommand(ClientArea(), "pbCancel");
     pbCancel->Move(2040, 1380, 1215, 435);
     pbCancel->SetCaption("Cancel");
+    pbCancel->SetCancel(true);
     pbCancel->onClick = [this] {
         MainState& m = modMain();
         m.gStopGoCancel = true;

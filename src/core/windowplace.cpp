@@ -5,6 +5,8 @@
 #include "platform/forms/form.h"
 #include "platform/windows.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -30,6 +32,17 @@ void SetTopmost(platform::forms::Form& form, bool topmost) {
 void CenterForm(platform::forms::Form& form) {
     const platform::windows::ScreenInfo& screen = platform::windows::Screen();
     form.Move(screen.Width() / 2.0 - form.Width() / 2, screen.Height() / 2.0 - form.Height() / 2);
+}
+
+void CenterOver(platform::forms::Form& dialog, const platform::forms::Form& owner) {
+    const platform::windows::ScreenInfo& screen = platform::windows::Screen();
+    auto within = [](double at, double size, double room) {
+        return std::max(0.0, std::min(at, room - size));
+    };
+    dialog.Move(
+        within(owner.Left() + (owner.Width() - dialog.Width()) / 2, dialog.Width(), screen.Width()),
+        within(owner.Top() + (owner.Height() - dialog.Height()) / 2, dialog.Height(),
+               screen.Height()));
 }
 
 void SetOnTop(platform::forms::Form& form) {

@@ -19,13 +19,14 @@ struct ContextLineReader {
     std::function<std::string()> lineInput;
 };
 
-// Reads the file to its end and hands each topic item ("NAME, number" or a bare title) to add.
-// Errors of the reader go to the caller; the items handed out so far stay with it.
+// Reads the file to its end and hands each topic item ("NAME, number" or a bare title) to add:
+// "#define" lines of a numbered-names file, the constant lines of a module, the title footnotes
+// of a topic file. Errors of the reader go to the caller; the items handed out so far stay.
 void ReadContextItems(ContextFileKind kind, const ContextLineReader& reader,
                       const std::function<void(const std::string&)>& add);
 
-// The topic number of an item: the five characters two places after its first comma (from
-// its second character without one), as a 16-bit integer; raises on text that is no number.
+// The topic number of an item: the five characters after its last ", " (from its second
+// character without one), as a 16-bit integer; raises on text that is no number.
 vbrt::Integer TopicNumber(const std::string& item);
 
 } // namespace designers

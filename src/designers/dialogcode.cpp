@@ -217,7 +217,7 @@ std::string DialogCode(int type, const std::string& caption, const std::string& 
     default:
         break;
     }
-    return code;
+    return SplitLongLines(code);
 }
 
 } // namespace designers

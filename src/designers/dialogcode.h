@@ -23,7 +23,8 @@ std::string FlagsText(const std::vector<std::string>& selected);
 // The sum of the items' values.
 std::int32_t FlagsValue(const std::vector<std::string>& selected);
 
-// The statements that set up and show CommonDialog1; caption and filter go in untrimmed.
+// The statements that set up and show CommonDialog1; caption and filter go in untrimmed; no
+// line too long to load.
 std::string DialogCode(int type, const std::string& caption, const std::string& filter,
                        const std::string& flagsText);
 

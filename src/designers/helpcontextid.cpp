@@ -111,10 +111,19 @@ void frmHelpContextID::LoadContextIds() {
                                  [file] { return fs::LineInput(file); }};
         ReadContextItems(kind, reader,
                          [this](const std::string& item) { cbSelectHelpTopic->AddItem(item); });
-        cbSelectHelpTopic->SetText(cbSelectHelpTopic->ListCount() > 0 ? cbSelectHelpTopic->List(0)
-                                                                      : std::string());
-        modHelpContext().gHelpContextID = TopicNumber(cbSelectHelpTopic->Text());
         fs::Close(file);
+        if (cbSelectHelpTopic->ListCount() == 0) {
+            cbSelectHelpTopic->SetText("");
+            platform::dialogs::MsgBox("No help topics were found in " + path + ".", 48,
+                                      "No Help Topics");
+            return;
+        }
+        cbSelectHelpTopic->SetText(cbSelectHelpTopic->List(0));
+        try {
+            modHelpContext().gHelpContextID = TopicNumber(cbSelectHelpTopic->Text());
+        } catch (const std::exception&) {
+            // a first topic without a number leaves the number as it was, as its click does
+        }
     } catch (const std::exception& e) {
         try {
             fs::Close(file);

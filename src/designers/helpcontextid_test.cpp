@@ -84,6 +84,23 @@ TEST_F(HelpContextIDTest, ListsTheTopicsOfEachKindOfFile) {
                                  "${\\footnote Zebra}\r\nx\r\n");
     EXPECT_EQ(Items(w), (std::vector<std::string>{"Opening a File, 00042", "Zebra"}));
     EXPECT_EQ(modHelpContext().gHelpContextID, 42);
+
+    // A real module of help constants, with comments and other declarations.
+    Open("C:\\ORDERS\\MODHELP.BAS",
+         "Attribute VB_Name = \"modHelp\"\r\nOption Explicit\r\n\r\n"
+         "' Help context IDs (ORDERS.HLP)\r\nGlobal Const gHelpFile = \"ORDERS.HLP\"\r\n"
+         "Global Const Hlp_\xC9tat_Commande = 30   ' order state\r\n"
+         "Global Const Hlp_Orders = 10\r\nDim mLast As Integer\r\n");
+    EXPECT_EQ(Items(w), (std::vector<std::string>{"Hlp Orders, 10", "Hlp \xC9tat Commande, 30"}));
+    EXPECT_EQ(modHelpContext().gHelpContextID, 10);
+
+    // A title with commas: its number is the one after the last ", ".
+    Open("C:\\HELP\\SAVING.RTF",
+         "{\\rtf1\\ansi\r\n\\pard #{\\footnote IDH_SAVE} ${\\footnote Saving, carefully} "
+         "+{\\footnote INDEX:00043}\\par\r\n}\r\n");
+    w->cbSelectHelpTopic->SetText("Saving, carefully, 00043");
+    w->cbSelectHelpTopic->onClick();
+    EXPECT_EQ(modHelpContext().gHelpContextID, 43);
     EXPECT_EQ(Errors(), 0u);
 }
 
@@ -92,8 +109,7 @@ TEST_F(HelpContextIDTest, TopicClickTakesTheNumberOrSaysThereIsNone) {
         Open("C:\\T.RTF",
              "${\\footnote Bare}\r\nx\r\n${\\footnote Bad}\r\n"
              "+{\\footnote INDEX:abcde}\r\n${\\footnote Good}\r\n"
-             "+{\\footnote INDEX:00007}\r\n",
-             true); // "Bad, abcde" sorts first: its number cannot be read
+             "+{\\footnote INDEX:00007}\r\n"); // "Bad, abcde" sorts first: no number, no message
     w->cbSelectHelpTopic->SetText("Good, 00007");
     w->cbSelectHelpTopic->onClick();
     EXPECT_EQ(modHelpContext().gHelpContextID, 7);
@@ -120,13 +136,14 @@ TEST_F(HelpContextIDTest, BadFilesEndInTheirMessages) {
     const Case cases[] = {
         {"C:\\BLANK.HH", "#define A_B 1\r\n\r\n", 0, true, 1, ""}, // the empty line gives no item
         {"C:\\EMPTY.HH", "", 1, true, 0,
-         "Mendwright: System Error: The Following Error \"13: Type mismatch\"\n\r"
-         "Occured in Function/Sub \"LoadContextIds\""},
-        {"C:\\CUT.RTF", "${\\footnote A}\r\n+{\\footnote INDEX:00001}\r\n${\\footnote B}", 1, true,
-         1,
-         "Mendwright: System Error: The Following Error \"62: Input past end of file: "
-         "C:\\CUT.RTF\"\n\r"
-         "Occured in Function/Sub \"LoadContextIds\""},
+         "No Help Topics: No help topics were found in C:\\EMPTY.HH."},
+        // A title on the file's last line is read like any other.
+        {"C:\\CUT.RTF", "${\\footnote A}\r\n+{\\footnote INDEX:00001}\r\n${\\footnote B}", 0, true,
+         2, ""},
+        {"C:\\PLAIN.RTF", "{\\rtf1\\ansi Just text.\\par\r\n}\r\n", 1, true, 0,
+         "No Help Topics: No help topics were found in C:\\PLAIN.RTF."},
+        {"C:\\VARS.BAS", "Attribute VB_Name = \"modVars\"\r\nGlobal gName As String\r\n", 1, true,
+         0, "No Help Topics: No help topics were found in C:\\VARS.BAS."},
         {"C:\\NOTES.TXT", "x\r\n", 1, false, 0, "Unknown File Type: Unknown Context ID File Type!"},
     };
     for (const Case& c : cases) {

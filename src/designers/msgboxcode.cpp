@@ -39,7 +39,66 @@ const std::vector<std::vector<const char*>>& Skeletons() {
     return skeletons;
 }
 
+// One line split as SplitLongLines says.
+std::string SplitLongLine(const std::string& line, std::size_t limit) {
+    // content[i]: character i belongs to a string literal's text (a doubled quote too).
+    std::vector<bool> content(line.size(), false);
+    for (std::size_t i = 0, in = 0; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            content[i] = in != 0;
+        } else if (in != 0 && i + 1 < line.size() && line[i + 1] == '"') {
+            content[i] = content[i + 1] = true;
+            ++i;
+        } else {
+            in = in != 0 ? 0 : 1;
+        }
+    }
+    std::string out;
+    std::string reopen; // "\"" when the piece goes on with a literal
+    std::size_t start = 0;
+    while (reopen.size() + (line.size() - start) > limit) {
+        std::size_t cut = 0;
+        bool inLiteral = false;
+        for (std::size_t i = start + 1; i < line.size(); ++i) {
+            const bool literal = content[i] && line[i] != '"';
+            const bool join = !content[i] && line.compare(i, 3, " & ") == 0;
+            const std::size_t length = reopen.size() + (i - start) + (literal ? 5 : 4);
+            if (length > limit) {
+                break;
+            }
+            if (literal || join) {
+                cut = i;
+                inLiteral = literal;
+            }
+        }
+        if (cut == 0) {
+            break; // nowhere to split: the line stays as long as it is
+        }
+        out += reopen + line.substr(start, cut - start) + (inLiteral ? "\" & _" : " & _") + kCrLf;
+        reopen = inLiteral ? "\"" : "";
+        start = inLiteral ? cut : cut + 3;
+    }
+    return out + reopen + line.substr(start);
+}
+
 } // namespace
+
+std::string SplitLongLines(const std::string& code, std::size_t limit) {
+    std::string out;
+    for (std::size_t start = 0; start < code.size();) {
+        std::size_t end = code.find(kCrLf, start);
+        const bool ended = end != std::string::npos;
+        if (!ended) {
+            end = code.size();
+        }
+        out += SplitLongLine(code.substr(start, end - start), limit);
+        if (ended) {
+            out += kCrLf;
+        }
+        start = ended ? end + 2 : end;
+    }
+    return out;
+}
 
 std::string CodeLiteral(const std::string& text) {
     std::vector<std::string> parts;
@@ -111,7 +170,7 @@ std::string MsgBoxCode(const MsgBoxDesign& design) {
     const std::string title = vbrt::Trim(design.title);
     if (design.boxType == 'S') {
         code += "MsgBox sMsg, " + type + ", " + CodeLiteral(title) + kCrLf + kCrLf;
-        return code;
+        return SplitLongLines(code);
     }
     code += "iRV = MsgBox(sMsg, " + type + ", " + CodeLiteral(title) + ")" + kCrLf + kCrLf;
     if (design.buttonSet >= 0 && design.buttonSet < static_cast<int>(Skeletons().size())) {
@@ -120,7 +179,7 @@ std::string MsgBoxCode(const MsgBoxDesign& design) {
             code += kCrLf;
         }
     }
-    return code;
+    return SplitLongLines(code);
 }
 
 std::string MsgBoxPrompt(const std::string& message) {
@@ -137,9 +196,10 @@ std::string MsgBoxPrompt(const std::string& message) {
 
 std::string InputBoxCode(const std::string& prompt, const std::string& caption,
                          const std::string& defaultText) {
-    return std::string("Dim sRV As String") + kCrLf + kCrLf + "sRV = InputBox(" +
-           CodeLiteral(vbrt::Trim(prompt)) + ", " + CodeLiteral(vbrt::Trim(caption)) + ", " +
-           CodeLiteral(vbrt::Trim(defaultText)) + ")" + kCrLf;
+    return SplitLongLines(std::string("Dim sRV As String") + kCrLf + kCrLf + "sRV = InputBox(" +
+                          CodeLiteral(vbrt::Trim(prompt)) + ", " +
+                          CodeLiteral(vbrt::Trim(caption)) + ", " +
+                          CodeLiteral(vbrt::Trim(defaultText)) + ")" + kCrLf);
 }
 
 } // namespace designers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace designers {
@@ -20,14 +21,23 @@ struct MsgBoxDesign {
 // the quoted parts with " & ", so that no literal is broken across lines.
 std::string CodeLiteral(const std::string& text);
 
+// The longest line the language loads.
+constexpr std::size_t kMaxCodeLine = 1023;
+
+// The code with every line longer than limit split into lines that are not, joined by " _"
+// continuations: inside a string literal (closed before " & _" and opened again on the next
+// line) or at a " & " between two parts. A line that offers neither stays as it is.
+std::string SplitLongLines(const std::string& code, std::size_t limit = kMaxCodeLine);
+
 // Default button + button set + system modal + the icon unless system modal.
 int MsgBoxTypeNumber(const MsgBoxDesign& design);
-// The statements that show the designed message box.
+// The statements that show the designed message box, no line too long to load.
 std::string MsgBoxCode(const MsgBoxDesign& design);
 // The message's lines joined by CR LF, as the designed box shows them.
 std::string MsgBoxPrompt(const std::string& message);
 
-// The statements that ask for a text with the input box; each text is trimmed of blanks.
+// The statements that ask for a text with the input box; each text is trimmed of blanks; no
+// line too long to load.
 std::string InputBoxCode(const std::string& prompt, const std::string& caption,
                          const std::string& defaultText);
 

@@ -1,6 +1,11 @@
 #include "designers/msgboxcode.h"
 
+#include "vbrt/strings.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,74 @@ TEST(MsgBoxCodeTest, LiteralsAreWellFormed) {
         EXPECT_EQ(code, c.code) << c.text;
         EXPECT_EQ(code.find_first_of("\r\n"), std::string::npos);
     }
+}
+
+// The generated text as the language joins its continued lines again.
+std::string Joined(std::string code) {
+    for (const auto& [continued, joined] : std::vector<std::pair<std::string, std::string>>{
+             {"\" & _\r\n\"", ""}, {" & _\r\n", " & "}}) {
+        for (std::size_t at; (at = code.find(continued)) != std::string::npos;) {
+            code.replace(at, continued.size(), joined);
+        }
+    }
+    return code;
+}
+
+std::size_t LongestLine(const std::string& code) {
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start < code.size();) {
+        const std::size_t end = std::min(code.find("\r\n", start), code.size());
+        longest = std::max(longest, end - start);
+        start = end + 2;
+    }
+    return longest;
+}
+
+TEST(MsgBoxCodeTest, LinesTooLongToLoadAreContinued) {
+    const std::string words = "The quarterly report \"Sales, North\" is ready to print. ";
+    std::string longText;
+    while (longText.size() < 2500) {
+        longText += words;
+    }
+    designers::MsgBoxDesign design;
+    design.message = "Short line\r\n" + longText + "\r\n";
+    design.title = longText.substr(0, 1100);
+    design.boxType = 'F';
+    const struct {
+        const char* what;
+        std::string code;
+    } cases[] = {
+        {"message line and title", designers::MsgBoxCode(design)},
+        {"prompt, caption and default",
+         designers::InputBoxCode(longText, longText.substr(0, 1500), "x")},
+        {"breaks between the parts", designers::SplitLongLines("x = " + std::string(300, 'a') +
+                                                               [] {
+                                                                   std::string parts;
+                                                                   for (int i = 0; i < 400; ++i) {
+                                                                       parts += " & Chr$(13)";
+                                                                   }
+                                                                   return parts;
+                                                               }() +
+                                                               "\r\n")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LE(LongestLine(c.code), designers::kMaxCodeLine) << c.what;
+        EXPECT_NE(c.code.find(" & _\r\n"), std::string::npos) << c.what;
+    }
+    // Joined again, the statements are the ones the designers write for shorter texts.
+    EXPECT_EQ(Joined(cases[0].code),
+              "Dim sMsg as string\r\nDim iRV as integer\r\nsMsg = \"Short line\" & Chr(10)\r\n"
+              "sMsg = sMsg & " +
+                  designers::CodeLiteral(longText) + "\r\niRV = MsgBox(sMsg, 16, " +
+                  designers::CodeLiteral(vbrt::Trim(design.title)) + ")\r\n\r\n");
+    EXPECT_EQ(Joined(cases[1].code), "Dim sRV As String\r\n\r\nsRV = InputBox(" +
+                                         designers::CodeLiteral(vbrt::Trim(longText)) + ", " +
+                                         designers::CodeLiteral(longText.substr(0, 1500)) +
+                                         ", \"x\")\r\n");
+    // A short text stays on its line; a doubled quote is never cut apart.
+    EXPECT_EQ(designers::SplitLongLines("x = \"a\"\"bcdef\"\r\n", 13),
+              "x = \"a\"\"\" & _\r\n\"bcdef\"\r\n");
+    EXPECT_EQ(designers::SplitLongLines("MsgBox sMsg\r\n"), "MsgBox sMsg\r\n");
 }
 
 } // namespace

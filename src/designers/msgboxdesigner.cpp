@@ -124,15 +124,8 @@ frmMsgBox::frmMsgBox() : Form("frmMsgBox") {
         const int icon = value;
         button->onClick = [this, icon] { icon_ = icon; };
     }
-    chkSystemModal->onClick = [this] {
-        if (chkSystemModal->Value() == 1) {
-            systemModal_ = 4096;
-            icon_ = 0;
-        } else {
-            systemModal_ = 0;
-            icon_ = 16;
-        }
-    };
+    // A system-modal box shows no icon; unchecked again, it has the icon the user chose.
+    chkSystemModal->onClick = [this] { systemModal_ = chkSystemModal->Value() == 1 ? 4096 : 0; };
     pbTest->onClick = [this] { TestMsgBoxProc(); };
     pbShowCode->onClick = [this] { ShowGeneratedCode(SetUpPaintProc()); };
     pbPaintIt->onClick = [this] { PaintCode(*this, SetUpPaintProc()); };

@@ -71,7 +71,9 @@ TEST_F(MsgBoxDesignerTest, ClicksSetTheTypeNumber) {
         {{"rbYesNo", "rbButton2", "pbQuestion"}, "292"},
         {{"pbInfo", "chkSystemModal"}, "4096"},
         {{"rbRetryCancel", "chkSystemModal", "pbExclamation"}, "4101"},
-        {{"pbInfo", "chkSystemModal", "chkSystemModal"}, "16"},
+        {{"pbInfo", "chkSystemModal", "chkSystemModal"}, "64"}, // the icon chosen
+        {{"chkSystemModal", "pbQuestion", "chkSystemModal"}, "32"},
+        {{"chkSystemModal", "chkSystemModal"}, "16"},
         {{"rbAbortRetryIgnore", "rbButton3", "pbExclamation"}, "562"},
     };
     for (const Case& c : cases) {
@@ -83,6 +85,20 @@ TEST_F(MsgBoxDesignerTest, ClicksSetTheTypeNumber) {
             Click(name);
         }
         EXPECT_EQ(TypeNumber(), c.number) << c.clicks[0];
+    }
+}
+
+TEST_F(MsgBoxDesignerTest, ALongTitleGivesLinesTheLanguageLoads) {
+    std::string title;
+    while (title.size() < 1100) {
+        title += "Monthly statement of account ";
+    }
+    box->txtTitle->SetText(title);
+    const std::string code = PreviewOf(box->pbShowCode);
+    EXPECT_NE(code.find("\" & _\r\n\""), std::string::npos) << code;
+    for (std::size_t start = 0, end; (end = code.find("\r\n", start)) != std::string::npos;
+         start = end + 2) {
+        EXPECT_LE(end - start, 1023u);
     }
 }
 

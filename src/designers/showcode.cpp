@@ -21,6 +21,7 @@ frmShowCode::frmShowCode() : Form("frmShowCode") {
     Text1->Move(0, 0, 6075, 2415);
     pbClose = new forms::SSCommand(this, "pbClose");
     pbClose->SetCaption("Close");
+    pbClose->SetCancel(true);
     pbClose->Move(2400, 2520, 1335, 420);
     pbClose->onClick = [this] { Unload(); };
     Image1 = new forms::Image(this, "Image1");

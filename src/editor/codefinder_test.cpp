@@ -7,6 +7,7 @@
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/sscommand.h"
 #include "platform/forms/textbox.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -181,6 +182,21 @@ TEST_F(CodeFinderTest, DirectoryScopeLeavesClassesOut) {
         files.push_back(s.file);
     }
     EXPECT_EQ(files, (std::vector<std::string>{"Main.frm", "Main.frm", "Util.bas"}));
+}
+
+// Select Project takes a project file's path typed into its dialog, with the focus in the name
+// box, as a person types it.
+TEST_F(CodeFinderTest, SelectProjectTakesATypedPath) {
+    disk.write("C:\\OTHER\\Q.VBP", "Module=M; M.bas\r\n");
+    dialogs::SetFileFolder("C:\\PROJ");
+    {
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"C:\\OTHER\\Q.VBP"});
+        testsupport::Click(form->pbSelectProject);
+        EXPECT_TRUE(seen->focusInNameBox);
+    }
+    EXPECT_EQ(core::modMain().gProjectFile, "C:\\OTHER\\Q.VBP");
+    EXPECT_EQ(form->lblSearchPath->Caption(), "C:\\OTHER\\Q.VBP");
 }
 
 } // namespace

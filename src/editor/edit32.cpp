@@ -308,7 +308,22 @@ void frmEdit32::Form_QueryUnload(int& cancel, int) {
     }
 }
 
+void frmEdit32::Form_QueryEndSession(int& cancel) {
+    if (!asked_ && mTextChanged) {
+        if (!AskToSave(mFilePath)) {
+            cancel = 1;
+            return;
+        }
+        asked_ = true; // agreed: the unload as the program ends asks no more
+    }
+}
+
+void frmEdit32::Form_EndSessionCancelled() {
+    asked_ = false;
+}
+
 void frmEdit32::Form_Unload(int&) {
+    asked_ = false;
     core::modMain().gEditorOpen = false;
     core::ClearFormLoaded("frmEdit32");
     MenuLines().erase(this);
@@ -477,9 +492,31 @@ void frmEdit32::UncommentProc() {
 }
 
 void frmEdit32::IndentProc() {
-    RewriteChosen("You have no text to indent!", true, [](const std::string& text) {
-        return commands::IndentCode(text, core::Settings().gTabSize, true);
-    });
+    try {
+        std::string text;
+        if (!ChooseText("You have no text to indent!", true, text)) {
+            return;
+        }
+        // What the first and last lines hold outside the selection; a first line selected
+        // after its leading white space is taken whole.
+        const std::string all = txtEdit->Text();
+        const size_t start = std::min(txtEdit->SelStart(), all.size());
+        const size_t stop = std::min(start + txtEdit->SelLength(), all.size());
+        const size_t lineStart = all.find_last_of('\n', start == 0 ? 0 : start - 1);
+        const size_t from = start == 0 || lineStart == std::string::npos ? 0 : lineStart + 1;
+        const size_t lineEnd = std::min(all.find_first_of("\r\n", stop), all.size());
+        const std::string before = start == 0 ? "" : all.substr(from, start - from);
+        const commands::IndentSpan span =
+            commands::SpanAround(before, std::string_view(all).substr(stop, lineEnd - stop));
+        if (span.firstLineWhole && from < start) {
+            txtEdit->SetSelStart(from);
+            txtEdit->SetSelLength(stop - from);
+            text = txtEdit->SelText();
+        }
+        PasteResult(commands::IndentCode(text, core::Settings().gTabSize, span));
+    } catch (const std::exception& e) {
+        ErrorBox(e);
+    }
 }
 
 void frmEdit32::PrintSelectionProc() {
@@ -489,7 +526,7 @@ void frmEdit32::PrintSelectionProc() {
         return;
     }
     core::Printing().gWorkText = std::move(text);
-    core::PrintText();
+    core::PrintText(vbrt::UCase(mFilePath.substr(mFilePath.find_last_of("\\/:") + 1)));
 }
 
 // ---- Files ----
@@ -503,14 +540,20 @@ void frmEdit32::OpenFileDialog(const std::string& filter, bool moduleMode) {
         if (!chosen || vbrt::Trim(CMDialog1->FileName).empty()) {
             return;
         }
-        OpenFile(CMDialog1->FileName, moduleMode);
+        const std::string path = CMDialog1->FileName; // the save question may use the dialog
+        OpenFile(path, moduleMode);
         events::DoEvents();
+        txtEdit->SetFocus(); // typing goes on in the text, wherever the focus was before
     } catch (const std::exception&) {
         // a failing dialog changes nothing
     }
 }
 
 void frmEdit32::OpenFile(const std::string& path, bool moduleMode) {
+    // The text shown goes: a changed one is asked about first.
+    if (mTextChanged && !AskToSave(mFilePath.empty() ? Caption() : mFilePath)) {
+        return;
+    }
     std::string bytes;
     try {
         bytes = ReadSourceFile(path);
@@ -579,8 +622,26 @@ bool frmEdit32::RefuseReadOnly(const std::string& path) {
     return readOnly;
 }
 
+bool frmEdit32::MayReplaceChanged(const std::string& path) {
+    if (!mWholeLoaded || vbrt::UCase(vbrt::Trim(path)) != vbrt::UCase(vbrt::Trim(mFilePath))) {
+        return true; // another file: the save dialog asked about replacing it
+    }
+    std::string onDisk;
+    try {
+        onDisk = platform::fs::ReadFileBytes(path);
+    } catch (const vbrt::VbError&) {
+        return true; // gone, or unreadable: the write itself reports what is wrong
+    }
+    return onDisk == mLoadedBytes ||
+           dialogs::MsgBox("The file " + path +
+                               " has changed on disk since it was opened.\nDo you want to "
+                               "replace it?",
+                           dialogs::vbYesNo + dialogs::vbExclamation,
+                           "File Changed") == dialogs::vbYes;
+}
+
 bool frmEdit32::SaveWholeText(const std::string& path) {
-    if (RefuseReadOnly(path)) {
+    if (RefuseReadOnly(path) || !MayReplaceChanged(path)) {
         return false;
     }
     events::SetMousePointer(kHourglass);
@@ -633,16 +694,31 @@ bool frmEdit32::SaveSection(const std::string& path) {
             return false;
         }
         const bool replaces = self || platform::fs::FileExists(path);
-        if (replaces && !MakeBackup(path)) {
+        const std::string backup = BackupPath(path);
+        auto cantBackUp = [&] {
             events::SetMousePointer(0);
-            dialogs::MsgBox("Can't make backup file!\r\n" + BackupPath(path) + " (a copy of " +
-                                path + ")",
+            dialogs::MsgBox("Can't make backup file!\r\n" + backup + " (a copy of " + path + ")",
                             dialogs::vbCritical, "File Error");
+        };
+        if (replaces && backup.empty()) {
+            cantBackUp();
             return false;
         }
         const std::string spliced =
             SpliceSection(bytes, mProcIndex, static_cast<size_t>(mProcIndexNo), txtEdit->Text());
-        ReplaceSource(path, spliced);
+        if (replaces) {
+            try {
+                SaveKeepingBackup(path, backup, spliced);
+            } catch (const vbrt::VbError& e) {
+                if (!e.description().ends_with(": " + platform::fs::FullPath(backup))) {
+                    throw;
+                }
+                cantBackUp();
+                return false;
+            }
+        } else {
+            platform::fs::ReplaceFileSafely(path, spliced);
+        }
         events::SetMousePointer(0);
         BuildProcedureList(path, spliced);
     } catch (const std::exception& e) {
@@ -706,8 +782,9 @@ void frmEdit32::ProcClick() {
         cbProc->SetListIndex(mProcIndexNo);
         return;
     }
+    // A section is known by its place in the list: alternative headers share a name.
     const int k = cbProc->ListIndex();
-    if (k < 0 || cbProc->Text() == mCurrentProc) {
+    if (k < 0 || k == mProcIndexNo) {
         return;
     }
     try {

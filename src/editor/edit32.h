@@ -64,6 +64,8 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_QueryEndSession(int& cancel) override;
+    void Form_EndSessionCancelled() override;
     void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
 
@@ -73,6 +75,9 @@ private:
     void OpenFileDialog(const std::string& filter, bool moduleMode);
     std::string GetSaveFileName();
     bool SaveWholeText(const std::string& path);
+    // Before a whole-file save over the file opened: when another program changed it since,
+    // asks whether to replace it.
+    bool MayReplaceChanged(const std::string& path);
     bool SaveSection(const std::string& path);
     // Indexes the file's bytes and shows its first section; false (reported) when the file
     // can't be indexed, and then the editor keeps the file, mode and text it had.

@@ -19,6 +19,8 @@
 #include "platform/forms/textbox.h"
 #include "platform/fs.h"
 #include "platform/keys.h"
+#include "platform/printer.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/formdriver.h"
 #include "testsupport/temp_root.h"
 
@@ -216,12 +218,151 @@ TEST_F(EditorTest, SelectionToolsPasteThroughTheEditMenu) {
     EXPECT_EQ(LastMessage(), "You have no text to indent!");
 }
 
+TEST_F(EditorTest, IndentChangesOnlyLeadingWhiteSpaceOfWholeLines) {
+    testsupport::Focus(ed->txtEdit);
+    // Nothing selected: the whole text, its last line without a line end included; a Case
+    // line's colon separates statements, as in the tool bar's Indent.
+    SetText("Sub A()\r\nSelect Case x\r\nCase 1:\r\ny\r\nEnd Select\r\n  End Sub");
+    Choose("mnuOptionsIndent");
+    EXPECT_EQ(
+        ed->txtEdit->Text(),
+        "Sub A()\r\n   Select Case x\r\n      Case 1:\r\n         y\r\n   End Select\r\nEnd Sub");
+
+    const std::string code = "  s = \"abc def ghi\"\r\n  If s = \"\" Then\r\ny = 1\r\n  End If\r\n";
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* result;
+    } cases[] = {
+        {"def", "End If\r\n",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n   End If\r\n"},
+        {"If s", "End If\r\n",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n"
+         "   End If\r\n"},
+        {"If s", "  End",
+         "  s = \"abc def ghi\"\r\n   If s = \"\" Then\r\n      y = 1\r\n"
+         "  End If\r\n"},
+    };
+    for (const Case& c : cases) {
+        const size_t from = code.find(c.from);
+        const size_t to = code.find(c.to) + std::string(c.to).size();
+        SetText(code, from, to - from);
+        Choose("mnuOptionsIndent");
+        EXPECT_EQ(ed->txtEdit->Text(), c.result) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(EditorTest, PrintTitlesTheJobAfterTheFile) {
+    auto& printer = platform::printer::UseRecording();
+    disk.write("C:\\PROJ\\modPrint.bas", "Sub Main()\r\n\tBeep\r\nEnd Sub\r\n");
+    ed->OpenFile("C:\\PROJ\\modPrint.bas", false);
+    ed->txtEdit->SetSelStart(12);
+    ed->txtEdit->SetSelLength(6);
+    Choose("mnuFilePrint");
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    EXPECT_EQ(printer.Documents()[0].name, "Mendwright - MODPRINT.BAS");
+    const auto& page = printer.Documents()[0].pages.at(0);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[2].text, "\tBeep"); // the selection only
+}
+
+// File Open and Module Open replace the text: a typed text is asked about first, once;
+// Cancel or a save that fails keeps it.
+TEST_F(EditorTest, OpeningAnotherFileAsksAboutTheTypedText) {
+    const std::string a = "Sub A()\r\nEnd Sub\r\n";
+    const std::string b = "Dim b\r\nSub B()\r\nEnd Sub\r\n";
+    const struct {
+        const char* what;
+        int button;
+        bool failSave;
+    } answers[] = {{"Yes", dialogs::vbYes, false},
+                   {"No", dialogs::vbNo, false},
+                   {"Cancel", dialogs::vbCancel, false},
+                   {"Yes, the save failing", dialogs::vbYes, true}};
+    for (const char* menu : {"mnuFileOpenBas", "mnuModuleOpenBas"}) {
+        for (const auto& c : answers) {
+            SCOPED_TRACE(std::string(menu) + ": " + c.what);
+            disk.write("C:\\PROJ\\A.BAS", a);
+            disk.write("C:\\PROJ\\B.BAS", b);
+            if (ed->TextChanged())
+                dialogs::Script().answer(dialogs::vbNo);
+            ed->OpenFile("C:\\PROJ\\A.BAS", false);
+            testsupport::Focus(ed->txtEdit);
+            testsupport::Type(ed->txtEdit, "' typed");
+            const std::string typed = ed->txtEdit->Text();
+            ASSERT_TRUE(ed->TextChanged());
+            dialogs::Script().clear();
+            dialogs::Script().file("C:\\PROJ\\B.BAS").answer(c.button);
+            if (c.button == dialogs::vbYes) {
+                dialogs::Script().file("C:\\PROJ\\A.BAS");
+            }
+            if (c.failSave) {
+                platform::fs::FailFrom(platform::fs::Op::Rename, 1);
+                dialogs::Script().answer(dialogs::vbOK); // the failure's message
+            }
+            Choose(menu);
+            platform::fs::ClearFaults();
+            int questions = 0;
+            for (const auto& asked : dialogs::Script().asked())
+                questions += asked.title == "Confirm Save";
+            EXPECT_EQ(questions, 1);
+            EXPECT_EQ(dialogs::Script().pending(), 0u);
+            const bool saved = c.button == dialogs::vbYes && !c.failSave;
+            const bool replaced = saved || c.button == dialogs::vbNo;
+            EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), saved ? typed : a);
+            EXPECT_EQ(ed->FilePath(), replaced ? "C:\\PROJ\\B.BAS" : "C:\\PROJ\\A.BAS");
+            if (!replaced) {
+                EXPECT_EQ(ed->txtEdit->Text(), typed);
+                EXPECT_TRUE(ed->TextChanged());
+                EXPECT_FALSE(ed->ModuleMode());
+            }
+        }
+    }
+}
+
+// Another program saved the file meanwhile: a whole-file save asks before it replaces it.
+TEST_F(EditorTest, AWholeFileSaveOverAFileChangedOnDiskAsksFirst) {
+    const std::string theirs = "Sub Theirs()\r\nEnd Sub\r\n";
+    for (int answer : {dialogs::vbNo, dialogs::vbYes}) {
+        SCOPED_TRACE(answer);
+        disk.write("C:\\PROJ\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+        if (ed->TextChanged())
+            dialogs::Script().answer(dialogs::vbNo);
+        ed->OpenFile("C:\\PROJ\\A.BAS", false);
+        testsupport::Focus(ed->txtEdit);
+        testsupport::Type(ed->txtEdit, "' mine");
+        disk.write("C:\\PROJ\\A.BAS", theirs);
+        dialogs::Script().clear();
+        dialogs::Script().answer(answer);
+        Choose("mnuFileSave");
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(LastMessage(), "The file C:\\PROJ\\A.BAS has changed on disk since it was "
+                                 "opened.\nDo you want to replace it?");
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, dialogs::vbYesNo + dialogs::vbExclamation);
+        if (answer == dialogs::vbNo) {
+            EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS"), theirs);
+            EXPECT_TRUE(ed->TextChanged());
+        } else {
+            EXPECT_EQ(disk.read("C:\\PROJ\\A.BAS").substr(0, 6), "' mine");
+            EXPECT_EQ(disk.read("C:\\PROJ\\A.BAK"), theirs); // their text is the backup
+            EXPECT_FALSE(ed->TextChanged());
+        }
+    }
+    // Saved by the editor itself, the file is not asked about again.
+    testsupport::Type(ed->txtEdit, "x");
+    dialogs::Script().clear();
+    Choose("mnuFileSave");
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+}
+
 TEST_F(EditorTest, FileOpenWholeAndFailures) {
     disk.write("C:\\A.BAS", "Sub A()\r\nEnd Sub\r\n");
+    testsupport::Focus(ed->cbProc);
     dialogs::Script().file("C:\\A.BAS");
     Choose("mnuFileOpenBas");
     EXPECT_EQ(ed->txtEdit->Text(), "Sub A()\r\nEnd Sub\r\n");
     EXPECT_EQ(dialogs::Script().asked().back().text, "Program (*.bas)|*.bas");
+    EXPECT_TRUE(ed->txtEdit->hasFocus()) << "keys typed after the open reach the text";
 
     dialogs::Script().cancel();
     Choose("mnuModuleOpenBas");
@@ -240,6 +381,24 @@ TEST_F(EditorTest, FileOpenWholeAndFailures) {
     dialogs::Script().file("C:\\EMPTY.TXT");
     Choose("mnuFileSaveAs");
     EXPECT_EQ(disk.read("C:\\EMPTY.TXT"), "\r\n");
+}
+
+// File Open and Module Open take a full path typed into their dialog with the focus in the name
+// box, as a person types it, wherever the dialog opened.
+TEST_F(EditorTest, OpenTakesAFullPathTypedIntoTheDialog) {
+    disk.write("C:\\PROJ\\STRFUNCS.BAS", "Sub Trim2()\r\nEnd Sub\r\n");
+    disk.write("C:\\SAMPLE\\X.BAS", "\r\n");
+    dialogs::SetFileFolder("C:\\SAMPLE");
+    for (const char* menu : {"mnuFileOpenBas", "mnuModuleOpenBas"}) {
+        SCOPED_TRACE(menu);
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"C:\\PROJ\\STRFUNCS.BAS"});
+        Choose(menu);
+        EXPECT_TRUE(seen->focusInNameBox);
+        EXPECT_EQ(ed->FilePath(), "C:\\PROJ\\STRFUNCS.BAS");
+        EXPECT_EQ(ed->ModuleMode(), std::string(menu) == "mnuModuleOpenBas");
+        dialogs::SetFileFolder("C:\\SAMPLE");
+    }
 }
 
 // The 16-bit build's text box takes no whole file over 30K: it refuses with "File Too Large" and
@@ -317,6 +476,31 @@ TEST_F(EditorTest, ModuleModeSwitchesAndSplicesSections) {
     EXPECT_EQ(disk.read("C:\\OTHER.BAS"),
               "Dim a\r\nSub One()\r\ny\r\nEnd Sub\r\nSub Two()\r\nEnd Sub\r\n");
     EXPECT_EQ(ed->Caption(), "MW: (declarations) of C:\\OTHER.BAS");
+}
+
+TEST_F(EditorTest, AlternativeHeadersOfOneNameAreEachReachedAndSaved) {
+    const std::string head = "Option Explicit\r\n#If Win32 Then\r\n";
+    const std::string first = "Function EditFarbe%(ByVal hWnd As Long)\r\n#Else\r\n";
+    const std::string second = "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                               "   EditFarbe = hWnd Mod 16\r\nEnd Function\r\n";
+    disk.write("C:\\M.BAS", head + first + second);
+    ed->OpenFile("C:\\M.BAS", true);
+    ASSERT_EQ(ed->cbProc->ListCount(), 3);
+    EXPECT_EQ(ed->cbProc->List(1), "EditFarbe");
+    EXPECT_EQ(ed->cbProc->List(2), "EditFarbe");
+    ed->cbProc->SetListIndex(1);
+    EXPECT_EQ(ed->txtEdit->Text(), first);
+    ed->cbProc->SetListIndex(2);
+    EXPECT_EQ(ed->txtEdit->Text(), second);
+    EXPECT_EQ(ed->Caption(), "MW: EditFarbe of C:\\M.BAS");
+
+    ed->txtEdit->SetText("Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                         "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
+    Choose("mnuFileSave");
+    EXPECT_EQ(disk.read("C:\\M.BAS"),
+              head + first +
+                  "Function EditFarbe%(ByVal hWnd As Integer)\r\n#End If\r\n"
+                  "   EditFarbe = hWnd Mod 8\r\nEnd Function\r\n");
 }
 
 TEST_F(EditorTest, ASectionTooLargeToLoadIsNeverSavedOverTheFile) {
@@ -491,6 +675,7 @@ TEST_F(EditorTest, AReadOnlyFileIsNeverOverwritten) {
     ASSERT_NE(editor::LoadedEditor(), nullptr);
     EXPECT_EQ(ed->txtEdit->Text(), "Sub B()\r\nEnd Sub\r\n");
 
+    dialogs::Script().answer(dialogs::vbNo); // the text not saved is given up
     ed->OpenFile("C:\\PROJ\\M.BAS", true);
     ed->txtEdit->SetText("Dim b\r\n");
     dialogs::Script().answer(dialogs::vbOK);
@@ -507,16 +692,34 @@ TEST_F(EditorTest, AReadOnlyFileIsNeverOverwritten) {
 
 TEST_F(EditorTest, ASectionIsNotSavedWithoutItsBackup) {
     const std::string file = "Dim a\r\nSub One()\r\nEnd Sub\r\n";
-    disk.write("C:\\PROJ\\M.BAS", file);
-    ed->OpenFile("C:\\PROJ\\M.BAS", true);
-    ed->txtEdit->SetText("Dim b\r\n");
-    dialogs::Script().answer(dialogs::vbOK);
-    platform::fs::FailNth(platform::fs::Op::Rename, 1); // the backup's
-    Choose("mnuFileSave");
-    platform::fs::ClearFaults();
-    EXPECT_EQ(LastMessage(),
-              "Can't make backup file!\r\nC:\\PROJ\\M.BAK (a copy of C:\\PROJ\\M.BAS)");
-    EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"), file);
+    const struct {
+        platform::fs::Op op;
+        int nth;
+        const char* message;
+    } cases[] = {
+        // The backup's second name, then its rename into place.
+        {platform::fs::Op::Copy, 1,
+         "Can't make backup file!\r\nC:\\PROJ\\M.BAK (a copy of C:\\PROJ\\M.BAS)"},
+        {platform::fs::Op::Rename, 3,
+         "Can't make backup file!\r\nC:\\PROJ\\M.BAK (a copy of C:\\PROJ\\M.BAS)"},
+        // The file's own rename.
+        {platform::fs::Op::Rename, 1, "Path/File access error: C:\\PROJ\\M.BAS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        disk.write("C:\\PROJ\\M.BAS", file);
+        if (ed->TextChanged())
+            dialogs::Script().answer(dialogs::vbNo); // the text not saved is given up
+        ed->OpenFile("C:\\PROJ\\M.BAS", true);
+        ed->txtEdit->SetText("Dim b\r\n");
+        dialogs::Script().answer(dialogs::vbOK);
+        platform::fs::FailFrom(c.op, c.nth);
+        Choose("mnuFileSave");
+        platform::fs::ClearFaults();
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(disk.read("C:\\PROJ\\M.BAS"), file);
+        EXPECT_FALSE(disk.exists("C:\\PROJ\\M.BAK"));
+    }
 }
 
 TEST_F(EditorTest, ASectionIsNotSavedOverAFileChangedOnDisk) {

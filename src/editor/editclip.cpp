@@ -36,6 +36,7 @@ frmEditClip::frmEditClip() : Form("frmEditClip") {
     pbSave->Move(2400, 1905, 1300, 375);
     pbExit = new forms::SSCommand(ClientArea(), "pbExit");
     pbExit->SetCaption("Exit w/o Save");
+    pbExit->SetCancel(true);
     pbExit->Move(3800, 1905, 1300, 375);
     pbSave->onClick = [this] {
         Kept() = Text1->Text();

@@ -20,32 +20,22 @@ std::string ReadSourceFile(const std::string& path) {
     return bytes;
 }
 
-bool MakeBackup(const std::string& path) {
-    const std::string backup = BackupPath(path);
-    if (backup.empty()) {
-        return false;
+void SaveKeepingBackup(const std::string& path, const std::string& backup,
+                       const std::string& bytes) {
+    if (!fs::FileExists(path)) {
+        fs::ReplaceFileSafely(path, bytes);
+        return;
     }
-    try {
-        fs::ReplaceFileSafely(backup, fs::ReadFileBytes(path));
-    } catch (const vbrt::VbError&) {
-        return false;
-    }
-    return true;
-}
-
-void ReplaceSource(const std::string& path, const std::string& bytes) {
-    fs::ReplaceFileSafely(path, bytes);
+    // The old file becomes the backup only once the new one is in place.
+    fs::ReplaceFilesWithBackups({{path, bytes, backup}});
 }
 
 void SaveWholeFile(const std::string& path, const std::string& bytes) {
-    if (fs::FileExists(path)) {
-        std::string backup = BackupPath(path);
-        if (backup.empty()) {
-            backup = path + ".BAK";
-        }
-        fs::ReplaceFileSafely(backup, fs::ReadFileBytes(path));
+    std::string backup = BackupPath(path);
+    if (backup.empty()) {
+        backup = path + ".BAK";
     }
-    fs::ReplaceFileSafely(path, bytes);
+    SaveKeepingBackup(path, backup, bytes);
 }
 
 } // namespace editor

@@ -10,15 +10,13 @@ std::string ReadSourceFile(const std::string& path);
 // Raises 5 naming the file when the bytes hold NUL bytes.
 void RequireText(const std::string& bytes, const std::string& path);
 
-// Writes the bytes over path. An existing file is first kept as its backup
-// (BackupPath, or the path with ".BAK" added for a name without "."); the new text replaces the
-// file atomically, so on any failure the old file stays.
+// Writes the bytes over path; an existing file becomes its backup, together with the write (on
+// any failure the file and the old backup stay as they were).
+void SaveKeepingBackup(const std::string& path, const std::string& backup,
+                       const std::string& bytes);
+
+// SaveKeepingBackup with the file's BackupPath, or the path with ".BAK" added for a name
+// without ".".
 void SaveWholeFile(const std::string& path, const std::string& bytes);
-
-// Copies the file to its backup; false when that fails (or the name has no ".").
-bool MakeBackup(const std::string& path);
-
-// Writes bytes over the file atomically.
-void ReplaceSource(const std::string& path, const std::string& bytes);
 
 } // namespace editor

@@ -30,9 +30,13 @@ TEST_F(EditorFile, SaveKeepsBackupAndLosesNothingOnFailure) {
     EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
     EXPECT_EQ(disk.read("C:\\A.BAK"), "old");
 
-    fs::FailNth(fs::Op::Rename, 2);
-    EXPECT_NE(testsupport::ErrorOf([] { editor::SaveWholeFile("C:\\A.BAS", "newer"); }), 0);
-    EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
+    for (fs::Op op : {fs::Op::Write, fs::Op::Copy, fs::Op::Rename}) {
+        fs::FailFrom(op, 1); // the file or its backup
+        EXPECT_NE(testsupport::ErrorOf([] { editor::SaveWholeFile("C:\\A.BAS", "newer"); }), 0);
+        fs::ClearFaults();
+        EXPECT_EQ(disk.read("C:\\A.BAS"), "new\r\n");
+        EXPECT_EQ(disk.read("C:\\A.BAK"), "old"); // the backup of the file as it is
+    }
 
     editor::SaveWholeFile("C:\\NEW.TXT", "\r\n");
     EXPECT_EQ(disk.read("C:\\NEW.TXT"), "\r\n");

@@ -1,5 +1,7 @@
 #include "editor/finddialog.h"
 
+#include "core/windowplace.h"
+#include "editor/edit32.h"
 #include "editor/editorstate.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/formref.h"
@@ -84,6 +86,9 @@ void frmFind::HandOver() {
 
 void ShowFind(const std::string& selected) {
     Selected() = selected;
+    if (frmEdit32* editor = LoadedEditor()) {
+        core::CenterOver(*FindRef(), *editor);
+    }
     FindRef()->Show(1);
 }
 

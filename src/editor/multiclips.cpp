@@ -12,6 +12,7 @@
 #include "editor/editclip.h"
 #include "editor/editorstate.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/forms/formref.h"
 #include "platform/forms/label.h"
@@ -124,6 +125,13 @@ void frmMultiClips::CopyInto(int index, bool cut) {
 }
 
 void frmMultiClips::PasteFrom(int index) {
+    if (ClipSlot(index).empty()) {
+        // Nothing would replace the selected code: the environment is left alone.
+        platform::dialogs::MsgBox("Clipboard # " + std::to_string(index + 1) +
+                                      " is empty: there is nothing to paste.",
+                                  platform::dialogs::vbExclamation, "Nothing Pasted");
+        return;
+    }
     try {
         core::modMain().gVBCaption = core::FindVBMainWindow();
         events::DoEvents();

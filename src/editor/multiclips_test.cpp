@@ -41,9 +41,21 @@ TEST_F(MultiClipsTest, CopyCutAndPasteBySlot) {
     EXPECT_EQ(editor::ClipSlot(2), "two");
 
     testsupport::Click(&form->pbPaste[0]);
-    testsupport::Click(&form->pbPaste[1]); // never filled
-    EXPECT_EQ(vb.pasted, (std::vector<std::string>{"one", ""}));
-    EXPECT_EQ(platform::clipboard::GetText(), "");
+    EXPECT_EQ(vb.pasted, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(platform::clipboard::GetText(), "one");
+
+    // A slot never filled pastes nothing over the selection and says so.
+    vb.selection = "Call Tally";
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    testsupport::Click(&form->pbPaste[1]);
+    EXPECT_EQ(vb.pasted, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(vb.selection, "Call Tally");
+    EXPECT_EQ(platform::clipboard::GetText(), "one");
+    ASSERT_EQ(platform::dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(platform::dialogs::Script().asked()[0].text,
+              "Clipboard # 2 is empty: there is nothing to paste.");
+    EXPECT_EQ(platform::dialogs::Script().asked()[0].title, "Nothing Pasted");
+    EXPECT_EQ(platform::dialogs::Script().asked()[0].flags, platform::dialogs::vbExclamation);
 }
 
 TEST_F(MultiClipsTest, EditKeepsTheSlotUnlessSaved) {

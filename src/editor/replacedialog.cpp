@@ -1,5 +1,7 @@
 #include "editor/replacedialog.h"
 
+#include "core/windowplace.h"
+#include "editor/edit32.h"
 #include "editor/editorstate.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/formref.h"
@@ -46,6 +48,7 @@ frmReplace::frmReplace() : Form("frmReplace") {
     pbCancel = new forms::SSCommand(ClientArea(), "pbCancel");
     pbCancel->Move(3960, 540, 1095, 375);
     pbCancel->SetCaption("Cancel");
+    pbCancel->SetCancel(true);
 
     pbReplace->onClick = [this] {
         modEditor().gMatchCase = chkCaseSensitive->Value() != 0;
@@ -65,6 +68,9 @@ void frmReplace::Form_Unload(int&) {
 }
 
 void ShowReplace() {
+    if (frmEdit32* editor = LoadedEditor()) {
+        core::CenterOver(*ReplaceRef(), *editor);
+    }
     ReplaceRef()->Show(1);
 }
 

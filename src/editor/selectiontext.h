@@ -9,8 +9,8 @@ namespace editor {
 
 // Each line keeps its leading blanks, then "'" and the line trimmed of blanks.
 std::string CommentEditorText(std::string_view text);
-// A line that begins, after blanks, with "'" loses that first apostrophe; every line loses its
-// trailing blanks.
+// A comment line (after blanks, "'" or the word "Rem") loses its comment mark; every line loses
+// its trailing blanks.
 std::string UncommentEditorText(std::string_view text);
 
 } // namespace editor

@@ -1,7 +1,5 @@
 #include "editor/selectiontext.h"
 
-#include "commands/indent.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +14,11 @@ TEST(EditorSelectionText, CommentAndUncomment) {
         {"a = 1 ' note  ", "a = 1 ' note\r\n"},
         {"   ", "\r\n"},
         {"'*** Added", "*** Added\r\n"},
+        {"    Rem Beep  ", "     Beep\r\n"},
+        {"rem", "\r\n"},
+        {"Remark = 1: Rem ok", "Remark = 1: Rem ok\r\n"},
+        {"l1: ' kept", "l1: ' kept\r\n"},
+        {"x = 1 + _\r\n  Rem", "x = 1 + _\r\n  Rem\r\n"},
     };
     for (const auto& c : uncomment) {
         EXPECT_EQ(editor::UncommentEditorText(c.in), c.out) << c.in;
@@ -23,16 +26,6 @@ TEST(EditorSelectionText, CommentAndUncomment) {
     const std::string code = "  If a Then  \r\n     b = 1\r\n  End If";
     EXPECT_EQ(editor::UncommentEditorText(editor::CommentEditorText(code)),
               "  If a Then\r\n     b = 1\r\n  End If\r\n");
-}
-
-TEST(EditorSelectionText, IndentTakesCaseLinesEndingInAColonAsLabels) {
-    const std::string code = "Sub A()\r\nSelect Case x\r\nCase 1:\r\nEnd Select\r\nEnd Sub";
-    const std::string editor = commands::IndentCode(code, 3, true);
-    const std::string toolbar = commands::IndentCode(code, 3);
-    EXPECT_NE(editor.find("\r\nCase 1:\r\n"), std::string::npos) << editor;
-    EXPECT_EQ(toolbar.find("\r\nCase 1:\r\n"), std::string::npos) << toolbar;
-    EXPECT_EQ(commands::IndentCode("Sub A()\r\nIf x Then\r\ny\r\nEnd If\r\nEnd Sub", 3, true),
-              "Sub A()\r\n   If x Then\r\n      y\r\n   End If\r\nEnd Sub");
 }
 
 } // namespace

@@ -58,6 +58,54 @@ TEST_F(ObjectModelTest, PropertiesReadTheirValuesOrDefaults) {
     EXPECT_TRUE(a->modified);
 }
 
+// Tools set values that the controls often have already; such a line stays as the file
+// wrote it, its comment included, and the form counts as unchanged.
+TEST_F(ObjectModelTest, AValueSetToWhatItIsKeepsItsLine) {
+    const std::string flat = "VERSION 4.00\r\n"
+                             "Begin VB.Form frmFlat \r\n"
+                             "   Appearance      =   0  'Flat\r\n"
+                             "   BorderStyle     =   1  'Fixed Single\r\n"
+                             "   Caption         =   \"Kunde \xe4ndern\"\r\n"
+                             "   Begin VB.TextBox txtKunde \r\n"
+                             "      Appearance      =   0  'Flat\r\n"
+                             "      Enabled         =   0   'False\r\n"
+                             "      Height          =   285\r\n"
+                             "      MaxLength       =   30\r\n"
+                             "   End\r\n"
+                             "   Begin VB.CheckBox chkAktiv \r\n"
+                             "      Caption         =   \"Don't ask\"\r\n"
+                             "      Value           =   1  'Checked\r\n"
+                             "   End\r\n"
+                             "End\r\n"
+                             "Attribute VB_Name = \"frmFlat\"\r\n";
+    disk.write("C:\\T\\frmFlat.frm", flat);
+    auto form = env.AddFile("C:\\T\\frmFlat.frm");
+    env.ShowDesigner(form);
+    form->design->Select({form->design->Find("txtKunde"), form->design->Find("chkAktiv")});
+    auto text = Selected(0), check = Selected(1);
+    auto root = app->ActiveProject()->ActiveForm()->Properties();
+    root->Item("Appearance")->SetValue(Value(vbrt::Integer(0)));
+    root->Item("BorderStyle")->SetValue(Value(vbrt::Integer(1)));
+    root->Item("Caption")->SetValue(Value("Kunde \xe4ndern"));
+    Write(text, "Appearance", Value(vbrt::Integer(0)));
+    Write(text, "Enabled", Value(false));
+    Write(text, "MaxLength", Value(vbrt::Integer(30)));
+    Write(check, "Value", Value(vbrt::Integer(1)));
+    Write(check, "Caption", Value("Don't ask"));
+    EXPECT_FALSE(form->modified);
+    Write(check, "Caption", Value("Don't"));
+    EXPECT_EQ(vbrt::CStr(Read(check, "Caption")), "Don't");
+    Write(check, "Caption", Value("Don't ask"));
+    form->modified = false;
+    ASSERT_TRUE(env.SaveComponentAs(form, "C:\\T\\frmFlat.frm").ok);
+    EXPECT_EQ(disk.read("C:\\T\\frmFlat.frm"), flat);
+
+    Write(text, "Appearance", Value(vbrt::Integer(1)));
+    EXPECT_TRUE(form->modified);
+    ASSERT_TRUE(env.SaveComponent(form).ok);
+    EXPECT_EQ(disk.read("C:\\T\\frmFlat.frm").find("0  'Flat\r\n      Enabled"), std::string::npos);
+}
+
 TEST_F(ObjectModelTest, WritesAndRefusals) {
     Pick({&Ctl("lblName"), &Ctl("txtName"), &Ctl("chkBold"), &Ctl("linSep")});
     auto label = Selected(0), text = Selected(1), check = Selected(2), line = Selected(3);

@@ -3,6 +3,7 @@
 #include "ide/textutil.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace ide {
 
@@ -72,6 +73,9 @@ std::optional<Code::Header> Code::ParseHeader(const std::string& line) {
         while (n < rest.size() && rest[n] != '(' && rest[n] != ' ' && rest[n] != '\t' &&
                rest[n] != '\'')
             ++n;
+        // A type character ("Function EditFarbe%(...)") is no part of the name.
+        if (n > 1 && std::string_view("%&!#@$").find(rest[n - 1]) != std::string_view::npos)
+            --n;
         if (n == 0)
             return std::nullopt;
         return Header{std::string(rest.substr(0, n)), kind};
@@ -81,6 +85,16 @@ std::optional<Code::Header> Code::ParseHeader(const std::string& line) {
 
 bool Code::IsEndLine(const std::string& line) {
     std::string_view t = TrimBlanks(line);
+    // A line label or number may stand before the End ("l7: End Sub", "40 End Sub").
+    size_t n = 0;
+    while (n < t.size() && (std::isalnum(static_cast<unsigned char>(t[n])) || t[n] == '_'))
+        ++n;
+    if (n > 0 && n < t.size() && t[n] == ':')
+        t = TrimBlanks(t.substr(n + 1));
+    else if (n > 0 && n < t.size() && t[n] == ' ' &&
+             std::all_of(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(n),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+        t = TrimBlanks(t.substr(n));
     for (const char* e : {"end sub", "end function", "end property"}) {
         size_t n = std::char_traits<char>::length(e);
         if (StartsWithNoCase(t, e) && WordFollows(t.substr(n)))
@@ -154,6 +168,28 @@ std::optional<size_t> Code::Find(const std::string& procedure) const {
         if (EqualsNoCase(sections_[i].name, procedure))
             return i;
     return std::nullopt;
+}
+
+std::optional<size_t> Code::Find(const SectionKey& key) const {
+    if (key.name.empty())
+        return 0;
+    size_t nth = 0;
+    for (size_t i = 1; i < sections_.size(); ++i) {
+        if (EqualsNoCase(sections_[i].name, key.name) && sections_[i].kind == key.kind &&
+            nth++ == key.nth)
+            return i;
+    }
+    return std::nullopt;
+}
+
+SectionKey Code::KeyOf(size_t section) const {
+    if (section == 0 || section >= sections_.size())
+        return {};
+    SectionKey key{sections_[section].name, sections_[section].kind, 0};
+    for (size_t i = 1; i < section; ++i)
+        if (EqualsNoCase(sections_[i].name, key.name) && sections_[i].kind == key.kind)
+            ++key.nth;
+    return key;
 }
 
 size_t Code::SectionAt(size_t offset) const {

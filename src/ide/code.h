@@ -14,6 +14,14 @@ struct CodeSection {
     size_t length = 0; // the section's text runs to start + length
 };
 
+// A section known by its kind and place, not by its name alone: a Property Get and a Property
+// Let share a name, and so do the alternative headers of one procedure under "#If".
+struct SectionKey {
+    std::string name; // "" for the declarations
+    std::string kind;
+    size_t nth = 0; // which of the sections of that name and kind
+};
+
 // A component's code: CR LF text split into the declarations and its procedures. The sections
 // cover the text without gap, so their texts joined give the code back.
 class Code {
@@ -29,6 +37,9 @@ public:
     std::string SectionText(size_t section) const;
     // Index of the section of that procedure (letter case ignored); "" gives 0.
     std::optional<size_t> Find(const std::string& procedure) const;
+    // Index of the section with that key (the name's letter case ignored).
+    std::optional<size_t> Find(const SectionKey& key) const;
+    SectionKey KeyOf(size_t section) const;
     // Index of the section that holds the offset.
     size_t SectionAt(size_t offset) const;
     std::vector<std::string> ProcedureNames() const;

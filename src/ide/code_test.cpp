@@ -47,6 +47,35 @@ TEST(Code, SplitsIntoDeclarationsAndProcedures) {
     EXPECT_FALSE(code.Find("Z"));
 }
 
+TEST(Code, SectionsOfOneNameAreKnownByKindAndPlace) {
+    Code code("Public Property Get Anzeige() As String\r\n"
+              "End Property\r\n"
+              "#If Win32 Then\r\n"
+              "Function EditFarbe%(ByVal hWnd As Long)\r\n"
+              "#Else\r\n"
+              "Function EditFarbe%(ByVal hWnd As Integer)\r\n"
+              "#End If\r\n"
+              "l7: End Function\r\n"
+              "Public Property Let Anzeige(ByVal s As String)\r\n"
+              "40 End Property ' Anzeige\r\n"
+              "Sub Last()\r\n"
+              "End Sub\r\n");
+    // A type character is no part of the name; a labelled End ends its procedure.
+    EXPECT_THAT(code.ProcedureNames(),
+                ElementsAre("Anzeige", "EditFarbe", "EditFarbe", "Anzeige", "Last"));
+    EXPECT_EQ(code.SectionText(4), "Public Property Let Anzeige(ByVal s As String)\r\n"
+                                   "40 End Property ' Anzeige\r\n");
+    EXPECT_EQ(code.Find("editfarbe"), 2u);
+    for (size_t i = 0; i < code.Sections().size(); ++i) {
+        EXPECT_EQ(code.Find(code.KeyOf(i)), i) << i;
+    }
+    EXPECT_EQ(code.KeyOf(3).nth, 1u);
+    EXPECT_EQ(code.KeyOf(4).kind, "Property Let");
+    EXPECT_EQ(code.KeyOf(4).nth, 0u);
+    EXPECT_FALSE(code.Find(SectionKey{"Anzeige", "Property Set", 0}));
+    EXPECT_FALSE(code.Find(SectionKey{"EditFarbe", "Function", 2}));
+}
+
 TEST(Code, ReplaceSplitsAgain) {
     Code code("Dim x\r\n");
     code.Replace(code.Text().size(), 0, "Sub New1()\r\nEnd Sub\r\n");

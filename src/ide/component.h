@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ide/code.h"
+#include "ide/codehistory.h"
 #include "ide/formdesign.h"
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +25,15 @@ public:
     // Attribute lines), as read.
     std::vector<std::string> header;
     Code code;
+    CodeHistory history;                // Undo and Redo of the code window's changes
     std::unique_ptr<FormDesign> design; // forms only
 
-    bool modified = false;    // changed since read or saved
-    bool incomplete = false;  // not read completely: never written
+    bool modified = false;   // changed since read or saved
+    bool incomplete = false; // not read completely: never written
+    bool binary = false;     // saved in the binary format (incomplete too)
+    // Each file read or written for it (full path, letter case as read): a digest of the bytes
+    // it then held, to tell whether another program changed it since.
+    std::map<std::string, std::size_t> onDisk;
     bool finalNewline = true; // the file ended with a line end
 
     bool IsForm() const { return kind == ComponentKind::Form; }

@@ -299,19 +299,42 @@ const PropertyEntry* DesignControl::FindEntry(const std::string& name) const {
     return const_cast<DesignControl*>(this)->FindEntry(name);
 }
 
-void DesignControl::SetEntryValue(const std::string& name, const std::string& valueText) {
+namespace {
+
+// The value a property line holds, without the comment after it (a quoted text may hold "'").
+std::string ValuePart(std::string_view text) {
+    text = TrimBlanks(text);
+    size_t from = 0;
+    if (!text.empty() && text[0] == '"') {
+        from = 1;
+        while (from < text.size() &&
+               (text[from] != '"' || (from + 1 < text.size() && text[from + 1] == '"')))
+            from += text[from] == '"' ? 2 : 1;
+        from = std::min(from + 1, text.size());
+    }
+    return std::string(text.substr(0, from)) + StripComment(text.substr(from));
+}
+
+bool SameValue(const std::string& a, const std::string& b) {
+    return a == b || ValuePart(a) == ValuePart(b);
+}
+
+} // namespace
+
+bool DesignControl::SetEntryValue(const std::string& name, const std::string& valueText) {
     if (PropertyEntry* e = FindEntry(name)) {
-        if (e->value == valueText && !e->Raw().empty())
-            return;
+        if (SameValue(e->value, valueText))
+            return false; // the line stays as written, its comment included
         e->value = valueText;
         e->SetRaw("");
-        return;
+        return true;
     }
     PropertyEntry e;
     const PropertyDef* def = kind_->Find(name);
     e.name = def ? def->name : name;
     e.value = valueText;
     properties.push_back(std::move(e));
+    return true;
 }
 
 void DesignControl::RemoveEntry(const std::string& name) {
@@ -425,7 +448,8 @@ void DesignControl::Set(const std::string& name, const Value& value) {
         SetFont("Name", value);
         return;
     } else {
-        SetEntryValue(def->name, FormatPropertyValue(*def, value));
+        if (!SetEntryValue(def->name, FormatPropertyValue(*def, value)))
+            return; // the value it has already: nothing changes
         if (IsOptionButton() && EqualsNoCase(def->name, "Value") && Bool(value) && parent_)
             ClearOtherOptions();
     }

@@ -102,7 +102,7 @@ public:
     // Raw access for the file reader and the form.
     PropertyEntry* FindEntry(const std::string& name);
     const PropertyEntry* FindEntry(const std::string& name) const;
-    void SetEntryValue(const std::string& name, const std::string& valueText);
+    bool SetEntryValue(const std::string& name, const std::string& valueText);
     void RemoveEntry(const std::string& name);
     void SetNameRaw(std::string name);
     // Builds a tree before it belongs to a form (file reader, clipboard).

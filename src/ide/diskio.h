@@ -19,5 +19,9 @@ bool Exists(const std::string& path);
 void WriteSafely(const std::string& path, const std::string& bytes);
 // Writes the files (path, bytes) together; on failure every one keeps its old bytes.
 void WriteTogether(const std::vector<std::pair<std::string, std::string>>& files);
+// A digest of bytes, never 0, to tell later whether a file still holds them.
+std::size_t Digest(const std::string& bytes);
+// True when the file exists and no longer holds the bytes of the digest (0: unknown, false).
+bool ChangedSince(const std::string& path, std::size_t digest);
 
 } // namespace ide::disk

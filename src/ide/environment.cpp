@@ -8,6 +8,7 @@
 #include "ide/files/formfile.h"
 #include "ide/files/projectfile.h"
 #include "ide/textutil.h"
+#include "platform/dialogs.h"
 #include "vbrt/error.h"
 
 #include <algorithm>
@@ -141,6 +142,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
             std::string frxPath = FolderOf(path) + c->design->frxFileName;
             try {
                 c->design->frx = disk::ReadBytes(frxPath);
+                c->onDisk[frxPath] = disk::Digest(c->design->frx);
             } catch (const vbrt::VbError& e) {
                 Message(path + ": " + e.description());
                 c->incomplete = true;
@@ -151,6 +153,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
                          listedName.empty() ? BaseWithoutExtension(path) : listedName, messages_);
     }
     c->path = path;
+    c->onDisk[path] = disk::Digest(bytes);
     std::shared_ptr<Component> shared(std::move(c));
     WireComponent(shared);
     return shared;
@@ -159,6 +162,7 @@ std::shared_ptr<Component> Environment::ReadComponentFile(const std::string& pat
 bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
     std::string bytes = disk::ReadBytes(path);
     into.path = path;
+    into.onDisk = disk::Digest(bytes);
     ReadProjectFile(bytes, EndsWithNoCase(path, ".mak"), into);
     std::vector<std::string> names;
     std::string folder = FolderOf(path);
@@ -167,6 +171,9 @@ bool Environment::LoadProjectFile(const std::string& path, ProjectData& into) {
             names.push_back(ResolveAgainst(folder, line.componentFile));
     for (auto& [cookie, receiver] : std::vector(fileReceivers_))
         receiver->BeforeLoadFile(names);
+    if (std::none_of(into.lines.begin(), into.lines.end(),
+                     [](const ProjectData::Line& line) { return !line.componentFile.empty(); }))
+        Message(path + ": lists no form or module");
     std::vector<std::string> unopened = UnopenedComponents(into);
     if (!unopened.empty()) {
         std::string list;
@@ -222,6 +229,7 @@ bool Environment::OpenProject(const std::string& path) {
     }
     CloseProject();
     project_ = std::move(fresh);
+    platform::dialogs::SetFileFolder(FolderOf(project_.path)); // file dialogs open there
     Notify(Change::Project);
     return true;
 }
@@ -287,6 +295,7 @@ void Environment::RemoveComponent(const std::shared_ptr<Component>& component) {
         return;
     ForgetComponent(component);
     project_.components.erase(it);
+    DropComponentLines(project_, component->path);
     project_.modified = true;
     if (component->design)
         component->design->onChange = nullptr;
@@ -387,7 +396,9 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
         return result;
     }
     if (component->incomplete) {
-        result.message = component->path + " was not read completely and is not written";
+        result.message = component->binary
+                             ? BinaryFormatMessage(component->path)
+                             : component->path + " was not read completely and is not written";
         Message(result.message);
         return result;
     }
@@ -413,6 +424,8 @@ SaveResult Environment::SaveComponent(const std::shared_ptr<Component>& componen
     try {
         disk::WriteTogether(writes);
         result.ok = true;
+        for (const auto& [path, bytes] : writes)
+            component->onDisk[path] = disk::Digest(bytes);
     } catch (const vbrt::VbError& e) {
         result.message = component->path + ": " + e.description();
         Message(result.message);
@@ -451,6 +464,7 @@ SaveResult Environment::SaveComponentAs(const std::shared_ptr<Component>& compon
             d.frxFileName = newFrx;
         }
     }
+    MoveComponentLines(project_, *component, component->path, path);
     component->path = path;
     project_.modified = true;
     return SaveComponent(component);
@@ -467,12 +481,14 @@ SaveResult Environment::SaveProject() {
         return result;
     }
     result.files.push_back(project_.path);
-    result.ok = WriteFile(project_.path, WriteProjectFile(project_));
+    std::string written = WriteProjectFile(project_);
+    result.ok = WriteFile(project_.path, written);
     FireAfterWriteFile(project_.path, result.ok);
     if (result.ok) {
         project_.modified = false;
+        project_.onDisk = disk::Digest(written);
         // Lines now stand as written.
-        std::string bytes = WriteProjectFile(project_);
+        std::string bytes = written;
         ProjectData reread;
         ReadProjectFile(bytes, project_.mak, reread);
         project_.lines = reread.lines;
@@ -483,9 +499,30 @@ SaveResult Environment::SaveProject() {
 }
 
 SaveResult Environment::SaveProjectAs(const std::string& path) {
+    if (!EqualsNoCase(path, project_.path))
+        project_.onDisk = 0;
     project_.path = path;
     Notify(Change::Project);
     return SaveProject();
+}
+
+std::vector<std::string>
+Environment::ChangedOnDisk(const std::shared_ptr<Component>& component) const {
+    std::vector<std::string> changed;
+    if (!component || component->path.empty())
+        return changed;
+    std::vector<std::string> files = {component->path};
+    if (component->IsForm() && !component->design->frxFileName.empty())
+        files.push_back(FolderOf(component->path) + component->design->frxFileName);
+    for (const std::string& file : files)
+        for (const auto& [path, digest] : component->onDisk)
+            if (EqualsNoCase(path, file) && disk::ChangedSince(file, digest))
+                changed.push_back(file);
+    return changed;
+}
+
+bool Environment::ProjectChangedOnDisk() const {
+    return !project_.path.empty() && disk::ChangedSince(project_.path, project_.onDisk);
 }
 
 // ----- windows -----
@@ -545,7 +582,19 @@ CodeView& Environment::View(const std::shared_ptr<Component>& component) {
 
 namespace {
 size_t SectionIndex(const Component& c, const CodeView& v) {
+    if (v.procedure.empty())
+        return 0;
+    if (!v.kind.empty())
+        return c.code.Find(SectionKey{v.procedure, v.kind, v.nth}).value_or(0);
     return c.code.Find(v.procedure).value_or(0);
+}
+
+// The view shows the section: it is known by its key from now on.
+void ShowIn(CodeView& v, const Component& c, size_t section) {
+    SectionKey key = c.code.KeyOf(section);
+    v.procedure = key.name;
+    v.kind = key.kind;
+    v.nth = key.nth;
 }
 } // namespace
 
@@ -556,27 +605,42 @@ std::string Environment::ShownText(const std::shared_ptr<Component>& component) 
 }
 
 size_t Environment::ShownStart(const std::shared_ptr<Component>& component) const {
+    return component->code.Sections()[ShownSection(component)].start;
+}
+
+size_t Environment::ShownSection(const std::shared_ptr<Component>& component) const {
     auto it = views_.find(component.get());
-    CodeView v = it == views_.end() ? CodeView{} : it->second;
-    return component->code.Sections()[SectionIndex(*component, v)].start;
+    return it == views_.end() ? 0 : SectionIndex(*component, it->second);
 }
 
 void Environment::ShowCode(const std::shared_ptr<Component>& component,
                            const std::string& procedure) {
     if (!component)
         return;
+    // A section of that name already shown stays (it may be the second of that name).
+    auto index = component->code.Find(procedure);
+    const size_t shown = ShownSection(component);
+    if (index && shown != 0 &&
+        EqualsNoCase(component->code.Sections()[shown].name,
+                     component->code.Sections()[*index].name))
+        index = shown;
+    ShowSection(component, index.value_or(0));
+}
+
+void Environment::ShowSection(const std::shared_ptr<Component>& component, size_t section) {
+    if (!component)
+        return;
     if (auto active = ActiveCodeComponent()) {
         const CodeView& v = View(active);
-        if (active != component || !EqualsNoCase(v.procedure, procedure))
-            lastPositions_.push_back({active, v.procedure, v.caret});
+        if (active != component || ShownSection(active) != section)
+            lastPositions_.push_back({active, active->code.KeyOf(ShownSection(active)), v.caret});
     }
     CodeView& view = View(component);
-    auto index = component->code.Find(procedure);
-    std::string name = index ? component->code.Sections()[*index].name : "";
-    if (!EqualsNoCase(view.procedure, name) || !index) {
-        view.procedure = name;
+    const bool shown =
+        ShownSection(component) == section && view.procedure.empty() == (section == 0);
+    ShowIn(view, *component, section);
+    if (!shown)
         view.anchor = view.caret = 0;
-    }
     OpenWindow({WindowKind::Code, component});
     Notify(Change::View);
 }
@@ -594,26 +658,80 @@ void Environment::ReplaceSelection(const std::string& text) {
     auto c = ActiveCodeComponent();
     if (!c)
         return;
+    const CodeView& v = View(c);
+    EditText(c, v.SelStart(), v.SelLength(), text, false);
+}
+
+void Environment::EditText(const std::shared_ptr<Component>& c, size_t from, size_t length,
+                           const std::string& text, bool typing) {
     CodeView& v = View(c);
     size_t start = ShownStart(c);
-    size_t length = ShownText(c).size();
-    size_t selStart = std::min(v.SelStart(), length);
-    size_t selLength = std::min(v.SelLength(), length - selStart);
+    size_t shownLength = ShownText(c).size();
+    size_t selStart = std::min(from, shownLength);
+    size_t selLength = std::min(length, shownLength - selStart);
     std::string insert = ToCrLf(text);
+    CodeEdit step;
+    step.at = start + selStart;
+    step.removed = c->code.Text().substr(step.at, selLength);
+    step.inserted = insert;
+    step.section = SectionIndex(*c, v);
+    step.anchor = start + std::min(v.anchor, shownLength);
+    step.caret = start + std::min(v.caret, shownLength);
     c->code.Replace(start + selStart, selLength, insert);
-    // The caret goes after the text; the section shown stays unless the caret left it.
+    c->history.Record(std::move(step), typing);
+    // The caret goes after the text; the section shown stays unless the caret left it (the
+    // section is gone, or the text joined another).
     size_t caret = start + selStart + insert.size();
-    size_t section = c->code.Find(v.procedure).value_or(0);
+    size_t section = SectionIndex(*c, v);
     const CodeSection* s = &c->code.Sections()[section];
     if (caret < s->start || caret > s->start + s->length) {
         section = c->code.SectionAt(caret);
         s = &c->code.Sections()[section];
     }
-    v.procedure = s->name;
+    ShowIn(v, *c, section);
     v.anchor = v.caret = caret - s->start;
     MarkModified(*c);
     Notify(Change::Code);
     Notify(Change::View);
+}
+
+void Environment::ShowOffsets(const std::shared_ptr<Component>& c, size_t section, size_t anchor,
+                              size_t caret) {
+    CodeView& v = View(c);
+    const size_t first = std::min(anchor, caret), last = std::max(anchor, caret);
+    const std::vector<CodeSection>& sections = c->code.Sections();
+    if (section >= sections.size() || first < sections[section].start ||
+        last > sections[section].start + sections[section].length)
+        section = c->code.SectionAt(first);
+    const CodeSection& s = sections[section];
+    ShowIn(v, *c, section);
+    v.anchor = std::min(anchor - std::min(anchor, s.start), s.length);
+    v.caret = std::min(caret - std::min(caret, s.start), s.length);
+}
+
+bool Environment::Undo() {
+    return TakeStep(true);
+}
+
+bool Environment::Redo() {
+    return TakeStep(false);
+}
+
+bool Environment::TakeStep(bool back) {
+    auto c = ActiveCodeComponent();
+    std::optional<CodeEdit> step = !c ? std::nullopt : back ? c->history.Undo() : c->history.Redo();
+    if (!step)
+        return false;
+    const std::string& gone = back ? step->inserted : step->removed;
+    const std::string& put = back ? step->removed : step->inserted;
+    c->code.Replace(step->at, gone.size(), put);
+    // Undo selects what it gave back as it was selected; Redo leaves the caret after the text.
+    const size_t after = step->at + put.size();
+    ShowOffsets(c, step->section, back ? step->anchor : after, back ? step->caret : after);
+    MarkModified(*c);
+    Notify(Change::Code);
+    Notify(Change::View);
+    return true;
 }
 
 void Environment::EditCopy() {
@@ -681,7 +799,7 @@ bool Environment::LastPosition() {
                       project_.components.end())
             continue;
         CodeView& v = View(c);
-        v.procedure = c->code.Find(e.procedure) ? e.procedure : "";
+        ShowIn(v, *c, c->code.Find(e.section).value_or(0));
         size_t length = ShownText(c).size();
         v.anchor = v.caret = std::min(e.caret, length);
         OpenWindow({WindowKind::Code, c});
@@ -707,7 +825,7 @@ bool Environment::FindNext(const std::string& text) {
         return false;
     size_t section = c->code.SectionAt(found);
     CodeView& view = View(c);
-    view.procedure = c->code.Sections()[section].name;
+    ShowIn(view, *c, section);
     view.anchor = found - c->code.Sections()[section].start;
     view.caret = view.anchor + text.size();
     OpenWindow({WindowKind::Code, c});
@@ -811,8 +929,10 @@ void Environment::NotifyMenus() {
 }
 
 void Environment::NotifyCode(const std::shared_ptr<Component>& component) {
-    if (component)
+    if (component) {
         MarkModified(*component);
+        component->history.Clear(); // changed from outside the code window
+    }
     Notify(Change::Code);
 }
 

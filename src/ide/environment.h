@@ -28,6 +28,9 @@ struct WindowRef {
 // empty selection).
 struct CodeView {
     std::string procedure;
+    // Which section of that name: its kind and place ("" when known by its name alone).
+    std::string kind;
+    size_t nth = 0;
     size_t anchor = 0;
     size_t caret = 0;
     size_t SelStart() const { return anchor < caret ? anchor : caret; }
@@ -109,6 +112,10 @@ public:
                                const std::string& path);
     SaveResult SaveProject();
     SaveResult SaveProjectAs(const std::string& path);
+    // The files a save of the component (or of the project) would write that another program
+    // changed since the environment read or wrote them.
+    std::vector<std::string> ChangedOnDisk(const std::shared_ptr<Component>& component) const;
+    bool ProjectChangedOnDisk() const;
 
     // ----- windows -----
     // Open windows, front (active) first.
@@ -128,13 +135,25 @@ public:
     // Opens the component's code window showing procedure ("" declarations); the procedure
     // shown so far goes to the last positions.
     void ShowCode(const std::shared_ptr<Component>& component, const std::string& procedure);
+    // The same for the section of that index (the procedure list's choice).
+    void ShowSection(const std::shared_ptr<Component>& component, size_t section);
+    // The index of the section the component's code window shows.
+    size_t ShownSection(const std::shared_ptr<Component>& component) const;
     void SetSelection(const std::shared_ptr<Component>& component, size_t anchor, size_t caret);
     // The text of the section the component's code window shows.
     std::string ShownText(const std::shared_ptr<Component>& component) const;
     // Offsets of that text in the whole code.
     size_t ShownStart(const std::shared_ptr<Component>& component) const;
-    // Replaces the selection of the active code window with text (typing, pasting).
+    // Replaces the selection of the active code window with text (pasting), one Undo step.
     void ReplaceSelection(const std::string& text);
+    // Replaces length characters from offset from of the section the component's code window
+    // shows; typing joins the last Undo step when it goes on where that one ended.
+    void EditText(const std::shared_ptr<Component>& component, size_t from, size_t length,
+                  const std::string& text, bool typing);
+    // Takes back the last change of the active code window's code, or does again the last one
+    // taken back; false when there is none.
+    bool Undo();
+    bool Redo();
     // Edit menu on the active window: in a code window the selected text (Copy with an empty
     // selection leaves the clipboard alone); in a designer the selected controls.
     void EditCopy();
@@ -187,7 +206,7 @@ public:
 private:
     struct LastPositionEntry {
         std::weak_ptr<Component> component;
-        std::string procedure;
+        SectionKey section;
         size_t caret = 0;
     };
     void Notify(Change change);
@@ -203,6 +222,12 @@ private:
     void FireAfterWriteFile(const std::string& path, bool success);
     bool FireRequestWriteFile(const std::string& path);
     std::shared_ptr<Component> ActiveCodeComponent() const;
+    // Shows the selection given in offsets of the whole code: in that section when it holds
+    // it, else in the section that does.
+    void ShowOffsets(const std::shared_ptr<Component>& component, size_t section, size_t anchor,
+                     size_t caret);
+    // Undo (back) or Redo of the active code window's next step.
+    bool TakeStep(bool back);
 
     ProjectData project_;
     std::vector<WindowRef> windows_;

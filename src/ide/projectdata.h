@@ -24,6 +24,8 @@ public:
     std::vector<std::shared_ptr<Component>> components;
     bool modified = false;
     bool finalNewline = true;
+    // A digest of the project file's bytes as read or last written; 0 while unknown.
+    std::size_t onDisk = 0;
 
     // The Name= value, else the project file's base name, else "Project1".
     std::string Name() const;

@@ -4,6 +4,7 @@
 
 #include "ide/value.h"
 #include "platform/fs.h"
+#include "testsupport/smalldisk.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/testenv.h"
 
@@ -14,10 +15,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace ide {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -477,7 +480,7 @@ Name="Inventory"
     EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), vbp);
 }
 
-TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByName) {
+TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByNameAndStaysListed) {
     WriteInventory(disk, true);
     ASSERT_EQ(::mkfifo(disk.native("C:\\INV\\PIPE.BAS").c_str(), 0644), 0);
     std::filesystem::create_directory(disk.native("C:\\INV\\FOLDER.BAS"));
@@ -485,23 +488,165 @@ TEST_F(ProjectFilesTest, WhatIsNoSourceFileIsRefusedByName) {
     disk.write("C:\\INV\\HUGE.BAS", "");
     std::filesystem::resize_file(disk.native("C:\\INV\\HUGE.BAS"), 64u << 20); // sparse
     struct Case {
-        const char* file;
+        const char* line;
         const char* message;
     } cases[] = {
-        {"PIPE.BAS", "C:\\INV\\PIPE.BAS is not a file (a folder, device or pipe)"},
-        {"FOLDER.BAS", "C:\\INV\\FOLDER.BAS is not a file (a folder, device or pipe)"},
-        {"ZERO.BAS", "C:\\INV\\ZERO.BAS is not a file (a folder, device or pipe)"},
-        {"HUGE.BAS", "C:\\INV\\HUGE.BAS is too large (67108864 bytes; at most 16777216)"},
+        {"Module=modOdd; PIPE.BAS", "C:\\INV\\PIPE.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; FOLDER.BAS",
+         "C:\\INV\\FOLDER.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; ZERO.BAS", "C:\\INV\\ZERO.BAS is not a file (a folder, device or pipe)"},
+        {"Module=modOdd; HUGE.BAS",
+         "C:\\INV\\HUGE.BAS is too large (67108864 bytes; at most 16777216)"},
+        {"Form=Gone.frm", "File not found: C:\\INV\\Gone.frm"},
+        {"Class=clsGone; ..\\LIB\\GONE.CLS", "File not found: C:\\INV\\..\\LIB\\GONE.CLS"},
+        {"Form=notes.txt", "not a form, module or class: notes.txt"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        disk.write("C:\\INV\\Odd.vbp",
-                   "Module=modStock; STOCK.BAS\r\nModule=modOdd; " + std::string(c.file) + "\r\n");
+        SCOPED_TRACE(c.line);
+        // The line that cannot be opened stands between others; the project is saved back.
+        const std::string vbp =
+            "Module=modStock; STOCK.BAS\r\n" + std::string(c.line) +
+            "\r\nForm=frmStock.frm\r\n"
+            "Object={00028C01-0000-0000-0000-000000000046}#1.0#0; DBGRID32.OCX\r\n"
+            "Object={0BA686C6-F7D3-101A-993E-0000C0EF6F5E}#1.0#0; THREED32.OCX\r\nName=\"Odd\"\r\n";
+        disk.write("C:\\INV\\Odd.vbp", vbp);
         ASSERT_TRUE(env.OpenProject("C:\\INV\\Odd.vbp"));
         EXPECT_THAT(env.TakeMessages(),
                     ElementsAre(std::string("C:\\INV\\Odd.vbp(2): ") + c.message));
-        EXPECT_EQ(env.Components().size(), 1u);
+        EXPECT_EQ(env.Components().size(), 2u);
+        env.Project().modified = true;
+        ASSERT_TRUE(env.SaveProject().ok);
+        EXPECT_EQ(disk.read("C:\\INV\\Odd.vbp"), vbp);
     }
+    // A .mak listing bare names, read with LF line ends, keeps the missing one too.
+    disk.write("C:\\INV\\OLD.MAK", "STOCK.BAS\nMISSING.FRM\nFRMSTOCK.FRM\nTHREED.VBX\n");
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\OLD.MAK"));
+    EXPECT_THAT(env.TakeMessages(),
+                ElementsAre(HasSubstr("C:\\INV\\OLD.MAK(2): File not found: ")));
+    ASSERT_TRUE(env.SaveProject().ok);
+    EXPECT_EQ(disk.read("C:\\INV\\OLD.MAK"),
+              "STOCK.BAS\r\nMISSING.FRM\r\nFRMSTOCK.FRM\r\nTHREED.VBX\r\n");
+}
+
+// What the older versions wrote when "Save As Text" was left unchecked: a binary description
+// of the form (names and values between length bytes and NULs), then the code.
+std::string BinaryForm(const std::string& name) {
+    std::string bytes("\xfc\x03\x00\x00\x01\x00", 6);
+    bytes += std::string(1, static_cast<char>(name.size())) + name + std::string("\x00\x0b", 2);
+    bytes += "Main Window" + std::string("\x00\x02\x06\x00\xff\xff\x00\x00", 8);
+    bytes += std::string("\x05\x00", 2) + "Text1" + std::string(20, '\0');
+    bytes += "\x1a\x02\x00Sub Form_Load ()\r\n\x01\x00  Text1.Text = \"\"\r\nEnd Sub\r\n";
+    return bytes;
+}
+
+TEST_F(ProjectFilesTest, ABinaryFormIsNamedOnceAndNeverWritten) {
+    disk.write("C:\\PHONE\\PHONE.MAK", kPhoneMak);
+    disk.write("C:\\PHONE\\PHONE.FRM", BinaryForm("frmPhone"));
+    disk.write("C:\\PHONE\\PHONE.BAS", BinaryForm("Module1"));
+    ASSERT_TRUE(env.OpenProject("C:\\PHONE\\PHONE.MAK"));
+    EXPECT_THAT(env.TakeMessages(),
+                ElementsAre("C:\\PHONE\\PHONE.FRM is saved in the binary format and will not "
+                            "be written",
+                            "C:\\PHONE\\PHONE.BAS is saved in the binary format and will not "
+                            "be written"));
+    auto form = env.Components().at(0);
+    EXPECT_TRUE(form->binary);
+    form->modified = true;
+    SaveResult r = env.SaveComponent(form);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message,
+              "C:\\PHONE\\PHONE.FRM is saved in the binary format and will not be written");
+    EXPECT_EQ(disk.read("C:\\PHONE\\PHONE.FRM"), BinaryForm("frmPhone"));
+    // The project keeps listing it.
+    ASSERT_TRUE(env.SaveProject().ok);
+    EXPECT_EQ(disk.read("C:\\PHONE\\PHONE.MAK"), CrLf(kPhoneMak));
+}
+
+TEST_F(ProjectFilesTest, AProjectThatListsNoComponentSaysSo) {
+    for (const char* path : {"C:\\P\\EMPTY.MAK", "C:\\P\\Empty.vbp"}) {
+        SCOPED_TRACE(path);
+        disk.write(path, "ProjWinSize = 152,402,248,215\r\nProjWinShow = 2\r\n");
+        ASSERT_TRUE(env.OpenProject(path));
+        EXPECT_THAT(env.TakeMessages(),
+                    ElementsAre(std::string(path) + ": lists no form or module"));
+        EXPECT_TRUE(env.Components().empty());
+    }
+    WriteInventory(disk, true);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    EXPECT_THAT(env.TakeMessages(), ElementsAre());
+}
+
+TEST_F(ProjectFilesTest, RemovingOrRenamingAComponentChangesOnlyItsLine) {
+    WriteInventory(disk, false);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    env.RemoveComponent(env.FindComponent("modStock"));
+    ASSERT_TRUE(env.SaveComponentAs(env.FindComponent("frmStock"), "C:\\INV\\frmStore.frm").ok);
+    ASSERT_TRUE(env.SaveProject().ok);
+    std::string expected = CrLf(kInventoryVbp);
+    expected.replace(0, expected.find("Object="), "Form=frmStore.frm\r\n");
+    EXPECT_EQ(disk.read("C:\\INV\\Inventry.vbp"), expected);
+}
+
+// A disk that is full and stays full: the form and its companion keep their bytes, the message
+// names the form, and no work file is left; by fault injection, and on a real full disk where
+// a small one can be mounted.
+TEST_F(ProjectFilesTest, SavingAFormWithItsCompanionOnAFullDiskLosesNothing) {
+    auto saveOnFullDisk = [&](const std::string& folder, const std::function<void()>& fill) {
+        const std::string frm = folder + "\\frmStock.frm", frx = folder + "\\STOCK.frx";
+        ASSERT_TRUE(env.OpenProject(folder + "\\Inventry.vbp"));
+        env.TakeMessages();
+        auto stock = env.FindComponent("frmStock");
+        stock->design->Find("cmdRows")->Set("Caption", Value("Every row"));
+        stock->design->frx = std::string(8000, 'g');
+        fill();
+        SaveResult r = env.SaveComponent(stock);
+        platform::fs::ClearFaults();
+        EXPECT_FALSE(r.ok);
+        EXPECT_THAT(env.TakeMessages(),
+                    ElementsAre(AnyOf(frm + ": Disk full: " + frm, frm + ": Disk full: " + frx)));
+        EXPECT_EQ(disk.read(frm), CrLf(kStockFrm));
+        EXPECT_EQ(disk.read(frx), kGridBlob);
+        EXPECT_TRUE(stock->modified);
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(disk.native(folder)))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_THAT(names, ElementsAre("Inventry.vbp", "STOCK.BAS", "STOCK.frx", "frmStock.frm"));
+    };
+    WriteInventory(disk, true);
+    for (int nth : {1, 2}) { // the form's text, or the companion's
+        SCOPED_TRACE(nth);
+        saveOnFullDisk("C:\\INV", [nth] {
+            platform::fs::FailFrom(platform::fs::Op::Write, nth, platform::fs::kDiskFull);
+        });
+    }
+
+    testsupport::SmallDisk small(disk, "C:\\DISK");
+    if (!small.mounted()) {
+        GTEST_SKIP() << small.reason();
+    }
+    for (const char* file : {"Inventry.vbp", "frmStock.frm", "STOCK.frx", "STOCK.BAS"})
+        disk.write(std::string("C:\\DISK\\INV\\") + file,
+                   disk.read(std::string("C:\\INV\\") + file));
+    saveOnFullDisk("C:\\DISK\\INV", [&] { small.fill(); });
+}
+
+TEST_F(ProjectFilesTest, AFormOrCompanionChangedOnDiskIsNamed) {
+    WriteInventory(disk, false);
+    ASSERT_TRUE(env.OpenProject("C:\\INV\\Inventry.vbp"));
+    auto stock = env.FindComponent("frmStock");
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre());
+    disk.write("C:\\INV\\STOCK.frx", "other grid state");
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre("C:\\INV\\STOCK.frx"));
+    disk.write("C:\\INV\\frmStock.frm", CrLf(kStockFrm)); // the same form, other line ends
+    EXPECT_THAT(env.ChangedOnDisk(stock),
+                ElementsAre("C:\\INV\\frmStock.frm", "C:\\INV\\STOCK.frx"));
+    stock->modified = true;
+    ASSERT_TRUE(env.SaveComponent(stock).ok);
+    EXPECT_THAT(env.ChangedOnDisk(stock), ElementsAre());
+    EXPECT_FALSE(env.ProjectChangedOnDisk());
+    disk.write("C:\\INV\\Inventry.vbp", "Form=frmStock.frm\r\n");
+    EXPECT_TRUE(env.ProjectChangedOnDisk());
 }
 
 TEST_F(ProjectFilesTest, AFormAndItsCompanionAreWrittenTogetherOrNotAtAll) {

@@ -3,7 +3,6 @@
 #include "layout/geometry.h"
 #include "layout/selwalk.h"
 #include "platform/events.h"
-#include "vbrt/format.h"
 
 #include <cmath>
 
@@ -34,14 +33,10 @@ long FloorDiv(long a, long b) {
 
 } // namespace
 
-std::string CoordinateKey(long value) {
-    return vbrt::Format(static_cast<vbrt::Long>(value), "00000");
-}
-
 void InsertSorted(std::vector<SpacerData>& list, const SpacerData& record, bool vertical) {
-    const std::string key = CoordinateKey(vertical ? record.Top : record.Left);
+    const vbrt::Integer at = vertical ? record.Top : record.Left;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (CoordinateKey(vertical ? it->Top : it->Left) > key) {
+        if ((vertical ? it->Top : it->Left) > at) {
             list.insert(it, record);
             return;
         }
@@ -114,14 +109,15 @@ void RunSpacing(SpaceKind kind, bool vertical) {
         if (const auto v = visit.ReadInt("Width")) {
             r.Width = *v;
         }
-        if (kind == SpaceKind::Distribute) {
-            if (const auto v = visit.ReadInt(sizeName)) {
-                total += *v;
-            }
-        }
         g.RecordUndo(visit);
-        // A control whose coordinate can't be read can't be placed: it takes no slot in the row.
+        // A control whose coordinate can't be read can't be placed: it takes no slot in the row,
+        // and its size no part of the span.
         if (visit.ReadInt(coordName)) {
+            if (kind == SpaceKind::Distribute) {
+                if (const auto v = visit.ReadInt(sizeName)) {
+                    total += *v;
+                }
+            }
             InsertSorted(list, r, vertical);
         }
     }

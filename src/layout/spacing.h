@@ -2,7 +2,6 @@
 
 #include "vbrt/integer.h"
 
-#include <string>
 #include <vector>
 
 namespace layout {
@@ -20,11 +19,8 @@ struct SpacerData {
 
 enum class SpaceKind { Space, Distribute, Fill };
 
-// A coordinate's sort key: "00000" with a minus sign before a negative value.
-std::string CoordinateKey(long value);
-
-// Inserts the record before the first one whose key (of its coordinate) is greater, else at
-// the end, so equal keys keep the order of insertion.
+// Inserts the record before the first one whose coordinate is greater, else at the end, so
+// equal coordinates keep the order of insertion.
 void InsertSorted(std::vector<SpacerData>& list, const SpacerData& record, bool vertical);
 
 // Computes the new coordinates (and for Fill the sizes) of the sorted records. total is the

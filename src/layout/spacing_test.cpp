@@ -62,9 +62,7 @@ TEST(SpacingTest, ComputesEachKind) {
     }
 }
 
-TEST(SpacingTest, SortsByFormattedKeyKeepingEqualOnesInOrder) {
-    EXPECT_EQ(CoordinateKey(-5), "-00005");
-    EXPECT_EQ(CoordinateKey(42), "00042");
+TEST(SpacingTest, SortsByNumberKeepingEqualOnesInOrder) {
     std::vector<SpacerData> list;
     for (int at : {300, -100, 0, -5, 300}) {
         SpacerData r;
@@ -77,7 +75,7 @@ TEST(SpacingTest, SortsByFormattedKeyKeepingEqualOnesInOrder) {
         got.emplace_back(r.Left, r.Width);
     }
     EXPECT_EQ(got,
-              (std::vector<std::pair<int, int>>{{-5, 3}, {-100, 1}, {0, 2}, {300, 0}, {300, 4}}));
+              (std::vector<std::pair<int, int>>{{-100, 1}, {-5, 3}, {0, 2}, {300, 0}, {300, 4}}));
 }
 
 TEST(SpacingTest, ValuesOutOfRangeStayAsTheyWere) {

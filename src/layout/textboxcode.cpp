@@ -1,5 +1,7 @@
 #include "layout/textboxcode.h"
 
+#include "core/basicline.h"
+#include "core/formdescription.h"
 #include "core/handshake.h"
 #include "core/mainstate.h"
 #include "core/stringlib.h"
@@ -9,6 +11,9 @@
 #include "platform/fs.h"
 #include "vbrt/error.h"
 #include "vbrt/runtime.h"
+#include "vbrt/strings.h"
+
+#include <tuple>
 
 namespace layout {
 
@@ -60,7 +65,8 @@ std::string LostFocus(bool array) {
 
 } // namespace
 
-std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOptions& options) {
+std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOptions& options,
+                        const std::set<std::string>& existing, std::vector<std::string>* skipped) {
     std::string code;
     bool arrayMet = false;
     for (const CodeTarget& target : targets) {
@@ -72,19 +78,45 @@ std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOpt
         if (!target.name) {
             continue;
         }
-        const std::pair<bool, std::string (*)(bool)> events[] = {
-            {options.enterToTab, KeyDown},
-            {options.selectOnFocus, GotFocus},
-            {options.killBeep, KeyPress},
-            {options.upperCase, LostFocus},
+        const std::tuple<bool, const char*, std::string (*)(bool)> events[] = {
+            {options.enterToTab, "KeyDown", KeyDown},
+            {options.selectOnFocus, "GotFocus", GotFocus},
+            {options.killBeep, "KeyPress", KeyPress},
+            {options.upperCase, "LostFocus", LostFocus},
         };
-        for (const auto& [checked, make] : events) {
-            if (checked) {
-                code += core::ReplaceAll(make(element), "zTxtz", *target.name);
+        for (const auto& [checked, event, make] : events) {
+            if (!checked) {
+                continue;
             }
+            const std::string procedure = *target.name + "_" + event;
+            if (existing.count(vbrt::UCase(procedure)) > 0) {
+                if (skipped) {
+                    skipped->push_back(procedure);
+                }
+                continue;
+            }
+            code += core::ReplaceAll(make(element), "zTxtz", *target.name);
         }
     }
     return code;
+}
+
+std::set<std::string> FormProcedureNames(const std::string& formFile) {
+    std::string code;
+    core::FormDescriptionReader reader;
+    for (const std::string_view line : core::SplitLines(formFile)) {
+        if (reader.Read(line).part == core::FormPart::Code) {
+            code.append(line);
+            code += kCrLf;
+        }
+    }
+    std::set<std::string> names;
+    for (const core::BasicStatement& statement : core::ReadBasicText(code).statements) {
+        if (const auto header = core::ReadProcHeader(statement.code)) {
+            names.insert(vbrt::UCase(std::string(header->name)));
+        }
+    }
+    return names;
 }
 
 void PasteTextBoxCode(const TextBoxOptions& options) {
@@ -102,7 +134,6 @@ void PasteTextBoxCode(const TextBoxOptions& options) {
         }
         targets.push_back(target);
     }
-    const std::string code = TextBoxCode(targets, options);
 
     std::string saved;
     try {
@@ -123,6 +154,27 @@ void PasteTextBoxCode(const TextBoxOptions& options) {
     }
 
     namespace fs = platform::fs;
+    // The form as the environment has just saved it: what it has is not pasted again.
+    std::set<std::string> existing;
+    try {
+        existing = FormProcedureNames(fs::ReadFileBytes(saved));
+    } catch (const vbrt::VbError&) {
+    }
+    std::vector<std::string> skipped;
+    const std::string code = TextBoxCode(targets, options, existing, &skipped);
+    if (!skipped.empty()) {
+        std::string names;
+        for (const std::string& name : skipped) {
+            names += "\n" + name;
+        }
+        platform::dialogs::MsgBox("The form already has these procedures; they were not pasted "
+                                  "again:" +
+                                      names,
+                                  platform::dialogs::vbInformation, "Paste to Form");
+        if (code.empty()) {
+            return;
+        }
+    }
     const std::string work = vbrt::Runtime().app.Path + "\\tempcode.txt";
     try {
         try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,18 @@ struct CodeTarget {
 
 // The event procedures for the controls: per control KeyDown, GotFocus, KeyPress, LostFocus as
 // checked; the first array element met gets the array forms and later elements get nothing. A
-// control whose name can't be read gets nothing.
-std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOptions& options);
+// control whose name can't be read gets nothing. A procedure named in `existing` (letter case
+// ignored) is left out, and its name added to `skipped`.
+std::string TextBoxCode(const std::vector<CodeTarget>& targets, const TextBoxOptions& options,
+                        const std::set<std::string>& existing = {},
+                        std::vector<std::string>* skipped = nullptr);
+
+// The names of the procedures in the code part of a form file's text, upper-cased.
+std::set<std::string> FormProcedureNames(const std::string& formFile);
 
 // Pastes the code for the selected controls into the form being designed, once the environment
-// has saved it; otherwise the message "Code Not Pasted".
+// has saved it; otherwise the message "Code Not Pasted". Procedures the saved form already has
+// are not pasted again, and a message names them.
 void PasteTextBoxCode(const TextBoxOptions& options);
 
 } // namespace layout

@@ -50,6 +50,30 @@ TEST(TextBoxCodeTest, OnlyTheFirstArrayElementGetsTheArrayForms) {
     EXPECT_EQ(TextBoxCode({{std::nullopt, -1}}, options), "");
 }
 
+TEST(TextBoxCodeTest, ProceduresTheFormHasAreLeftOut) {
+    // Only the code part's headers count: not a control's name, a comment or a string.
+    const std::string form = "VERSION 4.00\r\nBegin VB.Form frmEntry\r\n"
+                             "   Begin VB.TextBox txtName_KeyDown\r\n   End\r\nEnd\r\n"
+                             "Attribute VB_Name = \"frmEntry\"\r\n"
+                             "' Private Sub txtCity_GotFocus() was dropped\r\n"
+                             "Private Sub TXTNAME_keypress(KeyAscii As Integer)\r\n"
+                             "   KeyAscii = Asc(UCase$(Chr$(KeyAscii)))\r\nEnd Sub\r\n"
+                             "Private Sub Form_Load()\r\n"
+                             "   Caption = \"Sub txtCity_KeyDown\"\r\nEnd Sub\r\n";
+    const std::set<std::string> existing = FormProcedureNames(form);
+    EXPECT_EQ(existing, (std::set<std::string>{"TXTNAME_KEYPRESS", "FORM_LOAD"}));
+    std::vector<std::string> skipped;
+    const std::string code = TextBoxCode({{"txtName", -1}, {"txtCity", -1}},
+                                         {true, true, true, false}, existing, &skipped);
+    EXPECT_EQ(skipped, std::vector<std::string>{"txtName_KeyPress"});
+    EXPECT_EQ(code.find("txtName_KeyPress"), std::string::npos);
+    for (const char* kept :
+         {"Sub txtName_KeyDown(", "Sub txtName_GotFocus(", "Sub txtCity_KeyDown(",
+          "Sub txtCity_GotFocus(", "Sub txtCity_KeyPress("}) {
+        EXPECT_NE(code.find(kept), std::string::npos) << kept;
+    }
+}
+
 // The environment's main window: its File Save keys report the form as saved.
 class PasteTest : public LayoutTest {
 protected:
@@ -62,6 +86,7 @@ protected:
                                              "wndclass_desked_gsk");
         platform::keys::SetInterpreter(hwnd, [this](const platform::keys::Stroke& s) {
             if (s.key == Qt::Key_S && saves) {
+                env.SaveComponent(component); // File Save writes the form as it now is
                 core::modMain().gActiveFormFile = "C:\\SAMPLE\\frmMain.frm";
             }
         });
@@ -83,6 +108,39 @@ TEST_F(PasteTest, InsertsTheCodeOnceTheFormIsSaved) {
     EXPECT_EQ(added.find("GotFocus"), std::string::npos);
     EXPECT_FALSE(disk.exists("C:\\MENDWRIT\\tempcode.txt"));
     EXPECT_TRUE(platform::dialogs::Script().asked().empty());
+}
+
+TEST_F(PasteTest, ASecondPasteLeavesOutTheProceduresTheFormHas) {
+    Show("frmMain");
+    Pick({"txtNotes"});
+    const auto count = [this](const std::string& header) {
+        const std::string code = component->code.Text();
+        size_t n = 0;
+        for (size_t at = code.find(header); at != std::string::npos;
+             at = code.find(header, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    PasteTextBoxCode({true, false, true, false});
+    EXPECT_TRUE(platform::dialogs::Script().asked().empty());
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    PasteTextBoxCode({true, true, true, false});
+    EXPECT_EQ(count("Sub txtNotes_KeyDown("), 1u);
+    EXPECT_EQ(count("Sub txtNotes_KeyPress("), 1u);
+    EXPECT_EQ(count("Sub txtNotes_GotFocus("), 1u);
+    const auto& asked = platform::dialogs::Script().asked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Paste to Form");
+    EXPECT_EQ(asked[0].text, "The form already has these procedures; they were not pasted "
+                             "again:\ntxtNotes_KeyDown\ntxtNotes_KeyPress");
+
+    // All there already: nothing goes in, and the message says why.
+    const std::string before = component->code.Text();
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    PasteTextBoxCode({false, true, false, false});
+    EXPECT_EQ(component->code.Text(), before);
+    EXPECT_EQ(platform::dialogs::Script().asked().size(), 2u);
 }
 
 TEST_F(PasteTest, WithoutASaveNothingIsPasted) {

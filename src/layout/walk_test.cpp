@@ -180,6 +180,31 @@ TEST_F(WalkTest, SpacingCommandsWriteBackByOriginalCoordinate) {
     }
 }
 
+TEST_F(WalkTest, DistributePlacesOnlyReadableControlsInTheirNumericOrder) {
+    struct Case {
+        const char* what;
+        std::array<int, 4> lefts; // lblCount, txtNotes, cmdCount, cmdOptions (widths 100 to 400)
+        std::array<int, 4> after;
+    };
+    const Case cases[] = {
+        // cmdOptions lies beyond 16 bits (a hidden tab page): neither placed nor counted.
+        {"unreadable", {100, 700, 1000, -74400}, {100, 500, 1000, -74400}},
+        // Span 2200, sizes 1000: gaps of 400 from -300, which comes before -100.
+        {"negative", {-100, -300, 200, 1500}, {300, -300, 800, 1500}},
+    };
+    const char* names[] = {"lblCount", "txtNotes", "cmdCount", "cmdOptions"};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            Place(names[i], c.lefts[i], 50, 100 * (i + 1), 300);
+        }
+        Pick({"cmdCount", "cmdOptions", "lblCount", "txtNotes"});
+        RunSpacing(SpaceKind::Distribute, false);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Get(names[i], "Left"), c.after[i]) << c.what << " " << names[i];
+        }
+    }
+}
+
 TEST_F(WalkTest, ControlsSharingACoordinateTakeTheFirstRecord) {
     Place("lblCount", 0, 100, 100, 200);
     Place("txtNotes", 500, 100, 100, 300);

@@ -307,6 +307,7 @@ TEST_F(ChangeToolsTest, AnalyzerLaysOutAndPrints) {
     td::Click(td::Find(&window, "pbPrint"));
     ASSERT_EQ(printer.Documents().size(), 1u);
     EXPECT_TRUE(printer.Documents()[0].ended);
+    EXPECT_EQ(printer.Documents()[0].name, "Mendwright - Control Structure Analyzer");
     std::vector<std::string> printed;
     for (const auto& page : printer.Documents()[0].pages) {
         for (const auto& line : page) {

@@ -245,11 +245,19 @@ void frmErrorCleanup::GenLocalErrorTrap() {
     try {
         CopyProcedure(commands::kSelectAllGrouped, false);
         const std::string text = clipboard::GetText();
-        if (vbrt::Trim(text).empty()) {
-            // Nothing to give a trap: keep the code that the fallback selected.
+        // Nothing to give a trap (no procedure, or a trap there already): the code stays.
+        switch (vbrt::Trim(text).empty() ? TrapRefusal::NoHeader : TrapRefusalOf(text)) {
+        case TrapRefusal::NoHeader:
             NotSelected("Entire Procedure must be selected!", dialogs::vbInformation,
                         "Proc Not Selected");
             return;
+        case TrapRefusal::AlreadyTrapped:
+            dialogs::MsgBox("Error handling has already been pasted in " +
+                                ProcKindAndName(text)->name + "!",
+                            dialogs::vbInformation, "Already Pasted");
+            return;
+        case TrapRefusal::None:
+            break;
         }
         clipboard::SetText(AddLocalErrorTrap(text));
         commands::ReactivateEnvironment();
@@ -284,8 +292,13 @@ void frmErrorCleanup::RemoveLocalErrorHandler() {
 
 void frmErrorCleanup::BlockAddition() {
     try {
+        // Selected code stays: the block goes in at the start of the selection's first line.
+        const bool selected = !CopyMarked(false).empty();
         clipboard::SetText(AddedBlock(core::Settings().gUserName, vbrt::Now()));
         commands::ActivateEnvironment();
+        if (selected) {
+            SendKeysWaiting("{LEFT}{HOME}");
+        }
         SendKeysWaiting(core::Settings().gKeyPaste);
         DoEvents();
     } catch (const std::exception& e) {

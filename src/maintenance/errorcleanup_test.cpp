@@ -182,6 +182,68 @@ TEST_F(ErrorCleanupTest, ModuleHandlerAndAdditionPasteAtTheCaret) {
         << Shown();
 }
 
+TEST_F(ErrorCleanupTest, AdditionKeepsTheSelectedCodeAndGoesBeforeItsFirstLine) {
+    Select("CenterOnScreen", "Left = ", "frm.Top");
+    Press("pbBlockanAdd");
+    EXPECT_NE(Shown().find("Sub CenterOnScreen(frm As Form)\r\n"
+                           "'* Block Added by Ann on 03/07/1997\r\n\r\n\r\n"
+                           "'* End of Block Added by Ann on 03/07/1997\r\n" +
+                           kCenter.substr(kCenter.find("    frm.Left"))),
+              std::string::npos)
+        << Shown();
+    EXPECT_EQ(clipboard::GetText(), "'* Block Added by Ann on 03/07/1997\r\n\r\n\r\n"
+                                    "'* End of Block Added by Ann on 03/07/1997\r\n");
+}
+
+TEST_F(ErrorCleanupTest, TrapIsRefusedWithoutAHeaderAndPastedOnlyOnce) {
+    struct Case {
+        const char* procedure;
+        const char* from; // the selection, or the caret when to is empty
+        const char* to;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {
+        // The caret in the declarations: the fallback selects them, no procedure.
+        {"", "Global gSpeed", "", "Entire Procedure must be selected!", "Proc Not Selected"},
+        // The body alone.
+        {"CenterOnScreen", "    frm.Left", "/ 2\r\n", "Entire Procedure must be selected!",
+         "Proc Not Selected"},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.to).empty()) {
+            Caret(c.procedure, c.from);
+        } else {
+            Select(c.procedure, c.from, c.to);
+        }
+        const std::string code = ide->Model().CodeText(module);
+        dialogs::Script().clear();
+        dialogs::Script().answer(dialogs::vbOK);
+        Press("pbSubErrorTrapping");
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u) << c.from;
+        EXPECT_EQ(dialogs::Script().asked()[0].text, c.text);
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, 64);
+        EXPECT_EQ(dialogs::Script().asked()[0].title, c.title);
+        EXPECT_EQ(ide->Model().CodeText(module), code) << c.from;
+    }
+
+    // A second paste leaves the trapped procedure as it is.
+    dialogs::Script().clear();
+    Caret("CenterOnScreen", "    frm.Left");
+    Press("pbSubErrorTrapping");
+    ASSERT_NE(Shown().find("ErrH_CenterOnScreen:"), std::string::npos);
+    const std::string trapped = ide->Model().CodeText(module);
+    dialogs::Script().answer(dialogs::vbOK);
+    Caret("CenterOnScreen", "    frm.Left");
+    Press("pbSubErrorTrapping");
+    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+    EXPECT_EQ(dialogs::Script().asked()[0].text,
+              "Error handling has already been pasted in CenterOnScreen!");
+    EXPECT_EQ(dialogs::Script().asked()[0].flags, 64);
+    EXPECT_EQ(dialogs::Script().asked()[0].title, "Already Pasted");
+    EXPECT_EQ(ide->Model().CodeText(module), trapped);
+}
+
 TEST_F(ErrorCleanupTest, MarkAChangeAndADeletionThenUnblock) {
     Select("CenterOnScreen", "    frm.Left", "/ 2\r\n");
     Press("pbChangeBlock");
@@ -275,7 +337,13 @@ protected:
                     "Sub Purge(id As Long)\r\n"
                     "    Audit \"Record \" & id & \" block deleted by purge\"\r\n"
                     "    Notes.Text = \"Page * Commented on \" & d\r\n"
-                    "End Sub\r\n";
+                    "End Sub\r\n"
+                    "\r\n"
+                    "Public Function Tax(ByVal cAmount As Currency) As Currency\r\n"
+                    "Attribute Tax.VB_Description = \"The tax on an amount\"\r\n"
+                    "    If cAmount < 0 Then GoTo endfn\r\n"
+                    "    Tax = cAmount * 16 / 100\r\n"
+                    "endfn: End Function ' Tax\r\n";
     }
 };
 
@@ -303,6 +371,45 @@ TEST_F(ErrorCleanupCodeTest, RemovalKeepsACommentThatNamesTheLabel) {
                            "End Function\r\n"),
               std::string::npos)
         << Shown();
+}
+
+TEST_F(ErrorCleanupCodeTest, TrapGoesUnderTheAttributesAndItsRemovalKeepsTheEndAsWritten) {
+    const std::string tax = "Public Function Tax(ByVal cAmount As Currency) As Currency\r\n"
+                            "Attribute Tax.VB_Description = \"The tax on an amount\"\r\n"
+                            "    If cAmount < 0 Then GoTo endfn\r\n"
+                            "    Tax = cAmount * 16 / 100\r\n"
+                            "endfn: End Function ' Tax\r\n";
+    Caret("Tax", "    Tax =");
+    Press("pbSubErrorTrapping");
+    EXPECT_EQ(Shown(), "Public Function Tax(ByVal cAmount As Currency) As Currency\r\n"
+                       "Attribute Tax.VB_Description = \"The tax on an amount\"\r\n"
+                       "\r\n"
+                       "   On Error GoTo ErrH_Tax\r\n"
+                       "\r\n"
+                       "    If cAmount < 0 Then GoTo endfn\r\n"
+                       "    Tax = cAmount * 16 / 100\r\n"
+                       "   Exit Function\r\n"
+                       "\r\n"
+                       "ErrH_Tax:\r\n"
+                       "   ErrHandler Err, Error, \"Tax\", \"\"\r\n"
+                       "   Exit Function\r\n"
+                       "   ' In debugging set next statement on the Resume, press F8\r\n"
+                       "   ' to isolate the failing line in a large procedure \r\n"
+                       "   Resume \r\n"
+                       "endfn: End Function ' Tax\r\n");
+
+    Caret("Tax", "    Tax =");
+    Press("pbRemove");
+    EXPECT_EQ(Shown(), "Public Function Tax(ByVal cAmount As Currency) As Currency\r\n"
+                       "Attribute Tax.VB_Description = \"The tax on an amount\"\r\n"
+                       "\r\n"
+                       "\r\n"
+                       "    If cAmount < 0 Then GoTo endfn\r\n"
+                       "    Tax = cAmount * 16 / 100\r\n"
+                       "   Exit Function\r\n"
+                       "\r\n"
+                       "endfn: End Function ' Tax\r\n");
+    EXPECT_TRUE(dialogs::Script().asked().empty());
 }
 
 TEST_F(ErrorCleanupCodeTest, CodeLinesNamingMarkersStay) {

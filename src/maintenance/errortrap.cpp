@@ -13,25 +13,37 @@ namespace {
 
 using core::kCrLf;
 
-bool Has(std::string_view line, std::string_view what) {
-    return line.find(what) != std::string_view::npos;
+bool IsDirective(const core::BasicStatement& s) {
+    return core::IsDirective(core::ReadBlockStatement(s.code).kind);
 }
 
-// The procedure's header: the first statement that is neither empty nor a comment (the whole
-// procedure, as the code window gives it, may begin with the comments above its header).
+// The procedure's header: its first statement, comments, empty lines and directives aside (the
+// whole procedure, as the code window gives it, may begin with the comments above its header,
+// and alternative headers stand under "#If"). None when that statement is no header.
 std::optional<core::BasicStatement> HeaderStatement(const core::BasicText& bt) {
     for (const core::BasicStatement& s : bt.statements) {
-        if (!s.code.empty()) {
+        if (s.code.empty() || IsDirective(s)) {
+            continue;
+        }
+        if (core::ReadProcHeader(s.code)) {
             return s;
         }
+        return std::nullopt;
     }
     return std::nullopt;
 }
 
-// A statement that stays above the trap line: the header, declarations, comments, empty lines.
-bool IsHeadStatement(const core::BasicStatement& s, bool isHeader) {
-    if (isHeader || s.code.empty()) {
+// A statement that stays above the trap line: the headers and what stands between them (the
+// directives of alternative headers), the header's Attribute lines, declarations, comments
+// and empty lines. A directive after a header only when it goes on or ends one opened above
+// it; one that opens a block begins the body.
+bool IsHeadStatement(const core::BasicStatement& s, bool afterHeader) {
+    if (s.code.empty() || core::ReadProcHeader(s.code) || core::ReadAttribute(s.code)) {
         return true;
+    }
+    if (IsDirective(s)) {
+        return !afterHeader ||
+               core::ReadBlockStatement(s.code).kind != core::BlockKind::DirectiveIf;
     }
     for (std::string_view word : {"Dim", "ReDim", "Const", "Global", "Static"}) {
         if (core::BeginsWithWords(s.code, word)) {
@@ -96,61 +108,49 @@ std::string ModuleErrHandlerText() {
     return s;
 }
 
-ProcKindName ProcKindAndName(std::string_view text) {
+std::optional<ProcKindName> ProcKindAndName(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
     const std::optional<core::BasicStatement> header = HeaderStatement(bt);
-    ProcKindName result;
     if (!header) {
-        result.kind = "Function";
-        return result;
+        return std::nullopt;
     }
-    if (const auto h = core::ReadProcHeader(header->code)) {
-        result.kind = KindText(h->kind);
-        result.name = h->name;
-        return result;
+    const auto h = core::ReadProcHeader(header->code);
+    return ProcKindName{std::string(KindText(h->kind)), std::string(h->name)};
+}
+
+TrapRefusal TrapRefusalOf(std::string_view text) {
+    const std::optional<ProcKindName> proc = ProcKindAndName(text);
+    if (!proc) {
+        return TrapRefusal::NoHeader;
     }
-    // Not a header: the kind by the words the line holds, the name after them.
-    const std::string_view first = header->code;
-    result.kind = Has(first, "Sub ") || first == "Sub" ? "Sub" : "Function";
-    std::string rest(first);
-    for (;;) {
-        if (vbrt::Trim(rest).empty()) {
-            return result;
-        }
-        const std::string token = core::GetNextToken(rest, "_");
-        if (token.empty()) {
-            return result;
-        }
-        if (token == "Sub" || token == "Function") {
-            break;
+    const std::string label = vbrt::UCase("ErrH_" + proc->name);
+    for (const core::BasicStatement& s : core::ReadBasicText(text).statements) {
+        if (vbrt::UCase(s.head.label) == label) {
+            return TrapRefusal::AlreadyTrapped;
         }
     }
-    if (!vbrt::Trim(rest).empty()) {
-        result.name = core::GetNextToken(rest, "_");
-    }
-    return result;
+    return TrapRefusal::None;
 }
 
 std::string AddLocalErrorTrap(std::string_view text) {
+    if (TrapRefusalOf(text) != TrapRefusal::None) {
+        return std::string(text);
+    }
     const core::BasicText bt = core::ReadBasicText(text);
-    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
-    const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
-    const ProcKindName proc = ProcKindAndName(text);
+    const core::ProcKind kind = core::ReadProcHeader(HeaderStatement(bt)->code)->kind;
+    const ProcKindName proc = *ProcKindAndName(text);
     const std::string exitLine = "   Exit " + proc.kind;
     const std::string q = "\"";
-    auto isEnd = [&](const core::BasicStatement& s) {
-        return parsed ? core::IsProcEnd(s.code, parsed->kind)
-                      : core::IsProcEnd(s.code, proc.kind == "Sub" ? core::ProcKind::Sub
-                                                                   : core::ProcKind::Function);
-    };
 
     std::string out;
     out.reserve(text.size() + 512);
     auto put = [&out](std::string_view line) { out.append(line).append(kCrLf); };
+    bool afterHeader = false;
     bool placed = false;
     for (const core::BasicStatement& s : bt.statements) {
         if (!placed) {
-            if (IsHeadStatement(s, header && s.firstLine == header->firstLine)) {
+            if (IsHeadStatement(s, afterHeader)) {
+                afterHeader = afterHeader || core::ReadProcHeader(s.code).has_value();
                 PutLines(out, bt, s);
                 continue;
             }
@@ -160,7 +160,7 @@ std::string AddLocalErrorTrap(std::string_view text) {
             placed = true;
             // A procedure without statements: its End line comes next, and gets the handler.
         }
-        if (isEnd(s)) {
+        if (core::IsProcEnd(s.code, kind)) {
             put(exitLine);
             put("");
             put("ErrH_" + proc.name + ":");
@@ -181,10 +181,8 @@ std::string AddLocalErrorTrap(std::string_view text) {
 
 std::string RemoveLocalErrorTrap(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
-    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
-    const auto parsed = header ? core::ReadProcHeader(header->code) : std::nullopt;
-    const ProcKindName proc = ProcKindAndName(text);
-    const std::string label = "ErrH_" + proc.name;
+    const std::optional<ProcKindName> proc = ProcKindAndName(text);
+    const std::string label = proc && !proc->name.empty() ? vbrt::UCase("ErrH_" + proc->name) : "";
     std::string out;
     out.reserve(text.size() + 2);
     for (size_t i = 0; i < bt.statements.size(); ++i) {
@@ -195,21 +193,22 @@ std::string RemoveLocalErrorTrap(std::string_view text) {
             }
             continue;
         }
-        const bool isLabel =
-            s.code.empty() && !proc.name.empty() && vbrt::UCase(s.head.label) == vbrt::UCase(label);
-        if (!isLabel) {
+        if (label.empty() || !s.code.empty() || vbrt::UCase(s.head.label) != label) {
             PutLines(out, bt, s);
             continue;
         }
-        // The handler runs from its label to the End statement; what follows that stays.
-        out.append("End ").append(proc.kind).append(kCrLf);
+        // The handler runs from its label to the End statement, which stays as written; what
+        // follows it stays too.
+        const core::ProcKind kind = core::ReadProcHeader(HeaderStatement(bt)->code)->kind;
         for (size_t j = i + 1; j < bt.statements.size(); ++j) {
             const core::BasicStatement& e = bt.statements[j];
-            if (parsed ? core::IsProcEnd(e.code, parsed->kind) : core::IsAnyProcEnd(e.code)) {
+            if (core::IsProcEnd(e.code, kind)) {
+                PutLines(out, bt, e);
                 PutRest(out, bt, e.lastLine + 1);
-                break;
+                return out;
             }
         }
+        out.append("End ").append(proc->kind).append(kCrLf);
         return out;
     }
     return out;

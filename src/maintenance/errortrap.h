@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,20 +10,29 @@ namespace maintenance {
 std::string ModuleErrHandlerText();
 
 // The kind ("Sub", "Function" or "Property") and name of the procedure whose header is the
-// first line of a copied text that is neither empty nor a comment. The name may be empty.
+// first statement of a copied text (comments, empty lines and directives aside); nullopt
+// when that statement is no header.
 struct ProcKindName {
     std::string kind;
     std::string name;
 };
-ProcKindName ProcKindAndName(std::string_view text);
+std::optional<ProcKindName> ProcKindAndName(std::string_view text);
+
+// Why the copied text gets no trap: it holds no procedure header, or the procedure has its
+// handler label "ErrH_<name>:" already.
+enum class TrapRefusal { None, NoHeader, AlreadyTrapped };
+TrapRefusal TrapRefusalOf(std::string_view text);
 
 // The copied procedure with an error trap: "On Error GoTo ErrH_<name>" before its first
-// statement and a handler block calling ErrHandler before its End line. Lines after the End
-// line are left out.
+// statement (after its header, the header's Attribute lines, the directives around
+// alternative headers and its declarations) and a handler block calling ErrHandler before
+// its End line. Lines after the End line stay as they were. A text that TrapRefusalOf
+// refuses comes back unchanged.
 std::string AddLocalErrorTrap(std::string_view text);
 
 // The copied procedure without the trap: its "On Error GoTo ErrH_" lines dropped and the
-// text from the handler's label on replaced by the End line.
+// text from the handler's label to the End statement dropped, the End statement kept as
+// written (its label and comment too).
 std::string RemoveLocalErrorTrap(std::string_view text);
 
 } // namespace maintenance

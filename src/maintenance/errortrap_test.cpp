@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::vector<std::string> Handler(const std::string& kind, const std::string& nam
             "   ' to isolate the failing line in a large procedure ",
             "   Resume ",
             "End " + kind};
+}
+
+// The handler block ending in the End line as the procedure writes it.
+std::vector<std::string> WithEnd(std::vector<std::string> handler, const std::string& end) {
+    handler.back() = end;
+    return handler;
 }
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -55,16 +62,45 @@ TEST(ErrorTrap, KindAndName) {
              {"Sub Foo", "Sub", "Foo"},
              {"Public Function Total(a As Integer, b As Long) As Long", "Function", "Total"},
              {"Static Function Sum_2%(x)", "Function", "Sum_2"},
+             {"Function EditFarbe%(ByVal hWnd As Integer)", "Function", "EditFarbe"},
              {"Public Property Get Title() As String", "Property", "Title"},
              {"Property Let Title(v As String)", "Property", "Title"},
-             {"Sub ", "Sub", ""},
-             {"x = 1", "Function", ""},
+             {"#If Win32 Then\r\nSub Foo(ByVal h As Long)", "Sub", "Foo"},
          }) {
         for (const std::string above : {"", "' Comments above the header\r\n  \r\n"}) {
-            const ProcKindName got =
+            const std::optional<ProcKindName> got =
                 ProcKindAndName(above + c.header + "\r\n   x = 1\r\nEnd Sub\r\n");
-            EXPECT_EQ(got.kind, c.kind) << above << c.header;
-            EXPECT_EQ(got.name, c.name) << above << c.header;
+            ASSERT_TRUE(got.has_value()) << above << c.header;
+            EXPECT_EQ(got->kind, c.kind) << above << c.header;
+            EXPECT_EQ(got->name, c.name) << above << c.header;
+        }
+    }
+    // No header comes first: a body, the declarations, a header's word in a statement.
+    for (const char* text : {"x = 1\r\nEnd Sub\r\n", "Sub \r\n", "Option Explicit\r\nDim a\r\n",
+                             "Call MySub (1)\r\nSub Foo()\r\n", ""}) {
+        EXPECT_FALSE(ProcKindAndName(text).has_value()) << text;
+    }
+}
+
+TEST(ErrorTrap, RefusesATextWithoutHeaderOrWithItsTrap) {
+    struct Case {
+        const char* text;
+        TrapRefusal refusal;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"   x = 1\r\n   y = 2\r\n", TrapRefusal::NoHeader},
+             {"Option Explicit\r\nGlobal gSpeed As Integer\r\n", TrapRefusal::NoHeader},
+             {"Sub Foo()\r\n   On Error GoTo ErrH_Foo\r\n   x = 1\r\n   Exit Sub\r\n"
+              "errh_foo:\r\n   Resume\r\nEnd Sub\r\n",
+              TrapRefusal::AlreadyTrapped},
+             {"Sub Foo()\r\nErrH_Foo: ' handler\r\nEnd Sub\r\n", TrapRefusal::AlreadyTrapped},
+             {"Sub Foo()\r\n   ' jumps to ErrH_Foo: below\r\n   s = \"ErrH_Foo:\"\r\n"
+              "ErrH_Foo2:\r\nEnd Sub\r\n",
+              TrapRefusal::None},
+         }) {
+        EXPECT_EQ(TrapRefusalOf(c.text), c.refusal) << c.text;
+        if (c.refusal != TrapRefusal::None) {
+            EXPECT_EQ(AddLocalErrorTrap(c.text), c.text);
         }
     }
 }
@@ -118,6 +154,29 @@ TEST(ErrorTrap, AddTrap) {
          Join({"Property Get Title() As String", "", "   On Error GoTo ErrH_Title", "",
                "   Title = mTitle"},
               Handler("Property", "Title"))},
+        {"a VB5 procedure's Attribute lines stay under its header",
+         {"Public Property Get Rate() As Double",
+          "Attribute Rate.VB_Description = \"The tax rate\"", "Attribute Rate.VB_UserMemId = 0",
+          "   Rate = mRate", "End Property"},
+         Join({"Public Property Get Rate() As Double",
+               "Attribute Rate.VB_Description = \"The tax rate\"",
+               "Attribute Rate.VB_UserMemId = 0", "", "   On Error GoTo ErrH_Rate", "",
+               "   Rate = mRate"},
+              Handler("Property", "Rate"))},
+        {"alternative headers: the trap after the directives around them",
+         {"#If Win32 Then", "Function Farbe%(ByVal h As Long)", "#Else",
+          "Function Farbe%(ByVal h As Integer)", "#End If", "   Dim n As Integer",
+          "   #If DEBUG Then", "   Debug.Print h", "   #End If", "   Farbe = n", "End Function"},
+         Join(Join({"#If Win32 Then", "Function Farbe%(ByVal h As Long)", "#Else",
+                    "Function Farbe%(ByVal h As Integer)", "#End If", "   Dim n As Integer", "",
+                    "   On Error GoTo ErrH_Farbe", ""},
+                   {"   #If DEBUG Then", "   Debug.Print h", "   #End If", "   Farbe = n"}),
+              Handler("Function", "Farbe"))},
+        {"an End line with a label and a comment stays as written",
+         {"Sub Foo()", "   If a Then GoTo l7", "   x = 1", "l7: End Sub ' done"},
+         Join(Join({"Sub Foo()"}, trap),
+              Join({"   If a Then GoTo l7", "   x = 1"},
+                   WithEnd(Handler("Sub", "Foo"), "l7: End Sub ' done")))},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AddLocalErrorTrap(Lines(c.in)), Lines(c.out)) << c.what;
@@ -133,7 +192,7 @@ TEST(ErrorTrap, RemoveTrap) {
         std::vector<std::string> in;
         std::vector<std::string> out;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"after the trap of the four-line sub, the next header kept",
          Join(Join({"Sub Foo()", "   Dim i As Integer", "", "   On Error GoTo ErrH_Foo", "",
                     "   i = 1"},
@@ -163,6 +222,15 @@ TEST(ErrorTrap, RemoveTrap) {
          {"Sub Foo()", "ErrH_Foo2:", "   x = 1", "End Sub"},
          {"Sub Foo()", "ErrH_Foo2:", "   x = 1", "End Sub"}},
     };
+    // The End statement stays as written, with its label or line number and its comment.
+    for (const char* end :
+         {"l7: End Sub", "endsub: End Sub", "40 End Sub", "End Sub ' Foo", "End  Sub"}) {
+        cases.push_back({end,
+                         Join(Join({"Sub Foo()", "   On Error GoTo ErrH_Foo", "   GoTo l7"},
+                                   WithEnd(Handler("Sub", "Foo"), end)),
+                              {"", "Sub Other()"}),
+                         {"Sub Foo()", "   GoTo l7", "   Exit Sub", "", end, "", "Sub Other()"}});
+    }
     for (const Case& c : cases) {
         EXPECT_EQ(RemoveLocalErrorTrap(Lines(c.in)), Lines(c.out)) << c.what;
     }

@@ -72,7 +72,7 @@ void frmIFAnalyzer::pbPrint_Click() {
     core::PrintState& p = core::Printing();
     try {
         p.gWorkText = analysis_;
-        core::PrintText();
+        core::PrintText("Control Structure Analyzer");
         p.gWorkText.clear();
     } catch (const std::exception& e) {
         p.gWorkText.clear();

@@ -1,12 +1,15 @@
-// Every code tool over every procedure of a realistic project: forms with control arrays and
-// names that prefix one another, a module and a class, LF and CR LF files, labels, line
-// numbers, continuations, Property procedures, and comments and strings that hold keywords and
-// marker phrases. No tool changes a line that is not its own, and the round trips give the
-// statements back.
+// Every code tool over every procedure of a realistic project, its files read where its
+// project file lists them (sub-folders, a folder name with a blank): forms with control arrays
+// and names that prefix one another, modules and classes of two versions, LF and CR LF files,
+// labels, line numbers, labelled and commented End lines, continuations, Property procedures
+// with VB5 Attribute lines, alternative headers under "#If", "Next j, i", and comments and
+// strings that hold keywords and marker phrases. No tool changes a line that is not its own, and
+// the round trips give the statements back.
 #include "commands/comment.h"
 #include "commands/indent.h"
 #include "commands/uncomment.h"
 #include "core/basicline.h"
+#include "core/projectline.h"
 #include "maintenance/changemarkers.h"
 #include "maintenance/changereport.h"
 #include "maintenance/errortrap.h"
@@ -24,15 +27,33 @@
 namespace maintenance {
 namespace {
 
-const char* const kFiles[] = {"frmLedger.frm", "frmLedgerEntry.frm", "modLedger.bas",
-                              "clsEntry.cls"};
-
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/realproject/" + name,
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::ifstream in(std::string(MW_SOURCE_DIR) + "/src/testsupport/fixtures/realproject/" + path,
                      std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The source files that the project lists, in its order, as paths in its folder.
+std::vector<std::string> ProjectFiles() {
+    std::vector<std::string> files;
+    const std::string project = ReadFixture("Ledger.vbp");
+    for (const core::PhysicalLine& l : core::SplitPhysicalLines(project)) {
+        const std::string path = core::CodeComponentPath(l.text, "");
+        if (!path.empty()) {
+            files.push_back(path);
+        }
+    }
+    return files;
+}
+
+const std::vector<std::string>& Files() {
+    static const std::vector<std::string> files = ProjectFiles();
+    return files;
 }
 
 struct Procedure {
@@ -71,7 +92,7 @@ std::vector<Procedure> Procedures(const std::string& file) {
 
 std::vector<Procedure> AllProcedures() {
     std::vector<Procedure> all;
-    for (const char* f : kFiles) {
+    for (const std::string& f : Files()) {
         for (Procedure& p : Procedures(f)) {
             all.push_back(std::move(p));
         }
@@ -97,18 +118,15 @@ std::vector<std::string> WithoutBlankLines(const std::vector<std::string>& lines
     return out;
 }
 
-// The code of a file: what follows its last Attribute line, with the file's own line ends.
+// The code of a file: from its Option Explicit line on, with the file's own line ends.
 std::string CodeSection(const std::string& file) {
     const std::string source = ReadFixture(file);
-    size_t start = 0;
     for (const core::PhysicalLine& l : core::SplitPhysicalLines(source)) {
-        const size_t next =
-            static_cast<size_t>(l.text.data() - source.data()) + l.text.size() + l.end.size();
-        if (l.text.starts_with("Attribute ")) {
-            start = next;
+        if (l.text.starts_with("Option Explicit")) {
+            return source.substr(static_cast<size_t>(l.text.data() - source.data()));
         }
     }
-    return source.substr(start);
+    return {};
 }
 
 std::string WithCrLf(const std::string& text) {
@@ -121,7 +139,7 @@ std::string WithCrLf(const std::string& text) {
 
 TEST(RealProject, WholeModulesComeThroughTheToolsUnchanged) {
     const vbrt::Date day = vbrt::DateSerial(1997, 3, 7);
-    for (const char* f : kFiles) {
+    for (const std::string& f : Files()) {
         const std::string code = CodeSection(f);
         ASSERT_TRUE(code.starts_with("Option Explicit")) << f;
         const std::string crlf = WithCrLf(code);
@@ -157,11 +175,20 @@ TEST(RealProject, EveryProcedureIsFound) {
                          "modLedger.bas:Audit",
                          "modLedger.bas:WaitTicks",
                          "modLedger.bas:NextId",
+                         "modLedger.bas:EditFarbe",
                          "modLedger.bas:GoSubExample",
                          "clsEntry.cls:Amount",
                          "clsEntry.cls:Amount",
                          "clsEntry.cls:Account",
                          "clsEntry.cls:Describe",
+                         "Ledger Setup\\frmSetup.frm:Rate",
+                         "Ledger Setup\\frmSetup.frm:Form_Load",
+                         "Ledger Setup\\frmSetup.frm:cmdOK_Click",
+                         "Ledger Setup\\frmSetup.frm:CheckRates",
+                         "Ledger Setup\\frmSetup.frm:SaveRates",
+                         "lib\\clsTax.cls:Rate",
+                         "lib\\clsTax.cls:Rate",
+                         "lib\\clsTax.cls:Tax",
                      }));
 }
 
@@ -193,7 +220,7 @@ TEST(RealProject, CommentThenUncommentGivesTheCodeBack) {
 
 TEST(RealProject, TrapAddsOnlyItsOwnLinesAndItsRemovalGivesTheStatementsBack) {
     for (const Procedure& p : AllProcedures()) {
-        const ProcKindName proc = ProcKindAndName(p.text);
+        const ProcKindName proc = ProcKindAndName(p.text).value();
         const std::string trapped = AddLocalErrorTrap(p.text);
         // Taking out the trap's own lines leaves the procedure as it was.
         const std::string trapLine = "   On Error GoTo ErrH_" + proc.name;
@@ -209,6 +236,12 @@ TEST(RealProject, TrapAddsOnlyItsOwnLinesAndItsRemovalGivesTheStatementsBack) {
         std::vector<std::string> rest = WithoutBlankLines(LinesOf(trapped));
         const auto trap = std::find(rest.begin(), rest.end(), trapLine);
         ASSERT_NE(trap, rest.end()) << p.name;
+        // Below the header's Attribute lines and the directives of alternative headers.
+        for (auto after = trap; after != rest.end(); ++after) {
+            EXPECT_FALSE(after->starts_with("Attribute ") || after->starts_with("#"))
+                << p.file << " " << p.name << ": " << *after;
+        }
+        EXPECT_EQ(TrapRefusalOf(trapped), TrapRefusal::AlreadyTrapped) << p.name;
         rest.erase(trap);
         const auto block = std::search(rest.begin(), rest.end(), handler.begin(), handler.end());
         ASSERT_NE(block, rest.end()) << p.name;
@@ -258,7 +291,7 @@ TEST(RealProject, AnalyzerFindsNoMismatchInCorrectCode) {
 }
 
 TEST(RealProject, ChangeReportFindsOnlyRealMarkers) {
-    for (const char* f : kFiles) {
+    for (const std::string& f : Files()) {
         ChangeScan scan(MakeChangeFilter("", "", ""));
         std::vector<std::string> out;
         for (const std::string& line : LinesOf(ReadFixture(f))) {

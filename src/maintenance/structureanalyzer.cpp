@@ -17,6 +17,7 @@ struct Line {
     Class cls = Class::Ordinary;
     std::string_view kind; // opener: its kind; closer and Else: the opener expected
     std::string_view note; // closer and Else: the note when that opener is not open
+    int levels = 1;        // closer: the structures it ends ("Next j, i" ends two)
 };
 
 struct Rule {
@@ -73,7 +74,9 @@ Line Classify(std::string_view code) {
         if (r.line.cls == Class::Opener && b.closedOnLine) {
             return {Class::OneLineLoop, r.line.kind, {}};
         }
-        return r.line;
+        Line line = r.line;
+        line.levels = b.levels;
+        return line;
     }
     return {};
 }
@@ -108,12 +111,14 @@ std::string AnalyzeStructure(std::string_view code) {
             break;
         case Class::Closer:
             prefix = indent() + column();
-            --depth;
-            if (open.empty() || open.back() != c.kind) {
-                note = c.note;
-            }
-            if (!open.empty()) {
-                open.pop_back();
+            for (int level = 0; level < c.levels; ++level) {
+                --depth;
+                if (open.empty() || open.back() != c.kind) {
+                    note = c.note;
+                }
+                if (!open.empty()) {
+                    open.pop_back();
+                }
             }
             break;
         case Class::Else:

@@ -39,6 +39,9 @@ TEST(AnalyzeStructure, LineClasses) {
         {"Do\r\nFor i = 1 To 9: x = i: Next\r\nLoop",
          " 1  Do\r\n    For i = 1 To 9: x = i: Next\r\n 1  Loop\r\n"},
         {"While x: Wend", "    While x: Wend\r\n"},
+        // A Next ends a For for each name it lists.
+        {"For i = 1 To 2\r\nFor j = 1 To 3\r\nx\r\nNext j, i\r\ny",
+         " 1  For i = 1 To 2\r\n  2  For j = 1 To 3\r\n      x\r\n  2  Next j, i\r\n    y\r\n"},
         // A single-line If is an ordinary line; a comment after Then keeps it a block.
         {"If a Then b = 1", "    If a Then b = 1\r\n"},
         {"If a Then ' note\r\nEnd If", " 1  If a Then ' note\r\n 1  End If\r\n"},
@@ -72,6 +75,8 @@ TEST(AnalyzeStructure, NotesFollowOnlyTheMismatchedCloser) {
               " 1  Do\r\n 1  End Select\r\n** End Select without Select\r\n 1  With x\r\n"
               " 1  Wend\r\n** Wend without While **\r\n 1  If a Then\r\n 1  End With\r\n"
               "** End With without With **\r\n");
+    EXPECT_EQ(AnalyzeStructure("For i = 1 To 2\r\nNext j, i"),
+              " 1  For i = 1 To 2\r\n 1  Next j, i\r\n** Next without For **\r\n");
     EXPECT_EQ(AnalyzeStructure("While a\r\nLoop"),
               " 1  While a\r\n 1  Loop\r\n** Loop without Do **\r\n");
     EXPECT_EQ(AnalyzeStructure(""), "");

@@ -8,17 +8,23 @@
 #include "vbrt/modulestate.h"
 #include "vbrt/runtime.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
 #include <cctype>
@@ -48,6 +54,7 @@ struct DialogsState {
     std::function<void(const std::string&)> onUnexpected; // set: scripted
     std::deque<Answer> answers;
     std::vector<Asked> asked;
+    std::string fileFolder; // where the next file dialog opens; "" for the current folder
 };
 
 DialogsState& state() {
@@ -204,64 +211,199 @@ QStringList qtFilters(const std::string& filter) {
     return out;
 }
 
-// Where a file dialog opens: the folder of its file name, else the current folder.
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder + (!folder.empty() && folder.back() == '\\' ? "" : "\\") + name;
+}
+
+// The folder part of a Windows path ("C:\\" for a file in the root).
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash == 2 ? 3 : slash);
+}
+
+// Where a file dialog opens: the folder its file name gives, else the folder last used (or set
+// for the project), else the current folder; a bare name is proposed in that folder.
 std::string startPath(const std::string& fileName) {
+    const bool hasFolder = fileName.find_first_of("\\/:") != std::string::npos;
+    std::string folder = state().fileFolder;
     try {
-        return fs::ToLinux(fs::FullPath(fileName.empty() ? fs::CurDir() : fileName));
+        if (folder.empty() || !fs::DirExists(folder)) {
+            folder = fs::CurDir();
+        }
+        if (hasFolder) {
+            return fs::ToLinux(fs::FullPath(fileName));
+        }
+        return fs::ToLinux(fileName.empty() ? folder : fs::FullPath(JoinPath(folder, fileName)));
     } catch (const vbrt::VbError&) {
         return fs::ToLinux(fs::CurDir());
     }
 }
 
-// A file dialog in the program's Windows paths: its folder is named as a Windows path, and a
-// name typed with a drive letter or backslashes is taken as one.
+std::string windowsName(const QString& linuxPath) {
+    return fs::ToWindows(QFile::encodeName(linuxPath).toStdString());
+}
+
+// A typed path that names no drive of the program.
+void PathNotFound(QWidget& dialog, const std::string& typed) {
+    QMessageBox::warning(&dialog, dialog.windowTitle(),
+                         toQt(typed + "\nPath not found.\nCheck the path and try again."));
+}
+
+// Where the folder lists of a file dialog keep each folder's address.
+constexpr int kUrlRole = Qt::UserRole + 1;
+
+// Names the folders of a list of the dialog (the folder box, the places) as Windows paths, now
+// and whenever the dialog names them anew.
+void NameFoldersAsWindowsPaths(QFileDialog& dialog, QAbstractItemModel* folders, bool full) {
+    if (!folders) {
+        return;
+    }
+    auto name = [folders, full] {
+        for (int row = 0; row < folders->rowCount(); ++row) {
+            const QModelIndex index = folders->index(row, 0);
+            const QUrl url = folders->data(index, kUrlRole).toUrl();
+            if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
+                continue;
+            }
+            const QString path = toQt(windowsName(url.toLocalFile()));
+            const QString text = full || path.size() <= 3 ? path : QFileInfo(path).fileName();
+            if (folders->data(index, Qt::DisplayRole) != text) {
+                folders->setData(index, text, Qt::DisplayRole);
+                folders->setData(index, path, Qt::ToolTipRole);
+            }
+        }
+    };
+    name();
+    QObject::connect(folders, &QAbstractItemModel::dataChanged, &dialog, name);
+    QObject::connect(folders, &QAbstractItemModel::rowsInserted, &dialog, name);
+}
+
+// A file dialog in the program's Windows paths: its folders are named as Windows paths, and
+// the name box is read as typed (a name, a drive path, a path from the drive's root or one
+// relative to the folder shown), also while it has the focus.
 class WindowsFileDialog : public QFileDialog {
 public:
     WindowsFileDialog(const QString& title) : QFileDialog(nullptr, title) {
-        connect(this, &QFileDialog::directoryEntered, this, &WindowsFileDialog::nameFolder);
+        setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* lookIn = findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+            NameFoldersAsWindowsPaths(*this, lookIn->model(), true);
+        }
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            connect(edit, &QLineEdit::textChanged, this, [this] { offerTypedPath(); });
+        }
     }
-    void nameFolder(const QString& folder) {
-        setLabelText(QFileDialog::LookIn,
-                     toQt(fs::ToWindows(QFile::encodeName(folder).toStdString())));
+
+    // The sidebar's places: drive C: and the Linux root, drive Z:.
+    void namePlaces() {
+        if (auto* sidebar = findChild<QListView*>(QStringLiteral("sidebar"))) {
+            NameFoldersAsWindowsPaths(*this, sidebar->model(), false);
+        }
+    }
+
+    // Open or Save is offered for a typed path that names a file or folder the dialog can take.
+    void offerTypedPath() {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* accept =
+            buttons ? buttons->button(acceptMode() == AcceptOpen ? QDialogButtonBox::Open
+                                                                 : QDialogButtonBox::Save)
+                    : nullptr;
+        if (!edit || !accept) {
+            return;
+        }
+        const std::optional<QString> target = typedPath(fromQt(edit->text().trimmed()));
+        if (!target) {
+            return; // the dialog's own rule
+        }
+        const QFileInfo info(*target);
+        accept->setEnabled(info.exists() || (fileMode() == AnyFile && info.absoluteDir().exists()));
+    }
+
+    // The Linux path of what the name box holds; nullopt for an empty box, patterns and
+    // several quoted names, which the dialog reads itself; "" for a path on no drive.
+    std::optional<QString> typedPath(const std::string& typed) const {
+        if (typed.empty() || typed.find_first_of("*?\"") != std::string::npos) {
+            return std::nullopt;
+        }
+        try {
+            const std::string here = windowsName(directory().absolutePath());
+            const bool drive = typed.size() >= 2 && typed[1] == ':' &&
+                               std::isalpha(static_cast<unsigned char>(typed[0]));
+            std::string full = typed;
+            if (!drive && (typed[0] == '\\' || typed[0] == '/')) {
+                full = here.substr(0, 2) + typed;
+            } else if (!drive) {
+                full = JoinPath(here, typed);
+            }
+            return QFile::decodeName(fs::ToLinux(fs::FullPath(full)).c_str());
+        } catch (const vbrt::VbError&) {
+            return QString();
+        }
     }
 
     void accept() override {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const std::string typed = edit ? fromQt(edit->text().trimmed()) : std::string();
-        const bool drive = typed.size() >= 2 && typed[1] == ':' &&
-                           std::isalpha(static_cast<unsigned char>(typed[0]));
-        if (drive || typed.find('\\') != std::string::npos) {
-            std::string native;
-            try {
-                const std::string here =
-                    fs::ToWindows(QFile::encodeName(directory().absolutePath()).toStdString());
-                std::string full = typed;
-                if (!drive && typed[0] == '\\') {
-                    full = here.substr(0, 2) + typed;
-                } else if (!drive) {
-                    full = here + (here.back() == '\\' ? "" : "\\") + typed;
-                }
-                native = fs::ToLinux(fs::FullPath(full));
-            } catch (const vbrt::VbError&) {
-                QFileDialog::accept(); // Qt's own message for a name it cannot take
-                return;
-            }
-            const QString target = QFile::decodeName(native.c_str());
-            if (QFileInfo(target).isDir()) {
-                setDirectory(target);
-                nameFolder(target);
-                edit->clear();
-                return;
-            }
-            selectFile(target);
+        const std::optional<QString> target = typedPath(typed);
+        if (!target) {
+            QFileDialog::accept();
+            return;
         }
+        if (target->isEmpty()) {
+            PathNotFound(*this, typed);
+            return;
+        }
+        if (QFileInfo(*target).isDir()) {
+            setDirectory(*target);
+            edit->clear();
+            return;
+        }
+        // The whole path in the box: what the dialog then takes is this file, not the typed
+        // text joined to the folder shown.
+        for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+            if (view->objectName() != QLatin1String("sidebar") && view->selectionModel()) {
+                view->selectionModel()->clearSelection();
+            }
+        }
+        edit->setText(*target);
         QFileDialog::accept();
+    }
+};
+
+// The print dialog with the output file named as a Windows path; the printer takes it back as
+// the Linux path.
+class WindowsPrintDialog : public QPrintDialog {
+public:
+    explicit WindowsPrintDialog(QPrinter* printer) : QPrintDialog(printer) {
+        if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            auto name = [file] {
+                if (file->text().startsWith(QLatin1Char('/'))) {
+                    file->setText(toQt(windowsName(file->text())));
+                }
+            };
+            name();
+            connect(file, &QLineEdit::textChanged, this, name); // a file chosen by browsing
+        }
+    }
+    void accept() override {
+        if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            const std::string typed = fromQt(file->text().trimmed());
+            if (!typed.empty() && typed[0] != '/') {
+                try {
+                    const QSignalBlocker quiet(file);
+                    file->setText(QFile::decodeName(fs::ToLinux(fs::FullPath(typed)).c_str()));
+                } catch (const vbrt::VbError&) {
+                    PathNotFound(*this, typed);
+                    return;
+                }
+            }
+        }
+        QPrintDialog::accept();
     }
 };
 
 bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
     WindowsFileDialog dlg(toQt(title));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dlg.setFileMode(open && (d.Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile
                                                             : QFileDialog::AnyFile);
@@ -282,14 +424,14 @@ bool showFileDialog(CommonDialog& d, bool open, const std::string& title) {
         dlg.setDirectory(info.absolutePath());
         dlg.selectFile(info.fileName());
     }
-    dlg.nameFolder(dlg.directory().absolutePath());
     AboveEveryWindow(dlg);
     dlg.setSidebarUrls({QUrl::fromLocalFile(QFile::decodeName(fs::RootDir().c_str())),
                         QUrl::fromLocalFile(QStringLiteral("/"))});
+    dlg.namePlaces();
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    d.FileName = fs::ToWindows(QFile::encodeName(dlg.selectedFiles().first()).toStdString());
+    d.FileName = windowsName(dlg.selectedFiles().first());
     if (!filters.isEmpty()) {
         d.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
     }
@@ -481,7 +623,7 @@ bool CommonDialog::Action(int action) {
     } else {
         QPrinter printer;
         printer.setCopyCount(Copies > 0 ? Copies : 1);
-        QPrintDialog dlg(&printer);
+        WindowsPrintDialog dlg(&printer);
         dlg.setWindowTitle(toQt(asked.title));
         AboveEveryWindow(dlg);
         if (Max > 0) {
@@ -492,11 +634,22 @@ bool CommonDialog::Action(int action) {
             Copies = printer.copyCount();
         }
     }
+    if (ok && (kind == Kind::Open || kind == Kind::Save)) {
+        try {
+            SetFileFolder(FolderOf(fs::FullPath(FileName)));
+        } catch (const vbrt::VbError&) {
+            // a name the program cannot place leaves the folder as it was
+        }
+    }
     cancelled_ = !ok;
     if (cancelled_ && CancelError) {
         vbrt::Raise(cdlCancel);
     }
     return ok;
+}
+
+void SetFileFolder(const std::string& folder) {
+    state().fileFolder = folder;
 }
 
 void UseScript(std::function<void(const std::string&)> onUnexpected) {

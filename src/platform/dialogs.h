@@ -82,6 +82,10 @@ private:
     bool cancelled_ = false;
 };
 
+// The folder (Windows path) where the next file dialog opens when its FileName names none:
+// the environment sets its project's folder; each file chosen in a dialog sets its own.
+void SetFileFolder(const std::string& folder);
+
 // Common dialog flags the dialogs act on.
 constexpr long cdlOFNReadOnly = 0x1;
 constexpr long cdlOFNOverwritePrompt = 0x2;

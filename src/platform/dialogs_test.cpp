@@ -2,6 +2,7 @@
 
 #include "platform/fs.h"
 #include "platform/windows.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/vberror.h"
 #include "vbrt/error.h"
@@ -13,8 +14,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -181,37 +184,97 @@ TEST(CommonDialog, RealFileDialogShowsAndReturnsWindowsPaths) {
     EXPECT_EQ(cd.FilterIndex, 2);
 }
 
-// The current folder, named as a Windows path; a typed Windows path (drive letter, backslashes,
-// relative to the folder shown) is the file chosen, and a folder typed is opened.
-TEST(CommonDialog, FileDialogStartsInTheCurrentFolderAndTakesWindowsPaths) {
+// A name or path typed into the name box with the focus there, as a person types it, is the file
+// chosen: a drive path, one from the drive's root, one relative to the folder shown, a bare name
+// in any letter case; a folder typed is opened. The folder box names the folder as a Windows
+// path, and a dialog opens in the folder set for it, then in the folder of the last file chosen.
+TEST(CommonDialog, TypedNamesAndPathsAreTheFileChosen) {
     testsupport::TempRoot disk;
     disk.write("C:\\SAMPLE\\modBig.bas", "Attribute VB_Name = \"modBig\"\r\n");
     disk.write("C:\\PROJ\\Forms\\Form1.frm", "VERSION 4.00\r\n");
-    platform::fs::ChDrive("C");
-    platform::fs::ChDir("C:\\PROJ");
+    disk.write("C:\\PROJ\\Test.vbp", "Form=Forms\\Form1.frm\r\n");
     struct Case {
-        const char* typed;
+        std::vector<std::string> typed;
         const char* chosen;
+        bool open;
     };
-    for (const Case& c : {Case{"C:\\SAMPLE\\modBig.bas", "C:\\SAMPLE\\modBig.bas"},
-                          Case{"c:\\sample\\MODBIG.BAS", "C:\\SAMPLE\\modBig.bas"},
-                          Case{"\\SAMPLE\\modBig.bas", "C:\\SAMPLE\\modBig.bas"},
-                          Case{"Forms\\form1.frm", "C:\\PROJ\\Forms\\Form1.frm"}}) {
-        SCOPED_TRACE(c.typed);
+    const Case cases[] = {
+        {{"C:\\SAMPLE\\modBig.bas"}, "C:\\SAMPLE\\modBig.bas", true},
+        {{"c:\\sample\\MODBIG.BAS"}, "C:\\SAMPLE\\modBig.bas", true},
+        {{"\\SAMPLE\\modBig.bas"}, "C:\\SAMPLE\\modBig.bas", true},
+        {{"..\\SAMPLE\\modBig.bas"}, "C:\\SAMPLE\\modBig.bas", true},
+        {{"Forms\\form1.frm"}, "C:\\PROJ\\Forms\\Form1.frm", true},
+        {{"forms/Form1.frm"}, "C:\\PROJ\\Forms\\Form1.frm", true},
+        {{"test.VBP"}, "C:\\PROJ\\Test.vbp", true},
+        {{"C:\\SAMPLE", "modbig.bas"}, "C:\\SAMPLE\\modBig.bas", true},
+        {{"C:\\SAMPLE\\New.bas"}, "C:\\SAMPLE\\New.bas", false},
+        {{"Forms\\Form2.frm"}, "C:\\PROJ\\Forms\\Form2.frm", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        dialogs::SetFileFolder("C:\\PROJ");
         dialogs::CommonDialog cd;
         cd.Filter = "Modules (*.bas)|*.bas|All Files (*.*)|*.*";
-        cd.Flags = dialogs::cdlOFNFileMustExist;
-        withRealDialog<QFileDialog>(
-            [&](QFileDialog* dlg) {
-                EXPECT_EQ(dlg->labelText(QFileDialog::LookIn), "C:\\PROJ");
-                auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
-                ASSERT_NE(edit, nullptr);
-                edit->setText(c.typed);
-                static_cast<QDialog*>(dlg)->accept();
-            },
-            [&] { EXPECT_TRUE(cd.Action(dialogs::CommonDialog::kOpen)); });
+        cd.Flags = c.open ? dialogs::cdlOFNFileMustExist : dialogs::cdlOFNOverwritePrompt;
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog(c.typed);
+        EXPECT_TRUE(
+            cd.Action(c.open ? dialogs::CommonDialog::kOpen : dialogs::CommonDialog::kSave));
+        EXPECT_TRUE(seen->focusInNameBox);
+        ASSERT_FALSE(seen->folders.empty());
+        EXPECT_EQ(seen->folders.front(), "C:\\PROJ");
+        EXPECT_EQ(seen->acceptOffered, std::vector<bool>(c.typed.size(), true));
         EXPECT_EQ(cd.FileName, c.chosen);
     }
+    // The next dialog opens where the last file was chosen.
+    dialogs::CommonDialog cd;
+    testsupport::RealDialogs real;
+    auto seen = testsupport::TypeIntoNextFileDialog({"New.bas"});
+    EXPECT_TRUE(cd.Action(dialogs::CommonDialog::kSave));
+    ASSERT_FALSE(seen->folders.empty());
+    EXPECT_EQ(seen->folders.front(), "C:\\PROJ\\Forms");
+    EXPECT_EQ(cd.FileName, "C:\\PROJ\\Forms\\New.bas");
+}
+
+// A path on no drive of the program is refused in the dialog, which stays open.
+TEST(CommonDialog, ATypedPathOnNoDriveIsRefused) {
+    testsupport::TempRoot disk;
+    dialogs::SetFileFolder("C:\\");
+    dialogs::CommonDialog cd;
+    testsupport::RealDialogs real;
+    bool warned = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QTimer::singleShot(0, [&, dlg] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            warned = box->text() == "Q:\\X.BAS\nPath not found.\nCheck the path and try again.";
+            box->accept();
+            EXPECT_TRUE(dlg->isVisible());
+            dlg->reject();
+        });
+        auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+        edit->setText("Q:\\X.BAS");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_FALSE(cd.Action(dialogs::CommonDialog::kOpen));
+    EXPECT_TRUE(warned);
+}
+
+// The print dialog names its output file as a Windows path, as the file dialogs do.
+TEST(CommonDialog, ThePrintDialogShowsAWindowsPath) {
+    testsupport::TempRoot disk;
+    dialogs::CommonDialog cd;
+    withRealDialog<QPrintDialog>(
+        [](QPrintDialog* dlg) {
+            auto* file = dlg->findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            file->setText("/tmp/listing.pdf");
+            EXPECT_EQ(file->text(), "Z:\\tmp\\listing.pdf");
+            dlg->reject();
+        },
+        [&] { EXPECT_FALSE(cd.Action(dialogs::CommonDialog::kPrinter)); });
 }
 
 // While a topmost window of the program is shown, every box and dialog opens topmost too.

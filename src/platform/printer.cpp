@@ -1,8 +1,10 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "vbrt/error.h"
+#include "vbrt/runtime.h"
 #include "vbrt/strings.h"
 
 #include <QDateTime>
@@ -15,6 +17,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+#include <optional>
 
 namespace platform::printer {
 namespace {
@@ -45,41 +52,34 @@ QString freshPdfPath() {
     return path;
 }
 
-// The print system's option files, the system's first and then the user's.
-std::string systemOptions() {
-    std::string text;
-    for (const QString& path :
-         {QStringLiteral("/etc/cups/lpoptions"), QDir::homePath() + "/.cups/lpoptions"}) {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) {
-            text += f.read(1 << 20).toStdString();
-            text += "\n";
-        }
+// The print system's default queue of the moment and the options saved for it (the user's and
+// the system's option files as the print system merges them).
+struct Destination {
+    std::string name;     // the queue
+    std::string instance; // "" or the saved instance of its options
+    PrintOptions options;
+};
+
+std::optional<Destination> defaultDestination() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) {
+        return std::nullopt;
     }
-    return text;
+    Destination d{dest->name, dest->instance ? dest->instance : "", {}};
+    for (int i = 0; i < dest->num_options; ++i) {
+        d.options.emplace_back(dest->options[i].name, dest->options[i].value);
+    }
+    cupsFreeDests(1, dest);
+    return d;
 }
 
 // Lines go down the page at one line per point of the font size, within small margins, so a
 // page of 10-point text holds the 71 lines of a code listing in portrait and 55 in landscape.
+// A document for a queue is written to a spool file and handed to the print system at EndDoc,
+// so that a refusal is seen and reported.
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(const QString& pdfPath) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (pdfPath.isEmpty() && !info.isNull()) {
-            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-            // The page orientation is the printer's own setting, not always portrait.
-            const int own = printer_->pageLayout().orientation() == QPageLayout::Landscape
-                                ? vbPRORLandscape
-                                : vbPRORPortrait;
-            SetOrientation(
-                OrientationFromOptions(systemOptions(), fromQt(info.printerName()), own));
-        } else {
-            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer_->setOutputFormat(QPrinter::PdfFormat);
-            announce_ = pdfPath.isEmpty();
-            pdfPath_ = pdfPath;
-        }
-    }
+    explicit QtPrinter(const QString& pdfPath) : pdfPath_(pdfPath) {}
 
     ~QtPrinter() override {
         if (painter_.isActive()) {
@@ -101,8 +101,8 @@ public:
             NewPage();
         }
         painter_.drawText(QRectF(0, y_, page.width(), pitch),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs | Qt::TextDontClip,
-                          toQt(line));
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                          toQt(ExpandTabs(line)));
         y_ += pitch;
     }
 
@@ -118,10 +118,15 @@ public:
         if (!painter_.isActive()) {
             return;
         }
-        painter_.end();
-        if (announce_) {
-            dialogs::MsgBox("The printout was saved as " +
-                                fromQt(QDir::toNativeSeparators(printer_->outputFileName())) + ".",
+        const bool written = painter_.end();
+        const std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
+        if (!written || printer_->printerState() == QPrinter::Error) {
+            vbrt::Raise(kPrinterError, queue_.empty() ? cantSave() : "Printer error");
+        }
+        if (!queue_.empty()) {
+            submit(spool->fileName());
+        } else if (announce_) {
+            dialogs::MsgBox("The printout was saved as " + outputPath() + ".",
                             dialogs::vbInformation, "Printing");
         }
     }
@@ -132,78 +137,171 @@ public:
         }
         printer_->abort();
         painter_.end();
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        spool_.reset();
+        if (queue_.empty()) {
             QFile::remove(printer_->outputFileName());
         }
     }
 
+protected:
+    int DefaultOrientation() const override {
+        if (painter_.isActive()) {
+            return docOrientation_;
+        }
+        if (!pdfPath_.isEmpty()) {
+            return vbPRORPortrait;
+        }
+        const std::optional<Destination> dest = defaultDestination();
+        return dest ? OrientationFromOptions(dest->options, vbPRORPortrait) : vbPRORPortrait;
+    }
+
 private:
+    // A document starts on the default queue of the moment, or on a PDF file.
     void begin() {
         if (painter_.isActive()) {
             return;
         }
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
-            printer_->setOutputFileName(pdfPath_.isEmpty() ? freshPdfPath() : pdfPath_);
+        docOrientation_ = Orientation();
+        queue_.clear();
+        std::optional<Destination> dest;
+        QPrinterInfo info;
+        if (pdfPath_.isEmpty() && (dest = defaultDestination())) {
+            QString id = toQt(dest->name);
+            if (!dest->instance.empty()) {
+                id += "/" + toQt(dest->instance);
+            }
+            info = QPrinterInfo::printerInfo(id);
         }
-        printer_->setPageOrientation(Orientation() == vbPRORLandscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
+        if (!info.isNull()) {
+            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                                      QStringLiteral("/mendwright-XXXXXX.job"));
+            if (!spool_->open()) {
+                spool_.reset();
+                vbrt::Raise(kPrinterError, "Printer error");
+            }
+            spool_->close();
+            // Not a ".pdf" name: the printer keeps its queue's page sizes and margins.
+            printer_->setOutputFileName(spool_->fileName());
+            queue_ = dest->name;
+            announce_ = false;
+        } else {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(pdfPath_.isEmpty() ? freshPdfPath() : pdfPath_);
+            announce_ = pdfPath_.isEmpty();
+        }
+        printer_->setDocName(toQt(DocName().empty() ? vbrt::App().Title : DocName()));
+        printer_->setPageOrientation(docOrientation_ == vbPRORLandscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
         printer_->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
         if (!painter_.begin(printer_.get())) {
-            vbrt::Raise(kPrinterError, "Printer error");
+            spool_.reset();
+            vbrt::Raise(kPrinterError, queue_.empty() ? cantSave() : "Printer error");
         }
         y_ = 0;
     }
 
+    // Hands the spool file to the queue with the settings it was laid out for.
+    void submit(const QString& file) {
+        std::vector<std::pair<std::string, std::string>> options;
+        options.emplace_back("media", fromQt(printer_->pageLayout().pageSize().key()));
+        switch (printer_->duplex()) {
+        case QPrinter::DuplexNone:
+            options.emplace_back("sides", "one-sided");
+            break;
+        case QPrinter::DuplexAuto:
+            options.emplace_back("sides", docOrientation_ == vbPRORLandscape
+                                              ? "two-sided-short-edge"
+                                              : "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexLongSide:
+            options.emplace_back("sides", "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexShortSide:
+            options.emplace_back("sides", "two-sided-short-edge");
+            break;
+        }
+        if (docOrientation_ == vbPRORLandscape) {
+            options.emplace_back("landscape", "true");
+        }
+        std::vector<cups_option_t> cupsOptions;
+        for (auto& [name, value] : options) {
+            cupsOptions.push_back({name.data(), value.data()});
+        }
+        const QByteArray title = printer_->docName().toUtf8(); // the print system's job names
+        const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue_.c_str(),
+                                       file.toLocal8Bit().constData(), title.constData(),
+                                       static_cast<int>(cupsOptions.size()), cupsOptions.data());
+        if (job == 0) {
+            const std::string why = cupsLastErrorString() ? cupsLastErrorString() : "";
+            cups_dest_t* still = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue_.c_str(), nullptr);
+            cupsFreeDests(still ? 1 : 0, still);
+            if (!still) {
+                vbrt::Raise(kPrinterError, "The print queue \"" + queue_ + "\" does not exist.");
+            }
+            vbrt::Raise(kPrinterError, why.empty() ? "Printer error" : why);
+        }
+    }
+
+    std::string outputPath() const {
+        return fs::ToWindows(fromQt(QFileInfo(printer_->outputFileName()).absoluteFilePath()));
+    }
+
+    std::string cantSave() const { return "The printout can't be saved as " + outputPath() + "."; }
+
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QTemporaryFile> spool_;
     QPainter painter_;
     QString pdfPath_;
+    std::string queue_; // the queue of the document under way; "" for a PDF file
     bool announce_ = false;
+    int docOrientation_ = vbPRORPortrait;
     double y_ = 0;
 };
 
 } // namespace
 
-int OrientationFromOptions(const std::string& options, const std::string& printerName,
-                           int fallback) {
-    int orientation = fallback;
-    size_t pos = 0;
-    while (pos < options.size()) {
-        size_t end = options.find_first_of("\r\n", pos);
-        if (end == std::string::npos) {
-            end = options.size();
-        }
-        std::vector<std::string> words;
-        for (size_t i = pos; i < end;) {
-            while (i < end && (options[i] == ' ' || options[i] == '\t')) {
-                ++i;
-            }
-            const size_t from = i;
-            while (i < end && options[i] != ' ' && options[i] != '\t') {
-                ++i;
-            }
-            if (i > from) {
-                words.push_back(options.substr(from, i - from));
+int OrientationFromOptions(const PrintOptions& options, int fallback) {
+    const auto value = [&](const char* name) -> std::optional<std::string> {
+        for (const auto& [key, v] : options) {
+            if (vbrt::EqualText(key, name)) {
+                return vbrt::LCase(vbrt::Trim(v));
             }
         }
-        pos = end + 1;
-        if (words.size() < 2) {
-            continue;
+        return std::nullopt;
+    };
+    if (const auto landscape = value("landscape")) {
+        const bool off = *landscape == "false" || *landscape == "no" || *landscape == "off";
+        return off ? vbPRORPortrait : vbPRORLandscape;
+    }
+    if (const auto requested = value("orientation-requested")) {
+        if (*requested == "4" || *requested == "5" || *requested == "landscape" ||
+            *requested == "reverse-landscape") {
+            return vbPRORLandscape;
         }
-        const std::string kind = vbrt::LCase(words[0]);
-        // "NAME/INSTANCE" lines are other destinations and do not match the printer itself.
-        if ((kind != "dest" && kind != "default") || !vbrt::EqualText(words[1], printerName)) {
-            continue;
-        }
-        for (size_t w = 2; w < words.size(); ++w) {
-            const std::string opt = vbrt::LCase(words[w]);
-            if (opt == "landscape" || opt == "orientation-requested=4") {
-                orientation = vbPRORLandscape;
-            } else if (opt == "portrait" || opt == "orientation-requested=3") {
-                orientation = vbPRORPortrait;
-            }
+        if (*requested == "3" || *requested == "6" || *requested == "portrait" ||
+            *requested == "reverse-portrait") {
+            return vbPRORPortrait;
         }
     }
-    return orientation;
+    return fallback;
+}
+
+std::string ExpandTabs(const std::string& line, std::size_t every) {
+    if (line.find('\t') == std::string::npos || every == 0) {
+        return line;
+    }
+    std::string out;
+    out.reserve(line.size() + every);
+    for (const char c : line) {
+        if (c == '\t') {
+            out.append(every - out.size() % every, ' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 void Printer::SetOrientation(int orientation) {
@@ -216,6 +314,7 @@ void Printer::SetOrientation(int orientation) {
 RecordingPrinter::Document& RecordingPrinter::current() {
     if (!open_) {
         documents_.emplace_back();
+        documents_.back().name = DocName();
         documents_.back().orientation = Orientation();
         documents_.back().pages.emplace_back();
         open_ = true;

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::printer {
@@ -13,7 +15,8 @@ constexpr int vbPRORLandscape = 2;
 
 // The Printer object: font settings apply to the lines printed after them. The first line
 // starts a document, NewPage ends a page, EndDoc sends the document to the printer and
-// KillDoc throws it away. Failures throw VbError (482, printer error).
+// KillDoc throws it away. Failures throw VbError (482 and the print system's description).
+// The orientation is the printer's own setting until the program sets one.
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -24,19 +27,26 @@ public:
     void SetFontSize(double points) { fontSize_ = points; }
     bool FontBold() const { return fontBold_; }
     void SetFontBold(bool bold) { fontBold_ = bold; }
-    int Orientation() const { return orientation_; }
+    int Orientation() const { return orientation_ ? *orientation_ : DefaultOrientation(); }
     void SetOrientation(int orientation);
+    // The title of the documents that start from now on (the print job's name).
+    const std::string& DocName() const { return docName_; }
+    void SetDocName(const std::string& name) { docName_ = name; }
 
     virtual void Print(const std::string& line) = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
     virtual void KillDoc() = 0;
 
+protected:
+    virtual int DefaultOrientation() const { return vbPRORPortrait; }
+
 private:
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     bool fontBold_ = false;
-    int orientation_ = vbPRORPortrait;
+    std::optional<int> orientation_;
+    std::string docName_;
 };
 
 // A printer that keeps what it was given, for tests. failAt makes the nth Print (counted
@@ -52,6 +62,7 @@ public:
     using Page = std::vector<Line>;
     struct Document {
         std::vector<Page> pages;
+        std::string name;
         int orientation = vbPRORPortrait;
         bool ended = false;  // EndDoc
         bool killed = false; // KillDoc
@@ -75,17 +86,21 @@ private:
     int failAt_ = 0;
 };
 
-// A printer on QPrinter: the system's default printer, or when none is installed (or pdfPath
-// is given) a PDF file. A PDF chosen for want of a printer is named after the time in the
-// user's documents folder, and its path is shown to the user at EndDoc.
+// A printer on QPrinter: each document goes to the print system's default queue of the moment,
+// or when there is none (or pdfPath is given) to a PDF file. A PDF chosen for want of a printer
+// is named after the time in the user's documents folder, and its path is shown to the user at
+// EndDoc. A job the print system refuses throws 482 with the system's description.
 std::unique_ptr<Printer> MakeQtPrinter(const QString& pdfPath = {});
 
-// The orientation that the print system's saved options give a printer: options is the text of
-// its option files ("Default NAME opt=value ..." or "Dest NAME ..." lines, later lines winning),
-// where "orientation-requested=4" or a bare "landscape" asks for landscape and
-// "orientation-requested=3" for portrait; otherwise fallback.
-int OrientationFromOptions(const std::string& options, const std::string& printerName,
-                           int fallback);
+// The orientation that a queue's saved options ask for, as the print system reads them:
+// "landscape" (bare or true, yes, on) or "orientation-requested" 4 or 5 (or their keywords)
+// ask for landscape; "landscape" false, no or off, and "orientation-requested" 3 or 6 ask for
+// portrait; "landscape" goes before "orientation-requested". Otherwise fallback.
+using PrintOptions = std::vector<std::pair<std::string, std::string>>;
+int OrientationFromOptions(const PrintOptions& options, int fallback);
+
+// Tabs turned into blanks up to the next tab stop, one every `every` columns.
+std::string ExpandTabs(const std::string& line, std::size_t every = 8);
 
 // The Printer object the program prints on: a Qt printer unless one was installed.
 Printer& Current();

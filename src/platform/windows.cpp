@@ -339,7 +339,7 @@ QRect Geometry(Hwnd hwnd) {
     if (e->foreign) {
         return e->geometry;
     }
-    return e->widget ? e->widget->geometry() : QRect();
+    return e->widget ? e->widget->frameGeometry() : QRect();
 }
 
 bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, unsigned flags) {
@@ -384,8 +384,13 @@ bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, uns
         }
     } else if (QWidget* w = e->widget) {
         Internal guard;
-        if (rect != w->geometry()) {
-            w->setGeometry(rect);
+        // The rectangle is the frame's; the widget's own geometry is the client area inside it.
+        const QRect frame = w->frameGeometry(), client = w->geometry();
+        const QRect inside =
+            rect.adjusted(client.left() - frame.left(), client.top() - frame.top(),
+                          client.right() - frame.right(), client.bottom() - frame.bottom());
+        if (inside != client) {
+            w->setGeometry(inside);
         }
         if (flags & SWP_SHOWWINDOW) {
             w->show();

@@ -57,7 +57,8 @@ bool IsTopmost(Hwnd hwnd);
 // True when a shown window of the program is topmost: a modal window must then be topmost too,
 // or it could open under it.
 bool AnyTopmost();
-QRect Geometry(Hwnd hwnd); // pixels
+// A window's rectangle on the screen in pixels, its frame included, as SetWindowPos places it.
+QRect Geometry(Hwnd hwnd);
 bool SetWindowPos(Hwnd hwnd, Hwnd insertAfter, int x, int y, int cx, int cy, unsigned flags);
 
 // Activation: the active window is the front window that was last activated.

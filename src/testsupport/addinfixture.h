@@ -70,6 +70,13 @@ protected:
         ASSERT_NE(b, std::string::npos) << to;
         ide->Model().SetSelection(module, a, b + to.size());
     }
+    // Shows the procedure of modMain with the caret just before the text.
+    void Caret(const std::string& procedure, const std::string& before) {
+        ide->Model().ShowCode(module, procedure);
+        const size_t at = Shown().find(before);
+        ASSERT_NE(at, std::string::npos) << before;
+        ide->Model().SetSelection(module, at, at);
+    }
     // Presses the named button of the window: a click, or the mouse button given let go on it;
     // then lets the keys it sent reach the environment.
     void Press(QWidget* window, const char* button, int mouse = 0) {

@@ -99,12 +99,21 @@ bool ReplaceFirstCode(std::string& line, std::string_view find, std::string_view
     return true;
 }
 
+std::vector<std::size_t> FindAllCode(std::string_view line, std::string_view find, bool anyCase) {
+    const std::vector<bool> code = CodeMask(line, false);
+    std::vector<std::size_t> found;
+    for (std::size_t at = FindIn(line, find, anyCase, 0, &code); at != std::string_view::npos;
+         at = FindIn(line, find, anyCase, at + find.size(), &code)) {
+        found.push_back(at);
+    }
+    return found;
+}
+
 std::string ReplaceAllCode(const std::string& line, std::string_view find, std::string_view repl,
                            bool anyCase) {
     std::string out;
     std::size_t done = 0;
-    for (std::size_t at = FindCode(line, find, anyCase); at != std::string_view::npos;
-         at = FindCode(line, find, anyCase, at + find.size())) {
+    for (const std::size_t at : FindAllCode(line, find, anyCase)) {
         out.append(line, done, at - done);
         out.append(repl);
         done = at + find.size();
@@ -154,6 +163,68 @@ std::string DoubleQuoteStrings(std::string_view line) {
         out += c;
     }
     return out;
+}
+
+namespace {
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+std::string Trim(std::string_view text) {
+    std::size_t from = 0, to = text.size();
+    while (from < to && IsWhite(text[from])) {
+        ++from;
+    }
+    while (to > from && IsWhite(text[to - 1])) {
+        --to;
+    }
+    return std::string(text.substr(from, to - from));
+}
+
+std::string RTrim(std::string_view text) {
+    std::size_t to = text.size();
+    while (to > 0 && IsWhite(text[to - 1])) {
+        --to;
+    }
+    return std::string(text.substr(0, to));
+}
+
+std::string TabsAsBlanks(std::string_view line) {
+    std::string out(line);
+    bool quoted = false;
+    for (char& c : out) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\t' && !quoted) {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> SplitCode(std::string_view line, char separator) {
+    std::vector<std::string> pieces(1);
+    int depth = 0;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            // inside a literal
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
+            --depth;
+        } else if (c == separator && depth == 0) {
+            pieces.emplace_back();
+            continue;
+        }
+        pieces.back() += c;
+    }
+    return pieces;
 }
 
 } // namespace xbase

@@ -1,5 +1,6 @@
 #include "xbase/convertblock.h"
 
+#include "core/basicline.h"
 #include "core/stringlib.h"
 #include "core/systemerror.h"
 #include "core/wordscan.h"
@@ -8,6 +9,7 @@
 #include "xbase/codespan.h"
 #include "xbase/rewriters.h"
 
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <string_view>
@@ -17,20 +19,12 @@
 namespace xbase {
 namespace {
 
-using vbrt::RTrim;
-using vbrt::Trim;
 using vbrt::UCase;
 
-constexpr std::size_t kMaxText = 32767;
+constexpr std::size_t npos = std::string::npos;
 
 std::size_t Pos(std::string_view text, std::string_view find) {
     const auto p = text.find(find);
-    return p == std::string_view::npos ? 0 : p + 1;
-}
-
-// The same in the text's code (see FindCode).
-std::size_t CodePos(std::string_view text, std::string_view find) {
-    const auto p = FindCode(text, find, false);
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
@@ -48,12 +42,26 @@ class Converter {
 public:
     explicit Converter(std::string& out) : out_(out) {}
 
-    void Line(std::string text) {
-        line_ = std::move(text);
+    void Line(std::string_view text) {
+        if (inText_) {
+            TextLine(text);
+            return;
+        }
+        line_ = std::string(text);
         if (Front()) {
             return;
         }
-        Statements();
+        // Each statement of the line on its own, the statements split at ";".
+        for (const std::string& piece : SplitCode(line_, ';')) {
+            line_ = Trim(piece);
+            if (line_.empty()) {
+                continue;
+            }
+            TakeKey();
+            if (!Declaration()) {
+                Statements();
+            }
+        }
     }
 
     void Close() {
@@ -102,38 +110,48 @@ private:
         }
     }
 
-    // Blank lines, continuations, comments, declarations and preprocessor lines; true when the
-    // line is done.
+    // The lines of a TEXT block are kept as written, as comments.
+    void TextLine(std::string_view text) {
+        if (BeginsWord(UCase(Trim(text)), "ENDTEXT")) {
+            inText_ = false;
+            Write("' " + Trim(text));
+            return;
+        }
+        Write(text.empty() ? "'" : "' " + std::string(text));
+    }
+
+    // Blank lines, continuations, comments, TEXT and preprocessor lines; true when the line is
+    // done.
     bool Front() {
-        if (Blank(line_)) {
+        if (Trim(line_).empty()) {
             Emit();
             return true;
         }
         // Positions from 1 in the line's code, its strings still in single or double quotes.
         auto at = [this](std::string_view find) {
             const std::size_t p = FindCode(line_, find, false, 0, true);
-            return p == std::string_view::npos ? 0 : p + 1;
+            return p == npos ? 0 : p + 1;
         };
+        // A comment behind the ";" that continues the statement is dropped.
         const std::size_t s = at(";");
         const std::size_t a = at("&&");
         const std::size_t d = at("//");
         if (s > 0 && (a > 0 || d > 0)) {
-            if (a == 0 && s < d) {
-                line_.resize(d - 1);
-            } else if (a > 0 && s < a) {
-                line_.resize(a - 1);
+            const std::size_t cut = a == 0 && s < d ? d : (a > 0 && s < a ? a : 0);
+            if (cut > 0 && RTrim(std::string_view(line_).substr(0, cut - 1)).ends_with(';')) {
+                line_.resize(cut - 1);
             }
         }
         const std::string tail = RTrim(line_);
         if (!tail.empty() && tail.back() == ';') {
-            pending_ += Trim(std::string_view(tail).substr(0, tail.size() - 1));
+            pending_ += Trim(std::string_view(tail).substr(0, tail.size() - 1)) + " ";
             return true;
         }
         line_ = RTrim(pending_ + Trim(line_));
         pending_.clear();
         TakeKey();
-        line_ = DoubleQuoteStrings(line_);
 
+        quotesDone_ = false;
         if (BlockComment()) {
             return true;
         }
@@ -149,7 +167,7 @@ private:
         }
 
         for (const char* mark : {"//", "&&"}) {
-            if (const std::size_t p = FindCode(line_, mark, false); p != std::string::npos) {
+            if (const std::size_t p = FindCode(line_, mark, false, 0, true); p != npos) {
                 const std::string comment = DropDateOnlyComment("' " + line_.substr(p + 2));
                 line_.resize(p);
                 if (!comment.empty()) {
@@ -159,7 +177,15 @@ private:
             }
         }
 
-        if (Declaration()) {
+        if (!quotesDone_) {
+            line_ = DoubleQuoteStrings(line_);
+        }
+        line_ = TabsAsBlanks(line_);
+        const std::string code = UCase(Trim(line_));
+        if (code == "TEXT" || Begins(code, "TEXT TO ")) {
+            CommentOut();
+            Emit();
+            inText_ = true;
             return true;
         }
         if (Begins(Trim(line_), "#")) {
@@ -168,6 +194,11 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Inside a block comment every mark counts; outside one only the marks in the line's code.
+    std::size_t Mark(std::string_view mark, std::size_t from = 0) const {
+        return blockComment_ ? line_.find(mark, from) : FindCode(line_, mark, false, from, true);
     }
 
     bool BlockComment() {
@@ -185,17 +216,18 @@ private:
             Emit();
             return true;
         }
-        // A block opens in the line's code; inside a block every "/*" counts.
-        if (const std::size_t o = blockComment_ ? Pos(line_, "/*") : CodePos(line_, "/*")) {
-            const std::size_t c = Pos(line_, "*/");
-            std::string comment = line_.substr(o - 1);
+        if (const std::size_t o = Mark("/*"); o != npos) {
+            const bool closes = line_.find("*/", o + 2) != npos;
+            std::string comment = line_.substr(o);
             comment = core::ReplaceAll(core::ReplaceAll(comment, "/*", ""), "*/", "");
             Write("' " + comment);
-            line_.resize(o - 1);
-            blockComment_ = c == 0;
+            line_.resize(o);
+            blockComment_ = !closes;
         }
-        if (Pos(line_, "*/")) {
-            core::ReplaceFirst(line_, "*/", "' */");
+        // The code before a closing mark goes on; what follows it is a comment now.
+        if (const std::size_t c = Mark("*/"); c != npos) {
+            line_ = DoubleQuoteStrings(line_.substr(0, c)) + "' */" + line_.substr(c + 2);
+            quotesDone_ = true;
             blockComment_ = false;
         }
         if (blockComment_) {
@@ -206,15 +238,13 @@ private:
         return false;
     }
 
-    // PUBLIC, PRIVATE and LOCAL (and their four-letter abbreviations) declare each name of the
-    // line; "name := value" also assigns the value. STATIC is a declaration here only when it
-    // gives an initial value, which it sets once.
+    // PUBLIC, PRIVATE and LOCAL (and their four-letter abbreviations, but for LOCA, which is
+    // LOCATE's) declare each name of the line; "name := value" also assigns the value. STATIC
+    // is a declaration here only when it gives an initial value, which it sets once. A name
+    // made by a macro ("&cName") is known only when the program runs: it stays a comment.
     bool Declaration() {
-        std::string copy = key_;
-        const std::string word = core::GetNextCodeWord(copy);
-        auto abbreviates = [&word](std::string_view keyword) {
-            return word.size() >= 4 && keyword.substr(0, word.size()) == word;
-        };
+        const std::string word = FirstWord();
+        auto abbreviates = [&word](std::string_view keyword) { return Abbreviates(word, keyword); };
         const char* note = " converted to Dims";
         const char* prefix = "Dim ";
         bool once = false;
@@ -227,7 +257,7 @@ private:
             note = nullptr;
             prefix = "Static ";
             once = true;
-        } else if (!abbreviates("LOCAL")) {
+        } else if (!abbreviates("LOCAL") || abbreviates("LOCATE")) {
             return false;
         }
         const std::string written = core::GetNextCodeWord(line_);
@@ -235,9 +265,18 @@ private:
             Write("' " + written + note);
         }
         std::vector<std::pair<std::string, std::string>> assignments;
-        for (const std::string& item : Items(line_)) {
+        bool macroNoted = false;
+        for (const std::string& item : SplitCode(line_, ',')) {
             const std::size_t assign = FindCode(item, ":=", false);
             std::string names = item.substr(0, assign);
+            if (FindCode(names, "&", false) != npos) {
+                if (!macroNoted) {
+                    Write("' Macro name kept as a comment: declare the variable it names by hand");
+                    macroNoted = true;
+                }
+                Write("' " + written + " " + Trim(item));
+                continue;
+            }
             std::string bounds;
             if (const std::size_t b = FindCode(names, "[", false); b != std::string::npos) {
                 bounds = names.substr(b);
@@ -261,43 +300,35 @@ private:
         for (const auto& [name, value] : assignments) {
             std::string target = name;
             RenameReserved(target);
-            const std::string expr = Expression(value);
+            const std::string expr = Expression(value, true);
             Write(once ? "If IsEmpty(" + target + ") Then " + target + " = " + expr
                        : target + " = " + expr);
         }
         return true;
     }
 
-    // The items of a declaration list: split at the commas that stand outside literals,
-    // parentheses, brackets and braces.
-    static std::vector<std::string> Items(const std::string& text) {
-        std::vector<std::string> items(1);
-        int depth = 0;
-        char quote = 0;
-        for (const char c : text) {
-            if (quote != 0) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '"') {
-                quote = c;
-            } else if (c == '(' || c == '[' || c == '{') {
-                ++depth;
-            } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
-                --depth;
-            } else if (c == ',' && depth == 0) {
-                items.emplace_back();
-                continue;
-            }
-            items.back() += c;
+    // The key's first word (letters, digits and "_").
+    std::string FirstWord() const {
+        std::size_t n = 0;
+        while (n < key_.size() && IsNameChar(key_[n])) {
+            ++n;
         }
-        return items;
+        return key_.substr(0, n);
+    }
+    // Whether word is keyword written in full or cut to four letters or more.
+    static bool Abbreviates(std::string_view word, std::string_view keyword) {
+        return word.size() >= 4 && keyword.starts_with(word);
     }
 
-    // A value rewritten as the statements' operators and functions are.
-    std::string Expression(const std::string& value) {
+    // A value rewritten as the statements' operators (unless the line has had them already)
+    // and functions are.
+    std::string Expression(const std::string& value, bool operators) {
         const std::string saved = line_;
         line_ = value;
-        r_ = Trim(alias_).empty() ? "oTB" : Trim(alias_);
-        Operators();
+        if (operators) {
+            r_ = Trim(alias_).empty() ? "oTB" : Trim(alias_);
+            Operators();
+        }
         Functions();
         RenameReserved(line_);
         std::string expr = Trim(line_);
@@ -424,21 +455,29 @@ private:
         return true;
     }
 
+    // REPLACE field WITH value [, field WITH value ...]: one assignment for each pair.
     void Replace() {
-        std::string copy = line_;
-        core::GetNextVBWord(copy);
-        const std::string field = core::GetNextVBWord(copy);
-        const std::size_t p = vbrt::InStr(line_, "with", vbrt::Compare::Text);
-        const std::string value = Trim(vbrt::Mid(line_, p + 5));
-        Write("' " + Trim(line_));
-        // A field already addressed through its alias stands alone.
-        Write((Pos(field, "!") ? field : r_ + "!" + field) + " = " + value);
+        const std::string written = Trim(line_);
+        Write("' " + written);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const std::string& item : SplitCode(written.substr(FirstWord().size()), ',')) {
+            const std::size_t with = FindCode(item, "WITH", true);
+            if (with != npos) {
+                pairs.emplace_back(Trim(item.substr(0, with)), Trim(item.substr(with + 4)));
+            } else if (!pairs.empty()) {
+                pairs.back().second += "," + item; // a comma of the value
+            }
+        }
+        for (const auto& [field, value] : pairs) {
+            // A field already addressed through its alias stands alone.
+            Write((Pos(field, "!") ? field : r_ + "!" + field) + " = " + Expression(value, false));
+        }
     }
 
     void Return() {
         const std::string written = Trim(line_);
-        line_ = core::ReplaceAll(UCase(line_), "RETURN", "");
-        if (Blank(line_)) {
+        const std::string value = Trim(written.substr(FirstWord().size()));
+        if (value.empty()) {
             line_ = inFunction_ ? "   Exit Function" : "   Exit Sub";
             return;
         }
@@ -448,9 +487,7 @@ private:
             line_ = "Exit Sub";
             return;
         }
-        line_ = core::ReplaceAll(core::ReplaceAll(line_, "(", ""), ")", "");
-        line_ = core::ReplaceAll(core::ReplaceAll(line_, ".T.", "True"), ".F.", "False");
-        Write(routine_ + " = " + Trim(line_));
+        Write(routine_ + " = " + Expression(value, false));
         line_ = "Exit Function";
     }
 
@@ -512,11 +549,35 @@ private:
     }
 
     bool Headers() {
+        // Clipper's STATIC routines are the file's own; INIT and EXIT ones run at start and at
+        // exit, which the header written as a comment recalls.
+        std::string scope, note;
+        for (const char* prefix : {"STATIC ", "INIT ", "EXIT "}) {
+            if (!Key(prefix)) {
+                continue;
+            }
+            const std::string rest = Trim(std::string_view(line_).substr(std::strlen(prefix)));
+            const std::string restKey = UCase(rest);
+            if (BeginsWord(restKey, "PROC ") || BeginsWord(restKey, "PROCEDURE") ||
+                BeginsWord(restKey, "FUNC ") || BeginsWord(restKey, "FUNCTION")) {
+                if (Key("STATIC ")) {
+                    scope = "Private ";
+                } else {
+                    note = "' " + line_;
+                }
+                line_ = rest;
+                TakeKey();
+            }
+            break;
+        }
         const bool proc = Key("PROC ") || Key("PROCEDURE");
         const bool func = Key("FUNC ") || Key("FUNCTION");
         if (!Blank(routine_) && (proc || func)) {
             Write(inFunction_ ? "End Function" : "End Sub");
             Write(" ");
+        }
+        if (!note.empty()) {
+            Write(note);
         }
         if (proc) {
             inFunction_ = false;
@@ -542,6 +603,7 @@ private:
             core::GetNextVBWord(copy);
             routine_ = core::GetNextVBWord(copy);
             inFunction_ = isFunction;
+            line_ = scope + line_;
         }
         if (Key("CONTINUE")) {
             First("CONTINUE", r_ + ".FindNext ");
@@ -613,8 +675,10 @@ private:
         if (Holds("TYPE(")) {
             Every("TYPE(", "VarType(", true);
             // The name that TYPE() takes as a string is the variable itself.
-            for (std::size_t at = FindCode(line_, "VarType(", false); at != std::string::npos;
-                 at = FindCode(line_, "VarType(", false, at + 1)) {
+            // From the last one back, so that each edit leaves the places before it as they are.
+            const std::vector<std::size_t> calls = FindAllCode(line_, "VarType(", false);
+            for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+                const std::size_t at = *it;
                 const std::size_t open = line_.find_first_not_of(' ', at + 8);
                 if (open != std::string::npos && line_[open] == '"') {
                     const std::size_t close = line_.find('"', open + 1);
@@ -636,9 +700,11 @@ private:
             CommentOut();
             return;
         }
-        // SKIP as a word of its own; a name such as lSkip is left alone.
-        if (HoldsText("SKIP")) {
-            First("SKIP", r_ + (Holds("-1") ? ".MovePrevious" : ".MoveNext"));
+        // SKIP as a word of its own; a name such as lSkip is left alone. A negative count
+        // moves back.
+        if (const std::size_t at = FindCode(line_, "SKIP", true); at != npos) {
+            const bool back = Trim(std::string_view(line_).substr(at + 4)).starts_with('-');
+            line_.replace(at, 4, r_ + (back ? ".MovePrevious" : ".MoveNext"));
             return;
         }
         struct Move {
@@ -659,8 +725,8 @@ private:
         if (Key("SEEK ")) {
             First("Seek ", r_ + ".Seek \"=\",");
             First("+", ",");
-        } else if (Key("LOCATE")) {
-            First("LOCATE ", r_ + ".FindFirst ");
+        } else if (Abbreviates(FirstWord(), "LOCATE")) {
+            line_ = r_ + ".FindFirst" + Trim(line_).substr(FirstWord().size());
         } else if (Key("USE ")) {
             First("USE", "' USE");
         } else {
@@ -690,6 +756,7 @@ private:
     std::string& out_;
     std::string line_, key_, pending_, alias_, r_, routine_, exitKind_;
     bool blockComment_ = false, inFunction_ = false, loopLabel_ = false, caseSeen_ = false;
+    bool inText_ = false, quotesDone_ = false;
     int depth_ = 0;
 };
 
@@ -697,13 +764,9 @@ private:
 
 bool ConvertXBaseBlock(const std::string& text, std::string& result) {
     try {
-        if (text.size() > kMaxText) {
-            vbrt::Raise(6);
-        }
         Converter converter(result);
-        const std::size_t n = core::LineCount(text, 0);
-        for (std::size_t i = 1; i <= n; ++i) {
-            converter.Line(core::GetLine(text, 0, i));
+        for (const std::string_view line : core::SplitLines(text)) {
+            converter.Line(line);
         }
         converter.Close();
         return true;

@@ -69,19 +69,16 @@ TEST_F(ConvertProcTest, EmptySelectionPastesEmptyText) {
     EXPECT_EQ(ed->txtEdit->Text(), "abc");
 }
 
-TEST_F(ConvertProcTest, FailedConversionLeavesTheSelection) {
-    const std::string big(40000, 'x');
-    Select(big, 0, big.size());
-    platform::clipboard::SetText("old");
-    dialogs::Script().answer(dialogs::vbOK);
-    xbase::ConvertXBaseProc();
-    ASSERT_EQ(dialogs::Script().asked().size(), 1u);
-    EXPECT_EQ(dialogs::Script().asked()[0].title, "Mendwright: System Error");
-    EXPECT_EQ(
-        dialogs::Script().asked()[0].text,
-        "The Following Error \"6: Overflow\"\n\rOccured in Function/Sub \"ConvertXBaseBlock\"");
-    EXPECT_EQ(ed->txtEdit->Text(), big);
-    EXPECT_EQ(platform::clipboard::GetText(), "old");
+TEST_F(ConvertProcTest, LargeSelectionConverts) {
+    std::string program = "keep\r\n", converted = "keep\r\n";
+    for (int i = 0; i < 2000; ++i) {
+        program += "nTop++ ; nBottom--\r\n";
+        converted += "Inc nTop\r\nDec nBottom\r\n";
+    }
+    ASSERT_GT(program.size(), 40000u);
+    Select(program + "rest", 6, program.size() - 6);
+    testsupport::Click(ed->Command3D2);
+    EXPECT_EQ(ed->txtEdit->Text(), converted + "rest");
 }
 
 } // namespace

@@ -45,25 +45,67 @@ std::string CompoundAssign(const std::string& line, std::string_view op, std::st
     return name + " = " + name + std::string(joiner) + expr;
 }
 
-// One pass of the expression form over every token holding op ("++" or "--").
-bool RewriteOperators(std::string& line, std::string_view op, std::string_view extra,
-                      const std::string& before, const std::string& after) {
-    bool changed = false;
-    std::string copy = line;
-    while (!Blank(copy)) {
-        const std::size_t size = copy.size();
-        const std::string t = core::GetNextToken(copy, extra);
-        if (copy.size() == size) {
+// A token holding op written as calls: "++x" as before + "x)", "x++" as after + "x)", until
+// what is left holds no op.
+std::string OperatorCalls(std::string_view t, std::string_view op, std::string_view before,
+                          std::string_view after) {
+    std::string head;
+    std::size_t b = 0, e = t.size(), calls = 0;
+    std::size_t last = t.rfind(op); // the last op that still ends within [b, e)
+    for (;;) {
+        if (last != std::string_view::npos && last + op.size() > e) {
+            last = e >= op.size() ? t.rfind(op, e - op.size()) : std::string_view::npos;
+        }
+        if (last == std::string_view::npos || last < b) {
             break;
         }
-        if (!core::Contains(t, op)) {
+        if (t.substr(b, op.size()) == op) {
+            head += before;
+            b += op.size();
+        } else {
+            head += after;
+            e -= op.size();
+        }
+        ++calls;
+    }
+    return head + std::string(t.substr(b, e - b)) + std::string(calls, ')');
+}
+
+// The expression form over every token of the line's code (letters, digits and the characters
+// of extra) that holds op ("++" or "--").
+void RewriteOperators(std::string& line, std::string_view op, std::string_view extra,
+                      std::string_view before, std::string_view after) {
+    auto tokenChar = [extra](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               extra.find(c) != std::string_view::npos;
+    };
+    std::string out;
+    bool quoted = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (!quoted && c == '\'') {
+            break; // the comment stays as it is
+        }
+        if (c == '"') {
+            quoted = !quoted;
+        }
+        if (quoted || !tokenChar(c)) {
+            out += c;
+            ++i;
             continue;
         }
-        const std::string repl = t.compare(0, 2, op) == 0 ? before + t.substr(2) + ")"
-                                                          : after + t.substr(0, t.size() - 2) + ")";
-        changed = ReplaceFirstCode(line, t, repl, true) || changed;
+        std::size_t j = i;
+        while (j < line.size() && tokenChar(line[j])) {
+            ++j;
+        }
+        const std::string_view t = std::string_view(line).substr(i, j - i);
+        out += t.find(op) == std::string_view::npos ? std::string(t)
+                                                    : OperatorCalls(t, op, before, after);
+        i = j;
     }
-    return changed;
+    out.append(line, i, std::string::npos);
+    line = std::move(out);
 }
 
 } // namespace
@@ -229,10 +271,8 @@ std::string ConvertIncDec(std::string& line) {
         }
         return line;
     }
-    while (HoldsCode(line, "++", false) && RewriteOperators(line, "++", "+_", "IncB(", "IncA(")) {
-    }
-    while (HoldsCode(line, "--", false) && RewriteOperators(line, "--", "-_", "DecB(", "DecA(")) {
-    }
+    RewriteOperators(line, "++", "+_", "IncB(", "IncA(");
+    RewriteOperators(line, "--", "-_", "DecB(", "DecA(");
     return line;
 }
 

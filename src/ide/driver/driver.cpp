@@ -248,7 +248,8 @@ private:
 
     void Open(const std::string& path) {
         std::string windowsPath = ScriptPath(path, base_);
-        if (!instance_.Open(windowsPath)) {
+        bool cancelled = false;
+        if (!instance_.Open(windowsPath, &cancelled) && !cancelled) {
             Fail("cannot open the project " + windowsPath);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/events.h"
+#include "platform/printer.h"
 #include "platform/windows.h"
 #include "testsupport/temp_root.h"
 
@@ -113,6 +114,32 @@ TEST_F(Driver, ClickReachesAControlOnAHiddenTabOfAnyWindow) {
     EXPECT_NE(out.str().find("ThunderForm \"\""), std::string::npos) << out.str();
 }
 
+TEST_F(Driver, ThePrintDialogTakesClicksAndSaysWhenNothingIsChosen) {
+    auto& printer = platform::printer::UseRecording();
+    EXPECT_EQ(Run("code modMain CenterOnScreen\n"
+                  "menu File/Print...\n"
+                  "answer ok\n"
+                  "click PrintDialog.cmdOK\n"
+                  "print dialogs\n"
+                  "click PrintDialog.chkCode\n"
+                  "click PrintDialog.cmdOK\n"
+                  "print windows\n",
+                  disk.native("C:\\SAMPLE\\Sample.vbp")),
+              0)
+        << err.str();
+    EXPECT_NE(
+        out.str().find("message box \"Microsoft Visual Basic\" 48: There is nothing to print: "
+                       "check Code under Print What.\n"),
+        std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("#32770 \"Print\""), std::string::npos) << out.str();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const auto& doc = printer.Documents()[0];
+    EXPECT_EQ(doc.name, "Microsoft Visual Basic - modMain");
+    ASSERT_FALSE(doc.pages.at(0).empty());
+    EXPECT_EQ(doc.pages[0][0].text, "Option Explicit");
+}
+
 TEST_F(Driver, TheNextLinesRunWhileACommandWaitsForAClick) {
     // A box that waits until its other button is pressed: yielding, or in a modal loop.
     for (bool modal : {false, true}) {
@@ -195,7 +222,7 @@ TEST_F(Driver, ClickMovesTheFocusAndHoverMovesThePointer) {
 TEST_F(Driver, PrintsTheGeometryOfWindowsAndControls) {
     QWidget window;
     window.setObjectName("frmPlace");
-    window.setGeometry(40, 30, 300, 200);
+    window.resize(300, 200);
     auto* frame = new QWidget(&window);
     frame->setGeometry(10, 20, 150, 100);
     auto* ok = new QPushButton("OK", frame);
@@ -205,8 +232,12 @@ TEST_F(Driver, PrintsTheGeometryOfWindowsAndControls) {
     later->setObjectName("cmdLater");
     later->setGeometry(200, 150, 60, 25);
     later->hide();
-    platform::windows::Register(&window, "ThunderForm");
+    const platform::windows::Hwnd hwnd = platform::windows::Register(&window, "ThunderForm");
     window.show();
+    // A window's place is its frame's.
+    platform::windows::SetWindowPos(hwnd, 0, 40, 30, 300, 200,
+                                    platform::windows::SWP_NOZORDER |
+                                        platform::windows::SWP_NOACTIVATE);
     EXPECT_EQ(Run("print geometry frmPlace\nprint geometry FRMPLACE.cmdOK\n"
                   "print geometry frmPlace.cmdLater\n"),
               0)

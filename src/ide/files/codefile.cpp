@@ -47,6 +47,14 @@ std::string AttributeName(const std::vector<std::string>& lines) {
 
 } // namespace
 
+bool IsBinaryFormat(const std::string& bytes) {
+    return bytes.find('\0') != std::string::npos;
+}
+
+std::string BinaryFormatMessage(const std::string& fileName) {
+    return fileName + " is saved in the binary format and will not be written";
+}
+
 void CheckTextLines(const std::vector<std::string>& lines, const std::string& fileName,
                     std::vector<std::string>& messages, bool& incomplete) {
     constexpr size_t kMaxLine = 65535;
@@ -77,12 +85,17 @@ void CheckTextLines(const std::vector<std::string>& lines, const std::string& fi
 std::unique_ptr<Component> ReadCodeFile(const std::string& bytes, ComponentKind kind,
                                         const std::string& fileName, const std::string& defaultName,
                                         std::vector<std::string>& messages) {
+    std::vector<std::string> unread; // the lines of a binary file, not reported one by one
+    const bool binary = IsBinaryFormat(bytes);
+    if (binary)
+        messages.push_back(BinaryFormatMessage(fileName));
+    std::vector<std::string>& report = binary ? unread : messages;
     auto c = std::make_unique<Component>();
     c->kind = kind;
     bool finalNewline = true;
     std::vector<std::string> lines = SplitLines(bytes, finalNewline);
     c->finalNewline = finalNewline;
-    CheckTextLines(lines, fileName, messages, c->incomplete);
+    CheckTextLines(lines, fileName, report, c->incomplete);
     size_t i = 0;
     if (kind == ComponentKind::Class && !lines.empty() &&
         StartsWithNoCase(TrimLeft(lines[0]), "VERSION")) {
@@ -100,8 +113,8 @@ std::unique_ptr<Component> ReadCodeFile(const std::string& bytes, ComponentKind 
                 }
             }
             if (!closed) {
-                messages.push_back(fileName + "(" + std::to_string(begin + 1) +
-                                   "): BEGIN without END");
+                report.push_back(fileName + "(" + std::to_string(begin + 1) +
+                                 "): BEGIN without END");
                 c->incomplete = true;
             }
         }
@@ -113,6 +126,8 @@ std::unique_ptr<Component> ReadCodeFile(const std::string& bytes, ComponentKind 
     c->name = AttributeName(c->header);
     if (c->name.empty())
         c->name = defaultName;
+    c->binary = binary;
+    c->incomplete = c->incomplete || binary;
     return c;
 }
 

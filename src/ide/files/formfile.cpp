@@ -283,12 +283,17 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
                                         std::vector<std::string>& messages, bool librariesListed) {
     auto c = std::make_unique<Component>();
     c->kind = ComponentKind::Form;
+    std::vector<std::string> unread; // the lines of a binary file, not reported one by one
+    c->binary = IsBinaryFormat(bytes);
+    if (c->binary)
+        messages.push_back(BinaryFormatMessage(fileName));
+    std::vector<std::string>& report = c->binary ? unread : messages;
     bool finalNewline = true;
     std::vector<std::string> lines = SplitLines(bytes, finalNewline);
     c->finalNewline = finalNewline;
-    Reader r{lines, fileName, messages};
+    Reader r{lines, fileName, report};
     r.customAllowed = librariesListed;
-    CheckTextLines(lines, fileName, messages, r.incomplete);
+    CheckTextLines(lines, fileName, report, r.incomplete);
 
     std::vector<std::string> preamble;
     while (r.pos < lines.size() && !Reader::IsBegin(TrimBlanks(lines[r.pos]))) {
@@ -330,7 +335,7 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
     c->code.SetText(JoinLines(code, finalNewline));
     if (c->name.empty())
         c->name = root->Name();
-    c->incomplete = r.incomplete;
+    c->incomplete = r.incomplete || c->binary;
 
     // The companion named by the binary values.
     std::vector<DesignControl*> all = c->design->AllControls();
@@ -384,6 +389,13 @@ std::vector<std::shared_ptr<DesignControl>> ReadControlBlocks(const std::string&
     std::string name = "clipboard";
     Reader r{lines, name, messages};
     r.customAllowed = customAllowed;
+    // Every line of every block is text: a control byte anywhere refuses the whole paste.
+    CheckTextLines(lines, name, messages, r.incomplete);
+    for (const std::string& line : lines)
+        if (line.find_first_of("\r\x1a") != std::string::npos)
+            vbrt::Raise(380);
+    if (r.incomplete)
+        vbrt::Raise(380);
     std::vector<std::shared_ptr<DesignControl>> out;
     while (r.pos < lines.size()) {
         std::string_view t = TrimBlanks(lines[r.pos]);

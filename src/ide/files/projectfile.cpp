@@ -104,13 +104,46 @@ std::string ComponentLine(const Component& component, const std::string& file, b
     return file;
 }
 
+namespace {
+
+// The path as the project lists it: relative to the project's folder when inside it.
+std::string RelativeTo(const ProjectData& project, const std::string& path) {
+    std::string folder = FolderOf(project.path);
+    if (!folder.empty() && StartsWithNoCase(path, folder))
+        return path.substr(folder.size());
+    return path;
+}
+
+bool ListsFile(const ProjectData& project, const ProjectData::Line& line, const std::string& path) {
+    return !line.componentFile.empty() &&
+           EqualsNoCase(ResolveAgainst(FolderOf(project.path), line.componentFile), path);
+}
+
+} // namespace
+
+void DropComponentLines(ProjectData& project, const std::string& path) {
+    if (path.empty())
+        return;
+    std::erase_if(project.lines,
+                  [&](const ProjectData::Line& line) { return ListsFile(project, line, path); });
+}
+
+bool MoveComponentLines(ProjectData& project, const Component& component,
+                        const std::string& oldPath, const std::string& newPath) {
+    bool moved = false;
+    for (ProjectData::Line& line : project.lines) {
+        if (oldPath.empty() || !ListsFile(project, line, oldPath))
+            continue;
+        line.componentFile = RelativeTo(project, newPath);
+        line.raw = ComponentLine(component, line.componentFile, project.mak);
+        moved = true;
+    }
+    return moved;
+}
+
 std::string WriteProjectFile(const ProjectData& project) {
     std::string folder = FolderOf(project.path);
-    auto relative = [&](const std::string& path) {
-        if (!folder.empty() && StartsWithNoCase(path, folder))
-            return path.substr(folder.size());
-        return path;
-    };
+    auto relative = [&](const std::string& path) { return RelativeTo(project, path); };
     std::vector<const Component*> listed;
     std::vector<std::string> out;
     size_t lastComponentLine = std::string::npos;
@@ -124,8 +157,11 @@ std::string WriteProjectFile(const ProjectData& project) {
         for (const auto& c : project.components)
             if (EqualsNoCase(c->path, path))
                 found = c.get();
-        if (!found)
+        if (!found) {
+            out.push_back(line.raw); // a component that could not be opened stays listed
+            lastComponentLine = out.size() - 1;
             continue;
+        }
         listed.push_back(found);
         std::string regenerated = ComponentLine(*found, line.componentFile, project.mak);
         bool sameName = found->kind == ComponentKind::Form || project.mak ||

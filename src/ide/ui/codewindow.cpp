@@ -195,7 +195,7 @@ bool CodeEditor::focusNextPrevChild(bool) {
 CodeWindow::CodeWindow(Instance& instance, std::shared_ptr<Component> component)
     : instance_(instance), component_(component) {
     setObjectName(platform::toQt("Code_" + component->name));
-    setGeometry(120, 170, 560, 380);
+    resize(560, 380); // the environment places it
     objects_ = new QComboBox(this);
     objects_->setObjectName("cboObject");
     procs_ = new QComboBox(this);
@@ -240,23 +240,22 @@ void CodeWindow::Refresh() {
     objects_->setCurrentIndex(static_cast<int>(
         std::find(objects.begin(), objects.end(), shown.object) - objects.begin()));
     procs_->clear();
-    procNames_.clear();
+    procSections_.clear();
     if (shown.object == kGeneral) {
         procs_->addItem(kDeclarations);
-        procNames_.push_back("");
+        procSections_.push_back(0);
     }
-    for (const std::string& name : procedures) {
-        ProcedureOwner owner = component->OwnerOf(name);
+    for (size_t i = 0; i < procedures.size(); ++i) {
+        ProcedureOwner owner = component->OwnerOf(procedures[i]);
         if (owner.object == shown.object) {
             procs_->addItem(platform::toQt(owner.procedure));
-            procNames_.push_back(name);
+            procSections_.push_back(i + 1);
         }
     }
-    auto at = std::find_if(procNames_.begin(), procNames_.end(), [&](const std::string& n) {
-        return platform::toQt(n).compare(platform::toQt(view.procedure), Qt::CaseInsensitive) == 0;
-    });
-    procs_->setCurrentIndex(at == procNames_.end() ? -1
-                                                   : static_cast<int>(at - procNames_.begin()));
+    // The entry of the section shown: a Property Get and Let share a name.
+    auto at = std::find(procSections_.begin(), procSections_.end(), model.ShownSection(component));
+    procs_->setCurrentIndex(
+        at == procSections_.end() ? -1 : static_cast<int>(at - procSections_.begin()));
     editor_->Refresh();
     refreshing_ = false;
 }
@@ -281,10 +280,10 @@ void CodeWindow::ObjectChosen(int index) {
 
 void CodeWindow::ProcChosen(int index) {
     auto component = component_.lock();
-    if (refreshing_ || !component || index < 0 || index >= static_cast<int>(procNames_.size())) {
+    if (refreshing_ || !component || index < 0 || index >= static_cast<int>(procSections_.size())) {
         return;
     }
-    instance_.Model().ShowCode(component, procNames_[index]);
+    instance_.Model().ShowSection(component, procSections_[static_cast<size_t>(index)]);
 }
 
 void CodeWindow::closeEvent(QCloseEvent* event) {

@@ -58,7 +58,7 @@ private:
     QComboBox* objects_;
     QComboBox* procs_;
     CodeEditor* editor_;
-    std::vector<std::string> procNames_; // the procedures behind the Proc list's entries
+    std::vector<size_t> procSections_; // the sections behind the Proc list's entries
     bool refreshing_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "ide/ui/textedit.h"
 #include "ide/ui/toolboxwindow.h"
 #include "platform/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
@@ -28,7 +29,6 @@ namespace dialogs = platform::dialogs;
 namespace windows = platform::windows;
 
 const char* const kTitle = "Microsoft Visual Basic";
-
 
 std::string Extension(ComponentKind kind) {
     switch (kind) {
@@ -68,6 +68,10 @@ Instance::Instance(Options options)
     Register(print_, "#32770");
     print_->onPrint = [this](PrintDialog::Range range, bool code) {
         PrintRange(static_cast<int>(range), code);
+    };
+    print_->onNothingChosen = [] {
+        dialogs::MsgBox("There is nothing to print: check Code under Print What.",
+                        dialogs::vbExclamation, kTitle);
     };
 }
 
@@ -128,7 +132,17 @@ void Instance::Exit() {
     order_.clear();
 }
 
-bool Instance::Open(const std::string& path) {
+bool Instance::Open(const std::string& path, bool* cancelled) {
+    if (cancelled) {
+        *cancelled = false;
+    }
+    if (!AskToSaveChanges()) {
+        if (cancelled) {
+            *cancelled = true;
+        }
+        ShowMessages();
+        return false;
+    }
     bool ok = model_->OpenProject(path);
     ShowMessages();
     return ok;
@@ -246,8 +260,8 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
     }
     if (e.replace) {
         // The model puts the caret after the new text, in the section that then holds it.
-        model_->SetSelection(component, e.from, e.from + e.length);
-        model_->ReplaceSelection(e.insert);
+        const bool typed = key.text != 0 && !key.ctrl && !key.alt && e.insert.size() == 1;
+        model_->EditText(component, e.from, e.length, e.insert, typed);
         return;
     }
     model_->SetSelection(component, e.after.anchor, e.after.caret);
@@ -258,6 +272,11 @@ void Instance::CodeKey(const std::shared_ptr<Component>& component, const Key& k
 void Instance::Run(Command command) {
     FollowActivation();
     switch (command) {
+    case Command::NewProject:
+        if (AskToSaveChanges()) {
+            model_->NewProject();
+        }
+        break;
     case Command::OpenProject:
         OpenProjectDialog();
         break;
@@ -273,13 +292,20 @@ void Instance::Run(Command command) {
         windows::Activate(windows::HandleOf(print_));
         break;
     case Command::Exit:
-        if (!AskToSaveChanges()) {
+        // The whole program ends, or nothing: every window that holds changes is asked first.
+        if (!AskToSaveChanges() || !platform::forms::QueryEndSession()) {
             break;
         }
         Exit();
         if (options_.onExit) {
             options_.onExit();
         }
+        break;
+    case Command::Undo:
+        model_->Undo();
+        break;
+    case Command::Redo:
+        model_->Redo();
         break;
     case Command::Cut:
         model_->EditCut();
@@ -373,6 +399,11 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
         }
         result = model_->SaveComponentAs(component, dialog.FileName);
     } else {
+        for (const std::string& file : model_->ChangedOnDisk(component)) {
+            if (!MayReplaceChanged(file)) {
+                return false;
+            }
+        }
         result = model_->SaveComponent(component);
     }
     // A reason the model reports already is shown once, with its messages.
@@ -384,27 +415,46 @@ bool Instance::SaveWithDialogs(const std::shared_ptr<Component>& component) {
     return result.ok;
 }
 
+namespace {
+
+int AskSaveQuestion(const std::string& file) {
+    return dialogs::MsgBox("Save changes to '" + file + "'?",
+                           dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
+}
+
+} // namespace
+
+bool Instance::MayReplaceChanged(const std::string& file) {
+    return dialogs::MsgBox("The file " + file +
+                               " has changed on disk since it was read.\nDo you want to replace "
+                               "it?",
+                           dialogs::vbYesNo | dialogs::vbExclamation, kTitle) == dialogs::vbYes;
+}
+
+bool Instance::AskToSave(const std::shared_ptr<Component>& c) {
+    if (!c->modified) {
+        return true;
+    }
+    int answer = AskSaveQuestion(c->path.empty() ? c->name : BaseName(c->path));
+    return answer == dialogs::vbNo || (answer == dialogs::vbYes && SaveWithDialogs(c));
+}
+
 bool Instance::AskToSaveChanges() {
-    auto ask = [](const std::string& file) {
-        return dialogs::MsgBox("Save changes to '" + file + "'?",
-                               dialogs::vbYesNoCancel | dialogs::vbExclamation, kTitle);
-    };
     for (const std::shared_ptr<Component>& c : model_->Components()) {
-        if (!c->modified) {
-            continue;
-        }
-        int answer = ask(c->path.empty() ? c->name : BaseName(c->path));
-        if (answer == dialogs::vbCancel || (answer == dialogs::vbYes && !SaveWithDialogs(c))) {
+        if (!AskToSave(c)) {
             return false;
         }
     }
     ProjectData& project = model_->Project();
     if (project.modified && !project.path.empty()) {
-        int answer = ask(BaseName(project.path));
+        int answer = AskSaveQuestion(BaseName(project.path));
         if (answer == dialogs::vbCancel) {
             return false;
         }
         if (answer == dialogs::vbYes) {
+            if (model_->ProjectChangedOnDisk() && !MayReplaceChanged(project.path)) {
+                return false;
+            }
             if (!model_->SaveProject().ok) {
                 return false; // the model's message tells why
             }
@@ -415,7 +465,9 @@ bool Instance::AskToSaveChanges() {
 
 void Instance::RemoveFile() {
     if (std::shared_ptr<Component> component = CurrentComponent()) {
-        model_->RemoveComponent(component);
+        if (AskToSave(component)) {
+            model_->RemoveComponent(component);
+        }
     }
 }
 
@@ -463,29 +515,38 @@ void Instance::PrintRange(int range, bool code) {
         return;
     }
     std::string text;
+    std::string title = kTitle;
     std::shared_ptr<Component> component = model_->ActiveComponent();
     switch (static_cast<PrintDialog::Range>(range)) {
     case PrintDialog::Range::Selection:
         if (component) {
             const CodeView& view = model_->View(component);
             text = model_->ShownText(component).substr(view.SelStart(), view.SelLength());
+            title += " - " + component->name;
         }
         break;
     case PrintDialog::Range::Module:
         if (component) {
             text = model_->CodeText(component);
+            title += " - " + component->name;
         }
         break;
     case PrintDialog::Range::Project:
         for (const auto& c : model_->Components()) {
             text += model_->CodeText(c);
         }
+        title += " - " + model_->Project().Name();
         break;
     }
     if (text.empty()) {
         return;
     }
+    // The environment's own listing: whatever another printout left set does not carry over.
     platform::printer::Printer& printer = platform::printer::Current();
+    printer.SetDocName(title);
+    printer.SetFontName("Courier New");
+    printer.SetFontSize(10);
+    printer.SetFontBold(false);
     try {
         size_t start = 0;
         while (start < text.size()) {
@@ -599,6 +660,24 @@ void Instance::CloseChild(QWidget* window) {
     }
 }
 
+QPoint Instance::FreeCodeWindowPlace() const {
+    // A step down and right from the last, as a cascade; the first place that no open code
+    // window holds.
+    constexpr int kSteps = 10, kStep = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        const QPoint place(120 + i * kStep, 170 + i * kStep);
+        const bool taken =
+            std::any_of(modelWindows_.begin(), modelWindows_.end(), [&](const ModelWindow& m) {
+                return m.ref.kind == WindowKind::Code && m.widget &&
+                       m.widget->frameGeometry().topLeft() == place;
+            });
+        if (!taken) {
+            return place;
+        }
+    }
+    return {120, 170};
+}
+
 void Instance::SyncWindows() {
     const std::vector<WindowRef>& open = model_->Windows();
     // Closed in the model: gone.
@@ -625,6 +704,7 @@ void Instance::SyncWindows() {
         QWidget* w = nullptr;
         if (it->kind == WindowKind::Code) {
             w = new CodeWindow(*this, it->component);
+            w->move(FreeCodeWindowPlace());
             Register(w, "VBCodeWin");
         } else {
             w = new DesignerWindow(*this, it->component);

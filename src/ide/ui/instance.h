@@ -4,6 +4,7 @@
 #include "ide/ui/keyinterpreter.h"
 #include "ide/ui/menumodel.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
@@ -55,9 +56,10 @@ public:
     void Exit();
     bool Exited() const { return exited_; }
 
-    // Opens a project (Windows path); false when its file cannot be read. The messages of a
-    // partly read project are shown.
-    bool Open(const std::string& path);
+    // Opens a project (Windows path), after the save question for each changed component and
+    // the project; false when that was cancelled (cancelled then set) or the file cannot be
+    // read. The messages of a partly read project are shown.
+    bool Open(const std::string& path, bool* cancelled = nullptr);
 
     // A menu command, as its menu line runs it.
     void Run(Command command);
@@ -103,12 +105,20 @@ private:
     // window list) becomes the active one, as the next command finds it.
     void FollowActivation();
     void SyncWindows();
+    // Where a new code window opens: not on the spot of one that is open.
+    QPoint FreeCodeWindowPlace() const;
     void Save();
     // Saves the component, asking a never-saved one's name; false when it was not written.
     bool SaveWithDialogs(const std::shared_ptr<Component>& component);
-    // File Exit and closing the main window: Yes, No or Cancel for each changed component,
-    // then the project; false (stay open) on Cancel or when a save fails.
+    // Before what the user sees is replaced (File Exit, closing the main window, another or a
+    // new project): Yes, No or Cancel for each changed component, then the project; false
+    // (nothing changes) on Cancel or when a save fails.
     bool AskToSaveChanges();
+    // The same question for one component about to leave the project.
+    bool AskToSave(const std::shared_ptr<Component>& component);
+    // Before a save over a file that another program changed since it was read: true to
+    // replace it.
+    bool MayReplaceChanged(const std::string& file);
     void RemoveFile();
     void OpenProjectDialog();
     void StartFind();

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/windows.h"
+#include "testsupport/filedialogdriver.h"
 #include "testsupport/temp_root.h"
 #include "testsupport/testenv.h"
 #include "vbrt/variant.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +186,76 @@ TEST_F(InstanceTest, CopyCutAndPasteTheSelectedCode) {
               "    Debug.Print \"Clicked\"\r\n    Beep\r\nEnd Sub\r\n");
 }
 
+// Undo takes back one change at a time, newest first, and selects what it gave back; a run of
+// typed characters is one change; Redo does it again until something else is changed.
+TEST_F(InstanceTest, UndoAndRedoTakeBackCutsPastesAndTyping) {
+    const size_t line2 = std::string(kClick).find("    mCount");
+    const size_t line3 = std::string(kClick).find("    MsgBox");
+    ShowClick(line2, line3);
+    Send("%ET");
+    platform::clipboard::SetText("    Beep\r\n");
+    Send("%EP");
+    QWidget* editor = ide->CodeWindowOf(form)->Editor();
+    for (char c : std::string("Dim x")) {
+        QKeyEvent press(QEvent::KeyPress, std::toupper(static_cast<unsigned char>(c)),
+                        Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(editor, &press);
+    }
+    const std::string typed = "Private Sub Command1_Click()\r\n    Beep\r\nDim x    MsgBox";
+    EXPECT_EQ(ide->Model().ShownText(form).substr(0, typed.size()), typed);
+
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::sendEvent(editor, &undo); // the five letters at once
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("%EU"); // the paste, from the Edit menu
+    Send("^z");  // the cut: the line is back, and selected as it was
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+    EXPECT_EQ(Selected(), "    mCount = mCount + 1\r\n");
+    EXPECT_TRUE(form->modified);
+    Send("^z"); // nothing more to take back
+    EXPECT_EQ(ide->Model().ShownText(form), kClick);
+
+    Send("^y%ER"); // the cut and the paste again
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\n    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+    Send("x"); // a new change at the caret: nothing left to do again
+    Send("^y");
+    EXPECT_EQ(ide->Model().ShownText(form),
+              "Private Sub Command1_Click()\r\n    Beep\r\nx    MsgBox \"Clicked\"\r\nEnd Sub\r\n");
+}
+
+// Each new code window opens a step down and right from the others, not on their spot; a
+// closed one's place is taken again.
+TEST_F(InstanceTest, NewCodeWindowsOpenStaggered) {
+    auto module = ide->Model().FindComponent("Module1");
+    ide->Model().ShowCode(form, "");
+    ide->Model().ShowCode(module, "");
+    const QPoint first = ide->CodeWindowOf(form)->frameGeometry().topLeft();
+    const QPoint second = ide->CodeWindowOf(module)->frameGeometry().topLeft();
+    EXPECT_EQ(second - first, QPoint(24, 24));
+    ide->Model().CloseWindow({ide::WindowKind::Code, form});
+    ide->Model().ShowCode(form, "");
+    EXPECT_EQ(ide->CodeWindowOf(form)->frameGeometry().topLeft(), first);
+}
+
+// Open Project opens in the open project's folder and takes the path of another project typed
+// into its name box with the focus there.
+TEST_F(InstanceTest, OpenProjectTakesATypedPathAndStartsInTheProjectsFolder) {
+    disk.write("C:\\OTHER\\Other.vbp", "Module=Module1; Module1.bas\r\nName=\"Other\"\r\n");
+    disk.write("C:\\OTHER\\Module1.bas", kModule);
+    {
+        testsupport::RealDialogs real;
+        auto seen = testsupport::TypeIntoNextFileDialog({"c:\\other\\OTHER.VBP"});
+        ide->Run(ide::Command::OpenProject);
+        EXPECT_TRUE(seen->focusInNameBox);
+        ASSERT_FALSE(seen->folders.empty());
+        EXPECT_EQ(seen->folders.front(), "C:\\PROJ");
+    }
+    EXPECT_EQ(ide->Model().ProjectName(), "Other");
+    EXPECT_EQ(ide->Model().Project().path, "C:\\OTHER\\Other.vbp");
+}
+
 TEST_F(InstanceTest, SaveWritesTheActiveComponentWithItsFileEvent) {
     ShowClick(0, 0);
     Send("' saved{ENTER}");
@@ -222,14 +295,21 @@ TEST_F(InstanceTest, RemoveTakesTheComponentOutAndLeavesItsFile) {
     EXPECT_EQ(ide->DesignerOf(form), nullptr);
 }
 
-TEST_F(InstanceTest, PrintCodePrintsTheActiveModule) {
+TEST_F(InstanceTest, PrintCodePrintsTheActiveModuleInItsOwnFont) {
+    // As the add-in's listing of a text whose last line is a comment leaves the printer.
+    printer->SetFontName("Courier");
+    printer->SetFontBold(true);
+    printer->SetDocName("Mendwright - OTHER.BAS");
     ide->Model().ShowCode(ide->Model().FindComponent("Module1"), "Main");
     Send("%FP%C{ENTER}");
     ASSERT_EQ(printer->Documents().size(), 1u);
+    EXPECT_EQ(printer->Documents()[0].name, "Microsoft Visual Basic - Module1");
     std::vector<std::string> lines;
     for (const auto& page : printer->Documents()[0].pages) {
         for (const auto& line : page) {
             lines.push_back(line.text);
+            EXPECT_FALSE(line.bold) << line.text;
+            EXPECT_EQ(line.fontName, "Courier New");
         }
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Sub Main()", "    Form1.Show", "End Sub"}));
@@ -428,6 +508,46 @@ TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
     EXPECT_EQ(grid->item(row("Width"), 1)->text(), "1215");
 }
 
+// The window shows the active form of the open project, and only it takes what is typed.
+TEST_F(InstanceTest, PropertiesWindowFollowsTheActiveProjectAndForm) {
+    disk.write("C:\\OTHER\\Other.vbp", "Form=Second.frm\r\n");
+    std::string second = kForm;
+    for (std::string from : {"Form1", "Command1"}) {
+        for (size_t at = second.find(from); at != std::string::npos; at = second.find(from))
+            second.replace(at, from.size(), from == "Form1" ? "frmSecond" : "cmdSecond");
+    }
+    disk.write("C:\\OTHER\\Second.frm", second);
+    auto* grid = ide->Properties()->findChild<QTableWidget*>("grdProperties");
+    auto caption = [&]() -> QTableWidgetItem* {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == "Caption")
+                return grid->item(r, 1);
+        return nullptr;
+    };
+    ide->Model().ShowDesigner(form);
+    form->design->Select({form->design->Find("Command1")});
+    ide->Model().Touch(form, ide::Change::Selection);
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties - Command1");
+
+    ide->ActivateChild(ide->Properties());
+    dialogs::Script().file("C:\\OTHER\\Other.vbp");
+    Send("%FO");
+    QApplication::processEvents();
+    ASSERT_EQ(ide->Model().Project().path, "C:\\OTHER\\Other.vbp");
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties");
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(vbrt::CStr(form->design->Find("Command1")->Get("Caption")), "OK");
+
+    auto next = ide->Model().FindComponent("frmSecond");
+    ide->Model().ShowDesigner(next);
+    QApplication::processEvents();
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties - frmSecond");
+    ASSERT_TRUE(caption());
+    caption()->setText("Second form");
+    EXPECT_EQ(vbrt::CStr(next->design->Root().Get("Caption")), "Second form");
+    EXPECT_EQ(vbrt::CStr(form->design->Root().Get("Caption")), "Form1");
+}
+
 // File Exit and closing the main window ask for each changed component, then the project.
 TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
     const std::string formBefore = disk.read("C:\\PROJ\\Form1.frm");
@@ -492,6 +612,116 @@ TEST_F(InstanceTest, ExitAsksToSaveEachChangedComponent) {
         }
         EXPECT_EQ(dialogs::Script().pending(), 0u);
     }
+}
+
+// Another project, a new one, or taking the module out: the typed edit is asked about first,
+// once; Cancel or a failed save leaves everything as it was.
+TEST_F(InstanceTest, SwitchingAwayAsksOnceAboutATypedEdit) {
+    disk.write("C:\\OTHER\\Other.vbp", "Module=Module9; Module9.bas\r\n");
+    disk.write("C:\\OTHER\\Module9.bas", "Attribute VB_Name = \"Module9\"\r\n");
+    const std::string moduleBefore = disk.read("C:\\PROJ\\Module1.bas");
+    enum class Path { Open, New, Remove };
+    struct Answer {
+        const char* what;
+        int button;
+        bool failSave;
+    };
+    const Answer answers[] = {{"Yes", dialogs::vbYes, false},
+                              {"No", dialogs::vbNo, false},
+                              {"Cancel", dialogs::vbCancel, false},
+                              {"Yes, the save failing", dialogs::vbYes, true}};
+    for (Path path : {Path::Open, Path::New, Path::Remove}) {
+        for (const Answer& a : answers) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(path)) + " " + a.what);
+            disk.write("C:\\PROJ\\Module1.bas", moduleBefore);
+            ide.reset();
+            ide.emplace(options);
+            ide->Start();
+            ASSERT_TRUE(ide->Open("C:\\PROJ\\Test.vbp"));
+            auto module = ide->Model().FindComponent("Module1");
+            ide->Model().ShowCode(module, "Main");
+            ide->Model().SetSelection(module, 0, 0);
+            Send("' typed{ENTER}");
+            ASSERT_TRUE(module->modified);
+            dialogs::Script().clear();
+            if (path == Path::Open)
+                dialogs::Script().file("C:\\OTHER\\Other.vbp");
+            dialogs::Script().answer(a.button);
+            if (a.failSave) {
+                platform::fs::FailFrom(platform::fs::Op::Rename, 1);
+                dialogs::Script().answer(dialogs::vbOK); // the failure's message
+            }
+            Send(path == Path::Open ? "%FO" : path == Path::New ? "%FN" : "%FR");
+            platform::fs::ClearFaults();
+
+            std::vector<std::string> questions;
+            for (const dialogs::Asked& q : dialogs::Script().asked())
+                if (q.kind == dialogs::Kind::MsgBox)
+                    questions.push_back(q.text);
+            ASSERT_GE(questions.size(), 1u);
+            EXPECT_EQ(questions[0], "Save changes to 'Module1.bas'?");
+            EXPECT_EQ(questions.size(), a.failSave ? 2u : 1u);
+            EXPECT_EQ(dialogs::Script().pending(), 0u);
+            const bool saved = a.button == dialogs::vbYes && !a.failSave;
+            const bool switched = a.button == dialogs::vbNo || saved;
+            EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") != moduleBefore, saved);
+            if (saved) {
+                EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas").find("' typed\r\n"),
+                          moduleBefore.find("Sub Main"));
+            }
+            auto still = ide->Model().FindComponent("Module1");
+            EXPECT_EQ(still == nullptr, switched);
+            if (!switched) {
+                EXPECT_EQ(still, module);
+                EXPECT_TRUE(module->modified);
+                EXPECT_NE(ide->Model().CodeText(module).find("' typed"), std::string::npos);
+                EXPECT_EQ(ide->Model().Project().path, "C:\\PROJ\\Test.vbp");
+            } else if (path == Path::Open) {
+                EXPECT_TRUE(ide->Model().FindComponent("Module9"));
+            }
+        }
+    }
+}
+
+// Another program saved the file meanwhile: saving over it asks first; No keeps its bytes.
+TEST_F(InstanceTest, SavingOverAFileChangedOnDiskAsksFirst) {
+    auto module = ide->Model().FindComponent("Module1");
+    const std::string theirs = "Attribute VB_Name = \"Module1\"\r\n' saved by another program\r\n";
+    for (int answer : {dialogs::vbNo, dialogs::vbYes}) {
+        SCOPED_TRACE(answer);
+        disk.write("C:\\PROJ\\Module1.bas", theirs);
+        ide->Model().ShowCode(module, "Main");
+        ide->Model().SetSelection(module, 0, 0);
+        ide->Model().ReplaceSelection("' mine\r\n");
+        dialogs::Script().clear();
+        dialogs::Script().answer(answer);
+        Send("%FS");
+        ASSERT_EQ(dialogs::Script().asked().size(), 1u);
+        EXPECT_EQ(dialogs::Script().asked()[0].text,
+                  "The file C:\\PROJ\\Module1.bas has changed on disk since it was read.\n"
+                  "Do you want to replace it?");
+        EXPECT_EQ(dialogs::Script().asked()[0].flags, dialogs::vbYesNo | dialogs::vbExclamation);
+        EXPECT_EQ(disk.read("C:\\PROJ\\Module1.bas") == theirs, answer == dialogs::vbNo);
+        EXPECT_EQ(module->modified, answer == dialogs::vbNo);
+    }
+    // Written by the environment itself, the file is not asked about again.
+    ide->Model().ReplaceSelection("' again\r\n");
+    dialogs::Script().clear();
+    Send("%FS");
+    EXPECT_TRUE(dialogs::Script().asked().empty());
+    EXPECT_FALSE(module->modified);
+
+    // The project file too, when Exit saves it; No stays.
+    ide->Model().Project().modified = true;
+    disk.write("C:\\PROJ\\Test.vbp", "Form=Form1.frm\r\nName=\"Theirs\"\r\n");
+    dialogs::Script().answer(dialogs::vbYes).answer(dialogs::vbNo);
+    Send("%FX");
+    EXPECT_FALSE(ide->Exited());
+    EXPECT_EQ(disk.read("C:\\PROJ\\Test.vbp"), "Form=Form1.frm\r\nName=\"Theirs\"\r\n");
+    ASSERT_EQ(dialogs::Script().asked().size(), 2u);
+    EXPECT_EQ(dialogs::Script().asked()[1].text,
+              "The file C:\\PROJ\\Test.vbp has changed on disk since it was read.\n"
+              "Do you want to replace it?");
 }
 
 // A file added to the project: the project itself is asked for after its components.
@@ -605,6 +835,7 @@ TEST_F(InstanceTest, RemoveTakesTheComponentOfTheActiveWindow) {
         EXPECT_FALSE(ide->Model().FindComponent("Form1")) << click;
         EXPECT_TRUE(ide->Model().FindComponent("Module1")) << click;
         EXPECT_TRUE(ide->CodeWindowOf(module)) << click;
+        dialogs::Script().answer(dialogs::vbNo); // the changed project, when it is opened again
     }
 }
 
@@ -748,4 +979,18 @@ TEST_F(InstanceTest, TheToolboxShowsAPictureAndATipForEveryControlClass) {
         }
         pictures.push_back(picture);
     }
+}
+
+// The pointer resting on a tool shows its tip also while another window is the active one, as the
+// toolbox is used beside a designer.
+TEST_F(InstanceTest, TheToolboxTipsShowWhileAnotherWindowIsActive) {
+    ide->Model().ShowDesigner(form);
+    QApplication::setActiveWindow(ide->DesignerOf(form));
+    ASSERT_FALSE(ide->Toolbox()->isActiveWindow());
+    auto* timer = ide->Toolbox()->findChild<QToolButton*>("Timer");
+    ASSERT_TRUE(timer);
+    QTest::mouseMove(timer, timer->rect().center()); // the pointer comes to rest on the tool
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000)); // the tip's delay
+    EXPECT_EQ(QToolTip::text(), "Timer");
+    QToolTip::hideText();
 }

@@ -95,7 +95,7 @@ TEST(KeyInterpreter, EnglishMenuKeysRunTheirLines) {
 TEST(KeyInterpreter, CaptionsWithOtherAccessKeysAreFollowed) {
     Sent s;
     s.host.bar[0].caption = "&Datei";
-    s.host.bar[0].items[2].caption = "Datei s&peichern";
+    s.host.bar[0].items[3].caption = "Datei s&peichern";
     s.Send("%FS");
     EXPECT_TRUE(s.host.ran.empty());
     EXPECT_EQ(s.host.windowKeys, "FS"); // no File menu: the keys go on to the window
@@ -130,10 +130,11 @@ TEST(KeyInterpreter, EscapeUnknownLettersAndArrows) {
     EXPECT_EQ(s.host.windowKeys, "x");
 
     s.Send("%E");
-    s.keys.Press(K(Qt::Key_Down)); // Cut -> Copy
+    s.keys.Press(K(Qt::Key_Down)); // Undo -> Redo
+    s.keys.Press(K(Qt::Key_Down)); // over the separator to Cut
     s.keys.Press(K(Qt::Key_Return));
     ASSERT_EQ(s.host.ran.size(), 1u);
-    EXPECT_EQ(s.host.ran[0], "Copy");
+    EXPECT_EQ(s.host.ran[0], "Cut");
 }
 
 TEST(KeyInterpreter, ShortcutsAndSystemMenuWithNoWindow) {

@@ -92,12 +92,15 @@ Key Plain(int code, bool shift = false) {
 
 std::vector<MenuItem> DefaultMenuBar() {
     return {
-        Menu("&File", {Line("&Open Project...", Command::OpenProject), Separator(),
+        Menu("&File", {Line("&New Project", Command::NewProject),
+                       Line("&Open Project...", Command::OpenProject), Separator(),
                        Line("&Save File", Command::SaveFile, Ctrl(Qt::Key_S)),
                        Line("&Remove File", Command::RemoveFile), Separator(),
                        Line("&Print...", Command::Print, Ctrl(Qt::Key_P)), Separator(),
                        Line("E&xit", Command::Exit)}),
-        Menu("&Edit", {Line("Cu&t", Command::Cut, Ctrl(Qt::Key_X)),
+        Menu("&Edit", {Line("&Undo", Command::Undo, Ctrl(Qt::Key_Z)),
+                       Line("&Redo", Command::Redo, Ctrl(Qt::Key_Y)), Separator(),
+                       Line("Cu&t", Command::Cut, Ctrl(Qt::Key_X)),
                        Line("&Copy", Command::Copy, Ctrl(Qt::Key_C)),
                        Line("&Paste", Command::Paste, Ctrl(Qt::Key_V)), Separator(),
                        Line("&Find...", Command::Find, Ctrl(Qt::Key_F))}),

@@ -9,11 +9,14 @@ namespace ide {
 // What a menu line of the environment does.
 enum class Command {
     None,
+    NewProject,
     OpenProject,
     SaveFile,
     RemoveFile,
     Print,
     Exit,
+    Undo,
+    Redo,
     Cut,
     Copy,
     Paste,

@@ -1,10 +1,10 @@
 #include "ide/ui/printdialog.h"
 
-#include <QCheckBox>
+#include "ide/ui/dialogbuttons.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace ide {
@@ -13,18 +13,18 @@ PrintDialog::PrintDialog(QWidget* parent) : KeyDialog(parent) {
     setObjectName("PrintDialog");
     setWindowTitle("Print");
     auto* range = new QGroupBox("Range", this);
-    selection_ = new QRadioButton("&Selection", range);
+    selection_ = new DialogOptionButton("&Selection", range);
     selection_->setObjectName("optSelection");
-    module_ = new QRadioButton("Current &Module", range);
+    module_ = new DialogOptionButton("Current &Module", range);
     module_->setObjectName("optModule");
-    project_ = new QRadioButton("Current &Project", range);
+    project_ = new DialogOptionButton("Current &Project", range);
     project_->setObjectName("optProject");
     auto* rangeLayout = new QVBoxLayout(range);
     rangeLayout->addWidget(selection_);
     rangeLayout->addWidget(module_);
     rangeLayout->addWidget(project_);
     auto* what = new QGroupBox("Print What", this);
-    code_ = new QCheckBox("&Code", what);
+    code_ = new DialogCheckBox("&Code", what);
     code_->setObjectName("chkCode");
     auto* whatLayout = new QVBoxLayout(what);
     whatLayout->addWidget(code_);
@@ -44,6 +44,12 @@ PrintDialog::PrintDialog(QWidget* parent) : KeyDialog(parent) {
     connect(ok, &QPushButton::clicked, this, [this] {
         Range r = Chosen();
         bool c = Code();
+        if (!c) {
+            if (onNothingChosen) {
+                onNothingChosen();
+            }
+            return;
+        }
         accept();
         if (onPrint) {
             onPrint(r, c);

@@ -10,7 +10,7 @@ class QRadioButton;
 namespace ide {
 
 // File Print: the range (the selection, the current module or the whole project) and what to
-// print; OK prints.
+// print; OK prints, or with nothing to print chosen stays open.
 class PrintDialog : public KeyDialog {
 public:
     enum class Range { Selection, Module, Project };
@@ -21,6 +21,7 @@ public:
     bool Code() const;
 
     std::function<void(Range range, bool code)> onPrint;
+    std::function<void()> onNothingChosen;
 
 private:
     QRadioButton* selection_;

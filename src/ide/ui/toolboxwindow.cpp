@@ -15,6 +15,7 @@ ToolboxWindow::ToolboxWindow(Instance& instance) : instance_(instance) {
     setObjectName("Toolbox");
     setWindowTitle("Toolbox");
     setGeometry(0, 160, 80, 420);
+    setAttribute(Qt::WA_AlwaysShowToolTips); // tips on hover while a designer is the active window
     static const char* const kTools[] = {
         "Pointer",  "PictureBox",   "Label",      "TextBox",     "Frame",      "CommandButton",
         "CheckBox", "OptionButton", "ComboBox",   "ListBox",     "HScrollBar", "VScrollBar",

@@ -17,6 +17,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTimer>
+
+#include <vector>
 
 namespace platform::forms {
 namespace {
@@ -192,6 +195,31 @@ void Form::SetVisible(bool visible) {
     }
 }
 
+bool QueryEndSession() {
+    std::vector<QPointer<Form>> asked;
+    for (windows::Hwnd h : windows::ScreenOrder()) {
+        if (auto* form = dynamic_cast<Form*>(windows::Widget(h)); form && form->IsLoaded()) {
+            asked.emplace_back(form);
+        }
+    }
+    for (size_t i = 0; i < asked.size(); ++i) {
+        if (!asked[i] || !asked[i]->IsLoaded()) {
+            continue;
+        }
+        int cancel = 0;
+        asked[i]->Form_QueryEndSession(cancel);
+        if (cancel != 0) {
+            for (size_t j = 0; j < i; ++j) {
+                if (asked[j]) {
+                    asked[j]->Form_EndSessionCancelled();
+                }
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Form::Unload(int mode) {
     if (!loaded_ || unloading_) {
         return !loaded_;
@@ -290,6 +318,12 @@ void Form::SetWindowState(int state) {
                                                     : Qt::WindowNoState;
     if (WindowState() == state) {
         return;
+    }
+    if (state == vbMinimized && !showInTaskbar_) {
+        // Minimized, a window without a task-bar entry gets one: the window manager can then
+        // bring it back.
+        minimizedEntry_ = true;
+        applyFlags();
     }
     setWindowState(wanted); // the state change event fires Form_Resize
 }
@@ -405,6 +439,16 @@ void Form::moveEvent(QMoveEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && minimizedEntry_ &&
+        !(windowState() & Qt::WindowMinimized)) {
+        // Restored: the task-bar entry goes again, after the state change has been handled.
+        minimizedEntry_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMinimized)) {
+                applyFlags();
+            }
+        });
+    }
     if (e->type() == QEvent::WindowStateChange && loaded_) {
         fireResize();
     }
@@ -427,6 +471,11 @@ void Form::keyPressEvent(QKeyEvent* e) {
                 button->click();
                 return;
             }
+        }
+        // A modal dialog without a cancel button closes as by its close box.
+        if (!enter && modal_) {
+            close();
+            return;
         }
     }
     if (ActiveControl()) {
@@ -455,7 +504,7 @@ void Form::keyReleaseEvent(QKeyEvent* e) {
 
 void Form::applyFlags() {
     Qt::WindowFlags flags = Qt::Window;
-    if (!showInTaskbar_) {
+    if (!showInTaskbar_ && !minimizedEntry_) {
         flags = Qt::Tool;
     }
     if (borderStyle_ == vbBSNone) {

@@ -21,6 +21,11 @@ class Control;
 constexpr int vbFormControlMenu = 0; // the close box
 constexpr int vbFormCode = 1;        // Unload in code
 
+// Before the program ends: asks every loaded form whether it may end (Form_QueryEndSession),
+// the front one first; false as soon as one refuses, after telling those that had agreed
+// (Form_EndSessionCancelled). The caller then ends the program, unloading what is left.
+bool QueryEndSession();
+
 // Window states.
 constexpr int vbNormal = 0;
 constexpr int vbMinimized = 1;
@@ -122,6 +127,10 @@ protected:
         (void)unloadMode;
     }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
+    // The program is about to end (QueryEndSession): cancel to keep it running. A form that
+    // agreed is unloaded later as the program ends, unless the end is called off.
+    virtual void Form_QueryEndSession(int& cancel) { (void)cancel; }
+    virtual void Form_EndSessionCancelled() {}
     virtual void Form_KeyDown(int& keyCode, int shift) {
         (void)keyCode;
         (void)shift;
@@ -144,6 +153,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    friend bool QueryEndSession();
     void applyFlags();
     void applyGeometry();
     void ApplyTwips() override { applyGeometry(); }
@@ -167,6 +177,7 @@ private:
     bool minButton_ = true;
     bool maxButton_ = true;
     bool showInTaskbar_ = true;
+    bool minimizedEntry_ = false; // a task-bar entry only while minimized
     bool keyPreview_ = false;
     long backColor_ = 0x8000000FL;
 };

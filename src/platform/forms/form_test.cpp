@@ -52,6 +52,14 @@ protected:
         log.push_back("Unload");
         cancel = cancelUnload;
     }
+    void Form_QueryEndSession(int& cancel) override {
+        log.push_back("QueryEndSession");
+        cancel = cancelEnd;
+    }
+    void Form_EndSessionCancelled() override { log.push_back("EndSessionCancelled"); }
+
+public:
+    int cancelEnd = 0;
 };
 
 using Log = std::vector<std::string>;
@@ -75,7 +83,7 @@ TEST(Form, GeometryIsInTwipsOnTheScreen) {
     frmTest f;
     f.Show();
     EXPECT_EQ(f.geometry(), QRect(100, 50, 200, 150));
-    EXPECT_EQ(windows::Geometry(f.hWnd()), QRect(100, 50, 200, 150));
+    EXPECT_EQ(windows::Geometry(f.hWnd()), f.frameGeometry()); // the window with its frame
     EXPECT_DOUBLE_EQ(f.Left(), 1500);
     EXPECT_DOUBLE_EQ(f.ScaleWidth(), 3000);
     EXPECT_EQ(f.pbClose->geometry(), QRect(7, 7, 80, 27)); // 100 twips round to 7 pixels
@@ -84,11 +92,14 @@ TEST(Form, GeometryIsInTwipsOnTheScreen) {
     f.SetWidth(4500);
     EXPECT_EQ(f.width(), 300);
     EXPECT_EQ(f.log, Log{"Resize"});
-    // The window moved by the window system: the twips follow.
+    // The window moved by the window system, its frame to 30,40: the twips follow the client
+    // area inside the frame.
     windows::SetWindowPos(f.hWnd(), 0, 30, 40, 0, 0,
                           windows::SWP_NOSIZE | windows::SWP_NOZORDER | windows::SWP_NOACTIVATE);
-    EXPECT_DOUBLE_EQ(f.Left(), 450);
-    EXPECT_DOUBLE_EQ(f.Top(), 600);
+    EXPECT_EQ(f.frameGeometry().topLeft(), QPoint(30, 40));
+    EXPECT_EQ(f.width(), 300);
+    EXPECT_DOUBLE_EQ(f.Left(), f.geometry().x() * 15);
+    EXPECT_DOUBLE_EQ(f.Top(), f.geometry().y() * 15);
 }
 
 TEST(Form, EveryWindowStateChangeFiresResize) {
@@ -127,6 +138,32 @@ TEST(Form, QueryUnloadOrUnloadCanCancel) {
     f.Show();
     EXPECT_EQ(f.log, (Log{"Load", "Resize", "Activate"}));
     EXPECT_TRUE(windows::IsWindow(f.hWnd()));
+}
+
+// Before the program ends every loaded form is asked, front first; one refusal calls the end
+// off for those that had agreed, and an unloaded form is not asked.
+TEST(Form, TheEndOfTheProgramAsksEveryLoadedForm) {
+    frmTest back, front, gone;
+    back.Show();
+    front.Show();
+    gone.Show();
+    gone.Unload();
+    front.cancelEnd = 0;
+    back.cancelEnd = 1;
+    front.Show(); // in front
+    for (frmTest* f : {&back, &front, &gone}) {
+        f->log.clear();
+    }
+    EXPECT_FALSE(QueryEndSession());
+    EXPECT_EQ(front.log, (Log{"QueryEndSession", "EndSessionCancelled"}));
+    EXPECT_EQ(back.log, (Log{"QueryEndSession"}));
+    EXPECT_EQ(gone.log, Log{});
+    EXPECT_TRUE(back.IsLoaded() && front.IsLoaded());
+    back.cancelEnd = 0;
+    back.log.clear();
+    EXPECT_TRUE(QueryEndSession());
+    EXPECT_EQ(back.log, (Log{"QueryEndSession"}));
+    EXPECT_TRUE(back.IsLoaded()); // ending the program is the caller's
 }
 
 TEST(Form, AReferenceLoadsTheFormAndUnloadingFreesItLater) {

@@ -55,8 +55,9 @@ std::string Menu::Name() const {
 
 void Menu::SetCaption(const std::string& caption) {
     caption_ = caption;
+    // A separator is drawn as a line only: a style would show its text beside the line.
     action_->setSeparator(caption == "-");
-    action_->setText(toQt(caption));
+    action_->setText(caption == "-" ? QString() : toQt(caption));
     if (menu_) {
         menu_->setTitle(action_->text());
     }

@@ -57,6 +57,8 @@ TEST(Menu, SubMenusSeparatorsAndCaptions) {
     frmEdit f;
     f.Show();
     EXPECT_TRUE(f.mnuSep->IsSeparator());
+    EXPECT_EQ(f.mnuSep->Caption(), "-");
+    EXPECT_TRUE(f.mnuSep->Action()->text().isEmpty()); // a line, with no "-" beside it
     EXPECT_EQ(f.mnuSelectCut->Caption(), "S&elect && Cut");
     ASSERT_NE(f.mnuFileOpen->SubMenu(), nullptr);
     EXPECT_EQ(f.mnuFile->SubMenu()->actions().front(), f.mnuFileOpen->Action());

@@ -2,7 +2,10 @@
 
 #include "platform/text.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QMimeData>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,6 +35,7 @@ TextBox::TextBox(QWidget* container, const QString& name, int index, bool multiL
     document()->setDocumentMargin(1);
     viewport()->setMouseTracking(true);
     applyScrollBars();
+    showSelection(false);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (onChange) {
             onChange();
@@ -162,6 +166,43 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    showSelection(true);
+    ControlOf<QPlainTextEdit>::focusInEvent(e);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    // An open menu leaves the selection in sight, as the focus comes back to the box.
+    if (e->reason() != Qt::PopupFocusReason) {
+        showSelection(false);
+    }
+    ControlOf<QPlainTextEdit>::focusOutEvent(e);
+}
+
+void TextBox::changeEvent(QEvent* e) {
+    ControlOf<QPlainTextEdit>::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && !colouring_) {
+        showSelection(hasFocus()); // a new BackColor or ForeColor
+    }
+}
+
+// Without the focus the selected text is drawn as the rest of the text.
+void TextBox::showSelection(bool shown) {
+    colouring_ = true;
+    QPalette p = palette();
+    const QPalette standard = QApplication::palette(this);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setBrush(group, QPalette::Highlight,
+                   shown ? standard.brush(group, QPalette::Highlight)
+                         : p.brush(group, QPalette::Base));
+        p.setBrush(group, QPalette::HighlightedText,
+                   shown ? standard.brush(group, QPalette::HighlightedText)
+                         : p.brush(group, QPalette::Text));
+    }
+    setPalette(p);
+    colouring_ = false;
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {

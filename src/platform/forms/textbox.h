@@ -10,7 +10,7 @@ namespace platform::forms {
 // SelLength and SelText count positions in that text (a line break counts two), so a position
 // found in Text selects the same characters. MaxLength (0: no limit) bounds what the user types
 // or pastes; code may set longer texts. Change fires on every change of the text; KeyPress with
-// KeyAscii set to 0 swallows the key.
+// KeyAscii set to 0 swallows the key. The selection shows only while the box has the focus.
 class TextBox : public ControlOf<QPlainTextEdit> {
 public:
     TextBox(QWidget* container, const QString& name, int index = -1, bool multiLine = false);
@@ -38,16 +38,21 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     size_t length() const;
     size_t toLanguage(int position) const;
     int toQt(size_t position) const;
     void applyScrollBars();
+    void showSelection(bool shown);
 
     bool multiLine_;
     size_t maxLength_ = 0;
     int scrollBars_ = 0;
+    bool colouring_ = false;
 };
 
 } // namespace platform::forms

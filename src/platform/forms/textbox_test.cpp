@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +112,45 @@ TEST(TextBox, FocusEventsFollowTheFocus) {
     testsupport::Focus(&txtCaption);
     EXPECT_EQ(log, (Log{"txtName GotFocus", "txtName LostFocus", "txtCaption GotFocus"}));
     EXPECT_EQ(txtCaption.SelText(), "Form1");
+}
+
+// Pixels of the box drawn in the selection's colour.
+int HighlightedPixels(TextBox& box) {
+    const QColor highlight =
+        QApplication::palette(&box).color(QPalette::Active, QPalette::Highlight);
+    const QImage image = box.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            n += image.pixelColor(x, y) == highlight;
+        }
+    }
+    return n;
+}
+
+// As in the system's text boxes, a selection is seen only in the box that has the focus, so
+// the focus can be told at a glance; a new BackColor keeps it so.
+TEST(TextBox, SelectionShowsOnlyWhileTheBoxHasTheFocus) {
+    Form form("frmReplace");
+    form.Move(0, 0, 4000, 2000);
+    TextBox txtFindWhat(&form, "txtFindWhat");
+    txtFindWhat.Move(0, 0, 3000, 300);
+    TextBox txtReplaceWith(&form, "txtReplaceWith");
+    txtReplaceWith.Move(0, 400, 3000, 300);
+    form.Show();
+    txtFindWhat.SetText("Command1");
+    testsupport::Focus(&txtFindWhat);
+    txtFindWhat.SetSelStart(0);
+    txtFindWhat.SetSelLength(7);
+    EXPECT_GT(HighlightedPixels(txtFindWhat), 50);
+    testsupport::Focus(&txtReplaceWith);
+    EXPECT_EQ(HighlightedPixels(txtFindWhat), 0);
+    EXPECT_EQ(txtFindWhat.SelLength(), 7u); // still selected, only not shown
+    txtFindWhat.SetBackColor(0xC0FFFFL);
+    EXPECT_EQ(HighlightedPixels(txtFindWhat), 0);
+    EXPECT_EQ(txtFindWhat.grab().toImage().pixelColor(40, 10), QColor(0xFF, 0xFF, 0xC0));
+    testsupport::Focus(&txtFindWhat);
+    EXPECT_GT(HighlightedPixels(txtFindWhat), 50);
 }
 
 TEST(TextBox, MultiLineAndScrollBars) {
