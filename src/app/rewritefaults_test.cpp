@@ -713,11 +713,13 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
                 for (const std::string& m : messages) {
                     named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
                 }
-                // A failure the command got past with nothing changed needs no word.
-                const bool passedOver =
-                    done && std::none_of(checked.begin(), checked.end(), [&](const std::string& f) {
-                        return vbrt::EqualText(f, failed);
-                    });
+                // A failure the command got past with nothing changed needs no word: one on a
+                // file it does not rewrite, or a read that failed once.
+                const bool passedOver = done && ((op == fs::Op::Open && !lasting) ||
+                                                 std::none_of(checked.begin(), checked.end(),
+                                                              [&](const std::string& f) {
+                                                                  return vbrt::EqualText(f, failed);
+                                                              }));
                 EXPECT_TRUE(named || passedOver)
                     << where << ": no message names " << FileName(failed)
                     << (messages.empty() ? " (no message at all)" : "");

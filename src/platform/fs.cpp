@@ -142,7 +142,9 @@ bool Faulted(Op op, const std::string& winPath) {
     if (!f.lasting) {
         f.countdown = 0;
     }
-    S().failedPath = winPath;
+    if (S().failedPath.empty()) {
+        S().failedPath = winPath; // where the failure began
+    }
     return true;
 }
 

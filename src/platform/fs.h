@@ -170,7 +170,8 @@ enum class Op { Open, Write, Rename, Copy, Delete, Close, Sync, ShortWrite };
 void FailNth(Op op, int nth, int errorNumber = 0);
 void FailFrom(Op op, int nth, int errorNumber = 0);
 void ClearFaults();
-// The path of the operation that a fault made fail; "" while none did (since ClearFaults).
+// The path of the first operation that a fault made fail; "" while none did (since
+// ClearFaults).
 std::string FailedPath();
 // Closes every file and forgets current folders, the Dir listing, faults and seeding.
 void ResetState();
