@@ -302,87 +302,39 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 namespace detail {
 
-// A line's reading as offsets from the line's start: the label begins at the indent's end, the
-// code at the body's start, the comment inside the body. A line longer than a short offset can
-// tell keeps its offsets in full apart.
-struct LineShape {
-    static constexpr std::uint32_t kNone = UINT32_MAX;
-    std::uint32_t indent = 0;
-    std::uint32_t label = 0; // its length
-    bool labelColon = false; // the label text holds a colon after the label
-    std::uint32_t body = 0;
-    std::uint32_t code = 0;        // its length
-    std::uint32_t comment = kNone; // from the body's start
-    bool continues = false;
-};
-
-struct ShortShape {
-    static constexpr std::uint16_t kLong = UINT16_MAX; // in indent: see the long shapes
-    static constexpr std::uint16_t kNone = UINT16_MAX; // in comment: none
-    std::uint16_t indent = 0;
-    std::uint16_t label = 0;
-    std::uint16_t body = 0;
-    std::uint16_t code = 0;
-    std::uint16_t comment = kNone;
-    std::uint8_t flags = 0; // 1: continues, 2: label colon
-};
-
-// A statement over several lines: where it stands, how many lines the ones before it took
-// beyond their first, and its joined code.
-struct JoinedStatement {
-    size_t index = 0;
-    size_t firstLine = 0;
-    size_t lastLine = 0;
-    size_t extraBefore = 0;
-    std::string code;
-};
-
-struct BasicTextData {
-    std::string_view text;
-    std::vector<size_t> lineStart; // and the text's size after the last line
-    std::vector<ShortShape> shapes;
-    std::vector<std::pair<size_t, LineShape>> longShapes; // by line
-    std::vector<JoinedStatement> joined;                  // in order
-    size_t extraLines = 0; // the lines all joined statements take beyond their first
-
-    LineShape Shape(size_t i) const {
-        const ShortShape& s = shapes[i];
-        if (s.indent == ShortShape::kLong) {
-            return std::lower_bound(longShapes.begin(), longShapes.end(), i,
-                                    [](const std::pair<size_t, LineShape>& l, size_t key) {
-                                        return l.first < key;
-                                    })
-                ->second;
-        }
-        LineShape l;
-        l.indent = s.indent;
-        l.label = s.label;
-        l.labelColon = (s.flags & 2) != 0;
-        l.body = s.body;
-        l.code = s.code;
-        l.comment = s.comment == ShortShape::kNone ? LineShape::kNone : s.comment;
-        l.continues = (s.flags & 1) != 0;
-        return l;
-    }
-    void Add(size_t line, const LineShape& l, size_t length) {
-        if (length >= ShortShape::kLong) {
-            ShortShape s;
-            s.indent = ShortShape::kLong;
-            shapes.push_back(s);
-            longShapes.emplace_back(line, l);
-            return;
-        }
+void BasicTextData::Add(size_t line, const LineShape& l, size_t length) {
+    if (length >= ShortShape::kLong) {
         ShortShape s;
-        s.indent = static_cast<std::uint16_t>(l.indent);
-        s.label = static_cast<std::uint16_t>(l.label);
-        s.body = static_cast<std::uint16_t>(l.body);
-        s.code = static_cast<std::uint16_t>(l.code);
-        s.comment = l.comment == LineShape::kNone ? ShortShape::kNone
-                                                  : static_cast<std::uint16_t>(l.comment);
-        s.flags = static_cast<std::uint8_t>((l.continues ? 1 : 0) | (l.labelColon ? 2 : 0));
+        s.indent = ShortShape::kLong;
         shapes.push_back(s);
+        longShapes.emplace_back(line, l);
+        return;
     }
-};
+    ShortShape s;
+    s.indent = static_cast<std::uint16_t>(l.indent);
+    s.label = static_cast<std::uint16_t>(l.label);
+    s.body = static_cast<std::uint16_t>(l.body);
+    s.code = static_cast<std::uint16_t>(l.code);
+    s.comment =
+        l.comment == LineShape::kNone ? ShortShape::kNone : static_cast<std::uint16_t>(l.comment);
+    s.flags = static_cast<std::uint8_t>((l.continues ? 1 : 0) | (l.labelColon ? 2 : 0));
+    shapes.push_back(s);
+}
+
+LineShape BasicTextData::LongShape(size_t i) const {
+    return std::lower_bound(
+               longShapes.begin(), longShapes.end(), i,
+               [](const std::pair<size_t, LineShape>& l, size_t key) { return l.first < key; })
+        ->second;
+}
+
+const JoinedStatement* BasicTextData::JoinedUpTo(size_t key, bool byLine) const {
+    const auto it = std::upper_bound(joined.begin(), joined.end(), key,
+                                     [byLine](size_t k, const JoinedStatement& j) {
+                                         return k < (byLine ? j.firstLine : j.index);
+                                     });
+    return it == joined.begin() ? nullptr : &*(it - 1);
+}
 
 } // namespace detail
 
@@ -391,72 +343,6 @@ namespace {
 using detail::BasicTextData;
 using detail::JoinedStatement;
 using detail::LineShape;
-
-PhysicalLine MakeLine(const BasicTextData& d, size_t i) {
-    const char* p = d.text.data() + d.lineStart[i];
-    const size_t size = d.lineStart[i + 1] - d.lineStart[i];
-    size_t end = 0;
-    if (size > 0 && p[size - 1] == '\n') {
-        end = size >= 2 && p[size - 2] == '\r' ? 2 : 1;
-    }
-    return {std::string_view(p, size - end), std::string_view(p + size - end, end)};
-}
-
-size_t CountLines(const BasicTextData& d) {
-    return d.shapes.size();
-}
-
-BasicLine MakeReading(const BasicTextData& d, size_t i) {
-    const LineShape s = d.Shape(i);
-    BasicLine r;
-    r.text = MakeLine(d, i).text;
-    const char* p = r.text.data();
-    r.indent = std::string_view(p, s.indent);
-    r.label = std::string_view(p + s.indent, s.label);
-    r.labelText = std::string_view(p + s.indent, s.label + (s.labelColon ? 1 : 0));
-    r.body = std::string_view(p + s.body, r.text.size() - s.body);
-    r.code = std::string_view(p + s.body, s.code);
-    if (s.comment != LineShape::kNone) {
-        r.comment = std::string_view(p + s.body + s.comment, r.body.size() - s.comment);
-    }
-    r.continues = s.continues;
-    return r;
-}
-
-// The last joined statement at or before: by its index, or by its first line.
-const JoinedStatement* JoinedUpTo(const BasicTextData& d, size_t key, bool byLine) {
-    const auto it = std::upper_bound(d.joined.begin(), d.joined.end(), key,
-                                     [byLine](size_t k, const JoinedStatement& j) {
-                                         return k < (byLine ? j.firstLine : j.index);
-                                     });
-    return it == d.joined.begin() ? nullptr : &*(it - 1);
-}
-
-BasicStatement MakeStatement(const BasicTextData& d, size_t k) {
-    const JoinedStatement* j = d.joined.empty() ? nullptr : JoinedUpTo(d, k, false);
-    if (j != nullptr && j->index == k) {
-        return BasicStatement{j->firstLine, j->lastLine, MakeReading(d, j->firstLine), j->code};
-    }
-    const size_t line = k + (j == nullptr ? 0 : j->extraBefore + j->lastLine - j->firstLine);
-    BasicStatement st{line, line, MakeReading(d, line), {}};
-    st.code = st.head.code;
-    return st;
-}
-
-size_t CountStatements(const BasicTextData& d) {
-    return d.shapes.size() - d.extraLines;
-}
-
-size_t MakeStatementOfLine(const BasicTextData& d, size_t i) {
-    const JoinedStatement* j = d.joined.empty() ? nullptr : JoinedUpTo(d, i, true);
-    if (j == nullptr) {
-        return i;
-    }
-    if (i <= j->lastLine) {
-        return j->index;
-    }
-    return i - j->extraBefore - (j->lastLine - j->firstLine);
-}
 
 LineShape ShapeOf(const BasicLine& r) {
     LineShape s;
@@ -546,12 +432,9 @@ BasicText ReadBasicText(std::string_view text) {
     }
     d->lineStart.push_back(text.size());
     std::shared_ptr<const BasicTextData> data = std::move(d);
-    return BasicText{
-        BasicTextView<PhysicalLine>(data, MakeLine, CountLines),
-        BasicTextView<BasicLine>(data, MakeReading, CountLines),
-        BasicTextView<BasicStatement>(data, MakeStatement, CountStatements),
-        BasicTextView<size_t>(data, MakeStatementOfLine, CountLines),
-    };
+    return BasicText{decltype(BasicText::lines)(data), decltype(BasicText::readings)(data),
+                     decltype(BasicText::statements)(data),
+                     decltype(BasicText::statementOfLine)(data)};
 }
 
 std::string_view ProcKindText(ProcKind kind) {
