@@ -1,7 +1,7 @@
 // Every command that rewrites a user's file, with each of its file steps (open, write, rename,
-// copy, delete, close, sync, short write) failing in turn, once and from then on for good: the
-// user's files stay as they were, no work file or backup that differs from its file is left,
-// and a message names the file that failed.
+// copy, delete, close, sync, short write; a write also as a full disk) failing in turn, once and
+// from then on for good: the user's files stay as they were, no work file or backup that differs
+// from its file is left, and a message names the file that failed.
 #include "clonegen/clonegenwindow.h"
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
@@ -658,8 +658,12 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
     }
     int faulted = 0;
     for (bool lasting : {false, true}) {
-        for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete,
-                          fs::Op::Close, fs::Op::Sync, fs::Op::ShortWrite}) {
+        // Each step with its usual error; a write also as a full disk.
+        const std::pair<fs::Op, int> steps[] = {
+            {fs::Op::Open, 0},   {fs::Op::Write, 0}, {fs::Op::Write, fs::kDiskFull},
+            {fs::Op::Rename, 0}, {fs::Op::Copy, 0},  {fs::Op::Delete, 0},
+            {fs::Op::Close, 0},  {fs::Op::Sync, 0},  {fs::Op::ShortWrite, 0}};
+        for (const auto& [op, error] : steps) {
             for (int nth = 1; nth < 40; ++nth) {
                 testsupport::TempRoot disk;
                 dialogs::Script().clear();
@@ -671,7 +675,7 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
                 const std::map<std::string, std::string> all = Snapshot(disk);
                 dialogs::Script().clear();
                 Shown().clear();
-                (lasting ? fs::FailFrom : fs::FailNth)(op, nth, 0);
+                (lasting ? fs::FailFrom : fs::FailNth)(op, nth, error);
                 const std::vector<std::string> messages = command.run();
                 const std::string failed = fs::FailedPath();
                 fs::ClearFaults();
@@ -682,7 +686,8 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
                     break; // the command has fewer steps of this kind
                 }
                 ++faulted;
-                const std::string where = std::string(row.name) + ": " + OpName(op) + " " +
+                const std::string where = std::string(row.name) + ": " + OpName(op) +
+                                          (error == fs::kDiskFull ? " (disk full) " : " ") +
                                           std::to_string(nth) + (lasting ? " and on" : " once") +
                                           " failing on " + failed;
                 // The command may get past the failure, or meet it only once its files are
