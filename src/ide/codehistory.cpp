@@ -6,8 +6,10 @@ void CodeHistory::Record(CodeEdit edit, bool typing) {
     redo_.clear();
     if (typing && typing_ && !undo_.empty() && edit.removed.empty()) {
         CodeEdit& last = undo_.back();
-        if (edit.at == last.at + last.inserted.size()) {
-            last.inserted += edit.inserted;
+        // Typing goes on inside the run typed so far (before the line end a section's last line
+        // keeps, say): the run takes it in.
+        if (edit.at >= last.at && edit.at <= last.at + last.inserted.size()) {
+            last.inserted.insert(edit.at - last.at, edit.inserted);
             return;
         }
     }

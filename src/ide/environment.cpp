@@ -670,6 +670,19 @@ void Environment::EditText(const std::shared_ptr<Component>& c, size_t from, siz
     size_t selStart = std::min(from, shownLength);
     size_t selLength = std::min(length, shownLength - selStart);
     std::string insert = ToCrLf(text);
+    // Text that ends a section's last line stays on a line of its own: the next section's first
+    // line never takes it in.
+    const size_t end = start + selStart + selLength;
+    const std::string& all = c->code.Text();
+    size_t keptLineEnd = 0;
+    if (selStart + selLength == shownLength && end < all.size()) {
+        const size_t at = start + selStart;
+        const char before = !insert.empty() ? insert.back() : at > 0 ? all[at - 1] : '\n';
+        if (before != '\n') {
+            insert += "\r\n";
+            keptLineEnd = 2;
+        }
+    }
     CodeEdit step;
     step.at = start + selStart;
     step.removed = c->code.Text().substr(step.at, selLength);
@@ -681,7 +694,7 @@ void Environment::EditText(const std::shared_ptr<Component>& c, size_t from, siz
     c->history.Record(std::move(step), typing);
     // The caret goes after the text; the section shown stays unless the caret left it (the
     // section is gone, or the text joined another).
-    size_t caret = start + selStart + insert.size();
+    size_t caret = start + selStart + insert.size() - keptLineEnd;
     size_t section = SectionIndex(*c, v);
     const CodeSection* s = &c->code.Sections()[section];
     if (caret < s->start || caret > s->start + s->length) {

@@ -166,6 +166,34 @@ TEST_F(EnvironmentTest, CopyCutAndPasteOfCodeGoThroughTheClipboard) {
     EXPECT_THAT(env.ShownText(Get("frmAbout")), HasSubstr("a\r\nb"));
 }
 
+// The code window shows one section; what is typed or pasted at its end stays on lines of that
+// section and never joins the first line of the next one.
+TEST_F(EnvironmentTest, TextAtTheEndOfASectionKeepsItsOwnLine) {
+    auto mod = Get("modMain");
+    const std::string before = mod->code.Text();
+    const std::string next = "' Puts a form in the middle of the screen.\r\n";
+    env.ShowCode(mod, "");
+    const size_t end = env.ShownText(mod).size();
+    env.SetSelection(mod, end, end);
+    for (char ch : std::string("Dim x"))
+        env.EditText(mod, env.View(mod).caret, 0, std::string(1, ch), true);
+    EXPECT_THAT(mod->code.Text(), HasSubstr("Global gSpeed As Integer\r\n\r\nDim x\r\n" + next));
+    EXPECT_EQ(env.View(mod).caret, end + 5); // after the typed text, before its line end
+    EXPECT_THAT(env.ShownText(mod), ::testing::EndsWith("Dim x\r\n"));
+
+    // The typed run is one step.
+    EXPECT_TRUE(env.Undo());
+    EXPECT_EQ(mod->code.Text(), before);
+
+    // A selection to the end replaced, and the last line end deleted.
+    const std::string shown = env.ShownText(mod);
+    const size_t from = shown.find("Integer\r\n\r\n", shown.find("gSpeed"));
+    env.EditText(mod, from, shown.size() - from, "Long", false);
+    EXPECT_THAT(mod->code.Text(), HasSubstr("Global gSpeed As Long\r\n" + next));
+    env.EditText(mod, env.ShownText(mod).size() - 2, 2, "", false);
+    EXPECT_THAT(mod->code.Text(), HasSubstr("Global gSpeed As Long\r\n" + next));
+}
+
 TEST_F(EnvironmentTest, SelectAllTakesTheProcedureShown) {
     auto main = Get("frmMain");
     env.ShowCode(main, "cmdOptions_Click");

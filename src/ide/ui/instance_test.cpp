@@ -546,6 +546,25 @@ TEST_F(InstanceTest, PropertiesWindowFollowsTheActiveProjectAndForm) {
     caption()->setText("Second form");
     EXPECT_EQ(vbrt::CStr(next->design->Root().Get("Caption")), "Second form");
     EXPECT_EQ(vbrt::CStr(form->design->Root().Get("Caption")), "Form1");
+
+    // Nothing else holds the form shown: it goes with its project, and so do its values.
+    dialogs::Script().file("C:\\PROJ\\Test.vbp").answer(dialogs::vbNo);
+    ide->ActivateChild(ide->Properties());
+    keys::SendKeys("%FO", true);
+    QApplication::processEvents();
+    ASSERT_EQ(ide->Model().Project().path, "C:\\PROJ\\Test.vbp");
+    next = ide->Model().FindComponent("Form1");
+    ide->Model().ShowDesigner(next);
+    QApplication::processEvents();
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties - Form1");
+    std::weak_ptr<ide::Component> gone = next;
+    next.reset();
+    dialogs::Script().file("C:\\OTHER\\Other.vbp");
+    keys::SendKeys("%FO", true);
+    QApplication::processEvents();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(ide->Properties()->windowTitle(), "Properties");
+    EXPECT_EQ(grid->rowCount(), 0);
 }
 
 // File Exit and closing the main window ask for each changed component, then the project.

@@ -47,9 +47,11 @@ void PropertiesWindow::Refresh() {
         control =
             selection.empty() ? form->design->RootPtr() : form->design->Shared(selection.front());
     }
-    // The same control of an unchanged form shows the same values.
+    // The same control of an unchanged form shows the same values; a control shown before that
+    // is gone since (another project opened) is not "the same" as none.
     unsigned long revision = form && form->design ? form->design->Revision() : 0;
-    if (shown_ && form == form_.lock() && control == control_.lock() && revision == revision_) {
+    if (shown_ && form == form_.lock() && control == control_.lock() && revision == revision_ &&
+        (control || !showsControl_)) {
         refreshing_ = false;
         return;
     }
@@ -57,6 +59,7 @@ void PropertiesWindow::Refresh() {
     revision_ = revision;
     form_ = form;
     control_ = control;
+    showsControl_ = control != nullptr;
     grid_->clearContents();
     grid_->setRowCount(0);
     if (!control) {

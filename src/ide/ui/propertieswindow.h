@@ -34,6 +34,7 @@ private:
     std::weak_ptr<DesignControl> control_;
     unsigned long revision_ = 0; // of the form's description shown
     bool shown_ = false;
+    bool showsControl_ = false; // a control was shown (it may be gone since)
     bool refreshing_ = false;
     bool editing_ = false;
 };
