@@ -1,8 +1,8 @@
 // The code finder beside grep (LC_ALL=C grep -rniaF), each run in the same iteration over the
 // same files with the hits counted by both: a nested tree of generated projects (each project
 // searched in project scope), thousands of files of a few KB in one folder, and the same files
-// ten folders deep (both in directory scope). The counter "ratio" is the finder's time over
-// grep's. MW_FINDER_TREE keeps the trees in that folder.
+// ten folders deep (both in directory scope). The counter "ratio" is the finder's median time
+// over grep's. MW_FINDER_TREE keeps the trees in that folder.
 
 #include "editor/codesearch.h"
 #include "editor/editorfile.h"
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -267,30 +268,35 @@ std::size_t FindInFolder(const stdfs::path& folder, const char* text) {
     return Find(files, text, editor::FindType::AllInstances);
 }
 
-// Each iteration runs the finder, then grep; the iteration's time is the finder's.
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each iteration runs the finder, then grep; the iteration's time is the finder's. The ratio is
+// of the median times, so that a moment of another program's load on the machine weighs less.
 template <class Finder>
 void BesideGrep(benchmark::State& state, const stdfs::path& grepFolder, const char* text,
                 Finder find) {
     using Clock = std::chrono::steady_clock;
     std::size_t hits = find();
     std::size_t grepHits = Grep(grepFolder, text); // both once, to warm the cache
-    double finderTime = 0;
-    double grepTime = 0;
+    std::vector<double> finderTimes;
+    std::vector<double> grepTimes;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         hits = find();
         const auto t1 = Clock::now();
         grepHits = Grep(grepFolder, text);
         const auto t2 = Clock::now();
-        const double f = std::chrono::duration<double>(t1 - t0).count();
-        finderTime += f;
-        grepTime += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(f);
+        finderTimes.push_back(std::chrono::duration<double>(t1 - t0).count());
+        grepTimes.push_back(std::chrono::duration<double>(t2 - t1).count());
+        state.SetIterationTime(finderTimes.back());
     }
     state.counters["hits"] = static_cast<double>(hits);
     state.counters["grep_hits"] = static_cast<double>(grepHits);
-    state.counters["grep_ms"] = grepTime * 1000 / static_cast<double>(state.iterations());
-    state.counters["ratio"] = finderTime / grepTime;
+    state.counters["grep_ms"] = Median(grepTimes) * 1000;
+    state.counters["ratio"] = Median(finderTimes) / Median(grepTimes);
 }
 
 void BM_ProjectsRare(benchmark::State& state) {
