@@ -1,6 +1,8 @@
 // Every command that rewrites a user's file, with each of its file steps (open, write, rename,
-// copy, delete, close, sync, short write) failing in turn, from then on for good: the user's
-// files stay as they were and a message names the file that failed.
+// copy, delete, close, sync, short write; a write also as a full disk) failing in turn, once and
+// from then on for good: the user's files stay as they were, no work file or backup that differs
+// from its file is left, and a message names the file that failed.
+#include "clonegen/clonegenwindow.h"
 #include "clonegen/formengine.h"
 #include "clonegen/formfiles.h"
 #include "clonegen/procwindowsnewprocedure.h"
@@ -16,7 +18,9 @@
 #include "editor/edit32.h"
 #include "ide/environment.h"
 #include "ide/formdesign.h"
+#include "ide/ui/instance.h"
 #include "layout/textboxcode.h"
+#include "maintenance/deadeventcleanup.h"
 #include "maintenance/showchanges.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
@@ -31,6 +35,7 @@
 #include "platform/launch.h"
 #include "platform/windows.h"
 #include "testsupport/formdriver.h"
+#include "testsupport/ordersfixture.h"
 #include "testsupport/temp_root.h"
 #include "vbrt/error.h"
 #include "vbrt/strings.h"
@@ -38,9 +43,14 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +134,9 @@ struct Row {
     std::vector<std::string> files; // the user's files that must stay as they were
     std::function<Command(testsupport::TempRoot&)> prepare;
     const char* writes = ""; // the file the command writes when nothing fails
+    // Files the command changes also when nothing fails, before a step that may fail: its work
+    // files, a form the environment saves for it.
+    std::vector<std::string> mayChange = {};
 };
 
 // Messages shown without a scripted answer, and the settings store's messages.
@@ -184,6 +197,52 @@ Command EditorSave(testsupport::TempRoot& disk, bool moduleMode) {
                 testsupport::FreeUnloaded();
             }};
 }
+
+const std::vector<std::string> kOrdersFiles = {
+    "C:\\ORDERS\\FRMORDER.FRM", "C:\\ORDERS\\FRMORDER.frx", "C:\\ORDERS\\Customer.frm",
+    "C:\\ORDERS\\frmSrch.frm",  "C:\\ORDERS\\MODORDER.BAS", "C:\\ORDERS\\Orders.vbp"};
+
+// The add-in connected to the running environment, with the Orders project open.
+class Connected {
+public:
+    explicit Connected(testsupport::TempRoot& disk) {
+        EXPECT_TRUE(testsupport::StartWithOrders(disk, ide));
+    }
+    ~Connected() {
+        if (auto* notice = core::LoadedPleaseWait()) {
+            notice->Unload();
+        }
+        if (clonegen::CloneGen().IfLoaded()) {
+            clonegen::CloneGen().Unload();
+        }
+        ide->Exit();
+        clonegen::Engine() = clonegen::EngineState{};
+        testsupport::FreeUnloaded();
+    }
+    // Shows the form in its designer with those controls selected.
+    void Show(const std::string& form, std::vector<std::pair<const char*, int>> picks) {
+        auto component = ide->Model().FindComponent(form);
+        ide->Model().ShowDesigner(component);
+        std::vector<ide::DesignControl*> controls;
+        for (const auto& [name, index] : picks) {
+            controls.push_back(component->design->Find(name, index));
+        }
+        component->design->Select(controls);
+    }
+    void Press(const char* button) {
+        testsupport::Click(testsupport::Find(&*clonegen::CloneGen(), button));
+    }
+    // The messages shown, the environment's own among them.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> m = AskedTexts();
+        for (const std::string& text : ide->Model().TakeMessages()) {
+            m.push_back(text);
+        }
+        return m;
+    }
+
+    std::optional<ide::Instance> ide;
+};
 
 std::vector<Row> Rows() {
     return {
@@ -381,7 +440,8 @@ std::vector<Row> Rows() {
                             }};
          },
          "C:\\MENDWRIT\\ChgdCode.Txt"},
-        {"the new procedure pasted into the form through its work file", kProjectFiles,
+        {"the new procedure pasted into the form through its work file",
+         kProjectFiles,
          [](testsupport::TempRoot& disk) {
              WriteProject(disk);
              disk.write("C:\\MENDWRIT\\newproc.txt",
@@ -401,7 +461,67 @@ std::vector<Row> Rows() {
                                 testsupport::FreeUnloaded();
                             }};
          },
-         "C:\\MENDWRIT\\tempcode.txt"},
+         "C:\\MENDWRIT\\tempcode.txt",
+         {"C:\\MENDWRIT\\tempcode.txt"}},
+        {"dead events", kOrdersFiles,
+         [](testsupport::TempRoot& disk) {
+             auto ide = std::make_shared<Connected>(disk);
+             ide->Show("frmOrders", {});
+             return Command{[ide] {
+                                maintenance::DeleteDeadEventsProc();
+                                return ide->Messages();
+                            },
+                            [ide]() mutable { ide.reset(); }};
+         },
+         "C:\\ORDERS\\FRMORDER.FRM"},
+        {"copy controls", kOrdersFiles,
+         [](testsupport::TempRoot& disk) {
+             auto ide = std::make_shared<Connected>(disk);
+             ide->Show("frmOrders", {{"Text1", -1}, {"fraCustomer", -1}});
+             return Command{[ide] {
+                                ide->Press("pbCopyControls");
+                                return ide->Messages();
+                            },
+                            [ide]() mutable { ide.reset(); }};
+         },
+         "C:\\MENDWRIT\\tmp_code.cod"},
+        // The environment saves the target form as a step of the paste: the other files stay.
+        {"paste controls",
+         {"C:\\ORDERS\\FRMORDER.FRM", "C:\\ORDERS\\FRMORDER.frx", "C:\\ORDERS\\Customer.frm",
+          "C:\\ORDERS\\MODORDER.BAS", "C:\\ORDERS\\Orders.vbp"},
+         [](testsupport::TempRoot& disk) {
+             auto ide = std::make_shared<Connected>(disk);
+             ide->Show("frmOrders", {{"Text1", -1}, {"fraCustomer", -1}});
+             ide->Press("pbCopyControls");
+             if (auto* notice = core::LoadedPleaseWait()) {
+                 notice->Unload();
+             }
+             ide->Show("frmSearch", {});
+             return Command{[ide] {
+                                ide->Press("pbPasteControls");
+                                return ide->Messages();
+                            },
+                            [ide]() mutable { ide.reset(); }};
+         },
+         "",
+         {"C:\\ORDERS\\frmSrch.frm", "C:\\MENDWRIT\\tmp_code.cod"}},
+        {"the project save at Exit", kOrdersFiles,
+         [](testsupport::TempRoot& disk) {
+             auto ide = std::make_shared<Connected>(disk);
+             disk.write("C:\\ORDERS\\MODPRINT.BAS", "Attribute VB_Name = \"modPrint\"\r\n");
+             ide->ide->Model().AddFile("C:\\ORDERS\\MODPRINT.BAS");
+             const std::string before = disk.read("C:\\ORDERS\\Orders.vbp");
+             return Command{[ide, &disk, before] {
+                                dialogs::Script().answer(dialogs::vbYes);
+                                ide->ide->Run(ide::Command::Exit);
+                                // A project that is not saved keeps the environment open.
+                                EXPECT_EQ(ide->ide->Exited(),
+                                          disk.read("C:\\ORDERS\\Orders.vbp") != before);
+                                return ide->Messages();
+                            },
+                            [ide]() mutable { ide.reset(); }};
+         },
+         "C:\\ORDERS\\Orders.vbp"},
         // test.BMP is the clipper's own work file, not the user's: only the message is checked.
         {"the icon clipper's copy through test.BMP",
          {},
@@ -420,7 +540,8 @@ std::vector<Row> Rows() {
                                 testsupport::FreeUnloaded();
                             }};
          },
-         "C:\\ICONS\\test.BMP"},
+         "C:\\ICONS\\test.BMP",
+         {"C:\\ICONS\\test.BMP"}},
     };
 }
 
@@ -464,49 +585,64 @@ protected:
     }
 };
 
-TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
-    const Row& row = GetParam();
-    int faulted = 0;
-    for (fs::Op op : {fs::Op::Open, fs::Op::Write, fs::Op::Rename, fs::Op::Copy, fs::Op::Delete,
-                      fs::Op::Close, fs::Op::Sync, fs::Op::ShortWrite}) {
-        for (int nth = 1; nth < 40; ++nth) {
-            testsupport::TempRoot disk;
-            dialogs::Script().clear();
-            Command command = row.prepare(disk);
-            std::map<std::string, std::string> before;
-            for (const std::string& f : row.files) {
-                before[f] = disk.exists(f) ? disk.read(f) : "<none>";
-            }
-            dialogs::Script().clear();
-            Shown().clear();
-            fs::FailFrom(op, nth);
-            const std::vector<std::string> messages = command.run();
-            const std::string failed = fs::FailedPath();
-            fs::ClearFaults();
-            fs::Close();
-            command.done();
-            dialogs::Script().clear();
-            if (failed.empty()) {
-                break; // the command has fewer steps of this kind
-            }
-            ++faulted;
-            const std::string where = std::string(row.name) + ": " + OpName(op) + " " +
-                                      std::to_string(nth) + " failing on " + failed;
-            for (const auto& [file, bytes] : before) {
-                EXPECT_EQ(disk.exists(file) ? disk.read(file) : "<none>", bytes)
-                    << where << ": " << file << " changed";
-            }
-            bool named = false;
-            for (const std::string& m : messages) {
-                named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
-            }
-            EXPECT_TRUE(named) << where << ": no message names " << FileName(failed)
-                               << (messages.empty() ? " (no message at all)" : "");
+// Every file below the drive's folder (as a path relative to it) with its bytes.
+std::map<std::string, std::string> Snapshot(const testsupport::TempRoot& disk) {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path root(disk.root());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[std::filesystem::relative(e.path(), root).string()] =
+                std::string(std::istreambuf_iterator<char>(in), {});
         }
     }
-    EXPECT_GT(faulted, 0) << row.name << ": the command took no file step";
+    return files;
+}
 
-    // Without a fault the command writes its file: the steps failed above lead to a rewrite.
+// A path relative to the drive's folder in Windows form.
+std::string Windows(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// A backup (".bk$" of a form, ".bx$" of its companion, ".BAK" of any file) whose bytes are
+// those of the file it keeps, as that file stands now.
+bool MatchedBackup(const std::map<std::string, std::string>& files, const std::string& path) {
+    const std::filesystem::path p(path);
+    const std::string ext = vbrt::LCase(p.extension().string());
+    const std::string stem = vbrt::LCase((p.parent_path() / p.stem()).string());
+    if (ext != ".bk$" && ext != ".bx$" && ext != ".bak") {
+        return false;
+    }
+    for (const auto& [other, bytes] : files) {
+        const std::filesystem::path o(other);
+        const std::string oext = vbrt::LCase(o.extension().string());
+        const bool keeps = ext == ".bk$"   ? oext == ".frm"
+                           : ext == ".bx$" ? oext == ".frx"
+                                           : oext != ".bak" && oext != ".bk$" && oext != ".bx$";
+        if (keeps && vbrt::LCase((o.parent_path() / o.stem()).string()) == stem &&
+            bytes == files.at(path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
+    const Row& row = GetParam();
+    std::vector<std::string> checked = row.files;
+    if (*row.writes) {
+        checked.push_back(row.writes);
+    }
+    auto contents = [&checked](const testsupport::TempRoot& disk) {
+        std::map<std::string, std::string> files;
+        for (const std::string& f : checked) {
+            files[f] = disk.exists(f) ? disk.read(f) : "<none>";
+        }
+        return files;
+    };
+    // Without a fault the command writes its file: the steps failed below lead to a rewrite.
+    std::map<std::string, std::string> clean;
     if (*row.writes) {
         testsupport::TempRoot disk;
         dialogs::Script().clear();
@@ -517,9 +653,85 @@ TEST_P(RewriteFaults, EachFailingStepLeavesTheFilesAndNamesTheFile) {
         fs::Close();
         command.done();
         dialogs::Script().clear();
-        EXPECT_NE(disk.exists(row.writes) ? disk.read(row.writes) : "<none>", before)
-            << row.name << ": " << row.writes << " not written";
+        clean = contents(disk);
+        EXPECT_NE(clean[row.writes], before) << row.name << ": " << row.writes << " not written";
     }
+    int faulted = 0;
+    for (bool lasting : {false, true}) {
+        // Each step with its usual error; a write also as a full disk.
+        const std::pair<fs::Op, int> steps[] = {
+            {fs::Op::Open, 0},   {fs::Op::Write, 0}, {fs::Op::Write, fs::kDiskFull},
+            {fs::Op::Rename, 0}, {fs::Op::Copy, 0},  {fs::Op::Delete, 0},
+            {fs::Op::Close, 0},  {fs::Op::Sync, 0},  {fs::Op::ShortWrite, 0}};
+        for (const auto& [op, error] : steps) {
+            for (int nth = 1; nth < 40; ++nth) {
+                testsupport::TempRoot disk;
+                dialogs::Script().clear();
+                Command command = row.prepare(disk);
+                std::map<std::string, std::string> before;
+                for (const std::string& f : row.files) {
+                    before[f] = disk.exists(f) ? disk.read(f) : "<none>";
+                }
+                const std::map<std::string, std::string> all = Snapshot(disk);
+                dialogs::Script().clear();
+                Shown().clear();
+                (lasting ? fs::FailFrom : fs::FailNth)(op, nth, error);
+                const std::vector<std::string> messages = command.run();
+                const std::string failed = fs::FailedPath();
+                fs::ClearFaults();
+                fs::Close();
+                command.done();
+                dialogs::Script().clear();
+                if (failed.empty()) {
+                    break; // the command has fewer steps of this kind
+                }
+                ++faulted;
+                const std::string where = std::string(row.name) + ": " + OpName(op) +
+                                          (error == fs::kDiskFull ? " (disk full) " : " ") +
+                                          std::to_string(nth) + (lasting ? " and on" : " once") +
+                                          " failing on " + failed;
+                // The command may get past the failure, or meet it only once its files are
+                // written: they then stand as without a fault.
+                const bool done = *row.writes && contents(disk) == clean;
+                if (!done) {
+                    for (const auto& [file, bytes] : before) {
+                        EXPECT_EQ(disk.exists(file) ? disk.read(file) : "<none>", bytes)
+                            << where << ": " << file << " changed";
+                    }
+                }
+                // No work file is left, and a backup holds what its file holds; a file the
+                // command could not delete may stay.
+                const std::map<std::string, std::string> after = Snapshot(disk);
+                for (const auto& [file, bytes] : after) {
+                    auto was = all.find(file);
+                    const std::string win = "C:\\" + Windows(file);
+                    const bool allowed = done || MatchedBackup(after, file) ||
+                                         std::find(row.mayChange.begin(), row.mayChange.end(),
+                                                   win) != row.mayChange.end() ||
+                                         (op == fs::Op::Delete && vbrt::EqualText(failed, win));
+                    if ((was == all.end() || was->second != bytes) && !allowed) {
+                        ADD_FAILURE() << where << ": " << file
+                                      << (was == all.end() ? " left behind" : " changed");
+                    }
+                }
+                bool named = false;
+                for (const std::string& m : messages) {
+                    named = named || vbrt::LCase(m).find(FileName(failed)) != std::string::npos;
+                }
+                // A failure the command got past with nothing changed needs no word: one on a
+                // file it does not rewrite, or a read that failed once.
+                const bool passedOver = done && ((op == fs::Op::Open && !lasting) ||
+                                                 std::none_of(checked.begin(), checked.end(),
+                                                              [&](const std::string& f) {
+                                                                  return vbrt::EqualText(f, failed);
+                                                              }));
+                EXPECT_TRUE(named || passedOver)
+                    << where << ": no message names " << FileName(failed)
+                    << (messages.empty() ? " (no message at all)" : "");
+            }
+        }
+    }
+    EXPECT_GT(faulted, 0) << row.name << ": the command took no file step";
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {

@@ -344,7 +344,15 @@ void frmCloneGen::PasteControls() {
         std::string targetText;
         try {
             targetText = fs::ReadFileBytes(target);
-        } catch (const vbrt::VbError&) {
+        } catch (const vbrt::VbError& e) {
+            // Without the saved form the names the controls got are unknown.
+            EmptyMarks();
+            s.gCopiedCode.clear();
+            dialogs::MsgBox("The controls have been pasted, but " + target +
+                                " can't be read, so their code has not been added:\n" +
+                                e.description(),
+                            kCritical, "Paste Controls Error");
+            return;
         }
         std::vector<std::string> keys;
         std::vector<ControlObject> pasted;

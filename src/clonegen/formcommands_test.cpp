@@ -81,20 +81,10 @@ void Answer(bool proceed) {
 class FormCommands : public td::TempRootTest {
 protected:
     void SetUp() override {
-        td::CopyOrders(disk);
         dialogs::Script().clear();
         dialogs::UseScript([](const std::string& m) { ADD_FAILURE() << m; });
-        core::InstallAddIn();
-        dialogs::Script().answer(dialogs::vbOK);
-        core::Main();
-        dialogs::Script().clear();
-        platform::events::UseManualClock(0, 0.01);
-        ide.emplace();
-        ide->Start();
-        ASSERT_TRUE(ide->Open("C:\\ORDERS\\Orders.vbp"));
+        ASSERT_TRUE(td::StartWithOrders(disk, ide));
         ASSERT_TRUE(dialogs::Script().asked().empty()) << dialogs::Script().asked()[0].text;
-        // The tool bar's Close Windows, which the window runs, is another folder's tool.
-        core::RegisterTool("tbCloseWindows", [](int) {});
     }
     void TearDown() override {
         if (auto* notice = core::LoadedPleaseWait()) {
@@ -748,10 +738,10 @@ TEST_F(FormCommands, AFailedStepLeavesTheFileAndTheProjectAsTheyWere) {
     const Case cases[] = {
         {"Dead Events, the backup", fs::Op::Copy, 1, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
-         "Can't copy temporary code file!"},
+         "Can't copy temporary code file!\nPath/File access error: C:\\ORDERS\\FRMORDER.bk$"},
         {"Dead Events, the companion's backup", fs::Op::Copy, 2, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Process Terminated",
-         "Can't copy temporary code file!"},
+         "Can't copy temporary code file!\nPath/File access error: C:\\ORDERS\\FRMORDER.bx$"},
         // The form has left the project when the work file fails; it comes back.
         {"Dead Events, the work file", fs::Op::Write, 3, "frmOrders", "FRMORDER.FRM",
          [] { maintenance::DeleteDeadEventsProc(); }, "Mendwright: System Error",

@@ -55,11 +55,10 @@ std::vector<std::string> ProjectComponentNames(const std::string& projectFile) {
             continue;
         }
         std::string name = c.name;
-        if (name.empty()) {
-            try {
-                name = core::FormNameOf(fs::ReadFileBytes(c.path));
-            } catch (const vbrt::VbError&) {
-            }
+        // A file the project lists but that is not there holds no name; one that is there but
+        // can't be read raises its error, since its name can't be checked.
+        if (name.empty() && fs::FileExists(c.path)) {
+            name = core::FormNameOf(fs::ReadFileBytes(c.path));
         }
         if (!name.empty()) {
             names.push_back(std::move(name));

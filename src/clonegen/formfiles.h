@@ -22,7 +22,8 @@ void CloneFileAs(const std::string& sFile, platform::dialogs::CommonDialog& dial
                  const AddToProject& add, const std::string& projectFile);
 
 // The names of the project's forms, modules and classes; none for a project never saved (no
-// file). A project file that is there but cannot be read raises its error.
+// file). A project file, or a file it lists, that is there but cannot be read raises its
+// error.
 std::vector<std::string> ProjectComponentNames(const std::string& projectFile);
 
 // Replaces the ".bk$" backup of a form file by a copy of it and, when the form has a binary

@@ -2,8 +2,6 @@
 
 #include "core/basicline.h"
 #include "core/codemarkers.h"
-#include "core/stringlib.h"
-#include "vbrt/strings.h"
 
 #include <array>
 
@@ -19,22 +17,26 @@ std::string UncommentText(std::string_view selection) {
     const core::BasicText text = core::ReadBasicText(selection);
     std::string out;
     out.reserve(selection.size());
-    std::string line;
     for (size_t i = 0; i < text.lines.size(); ++i) {
-        const std::string_view raw = text.lines[i].text;
+        const core::PhysicalLine line = text.lines[i];
         // The comment block's header and footer and the change markers go.
         if (core::IsAnyMarkerLine(text.readings[i])) {
             continue;
         }
-        line.assign(raw);
-        const std::string_view body = raw.substr(core::CountLeadingBlanks(raw));
+        // The first mark the line begins with after its blanks: its first occurrence.
+        const size_t blanks = line.text.find_first_not_of(' ');
+        const std::string_view body =
+            line.text.substr(blanks == std::string_view::npos ? line.text.size() : blanks);
+        std::string_view kept = body;
         for (std::string_view mark : kCommentMarks) {
             if (body.starts_with(mark)) {
-                core::ReplaceFirst(line, mark, "");
+                kept.remove_prefix(mark.size());
                 break;
             }
         }
-        out.append(line).append(text.lines[i].end);
+        out.append(line.text.substr(0, line.text.size() - body.size()))
+            .append(kept)
+            .append(line.end);
     }
     return out;
 }

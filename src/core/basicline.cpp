@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace core {
 
@@ -147,31 +152,47 @@ BasicLine ReadBasicLine(std::string_view line, bool continuation) {
     r.body = line.substr(pos);
     const std::string_view body = r.body;
     size_t commentAt = std::string_view::npos;
-    bool inString = false;
     bool statementStart = !continuation;
-    for (size_t i = 0; i < body.size(); ++i) {
-        const char ch = body[i];
-        if (inString) {
-            if (ch == '"') {
-                inString = false;
+    // Only a double quote, an apostrophe and a colon change the reading: the bytes between
+    // them are passed over in one run.
+    static constexpr std::array<bool, 256> kStops = [] {
+        std::array<bool, 256> stops{};
+        stops['"'] = stops['\''] = stops[':'] = true;
+        return stops;
+    }();
+    const size_t n = body.size();
+    for (size_t i = 0; i < n;) {
+        if (statementStart) {
+            i = SkipWhite(body, i);
+            if (i == n) {
+                break;
             }
-            continue;
-        }
-        if (statementStart && !IsWhite(ch)) {
             statementStart = false;
             if (IsRemAt(body, i)) {
                 commentAt = i;
                 break;
             }
         }
+        while (i < n && !kStops[static_cast<unsigned char>(body[i])]) {
+            ++i;
+        }
+        if (i == n) {
+            break;
+        }
+        const char ch = body[i];
         if (ch == '"') {
-            inString = true;
-        } else if (ch == '\'') {
+            const size_t close = body.find('"', i + 1); // a string literal ends at its quote
+            i = close == std::string_view::npos ? n : close + 1;
+            continue;
+        }
+        if (ch == '\'') {
             commentAt = i;
             break;
-        } else if (ch == ':' && (i + 1 == body.size() || body[i + 1] != '=')) {
+        }
+        if (i + 1 == n || body[i + 1] != '=') {
             statementStart = true;
         }
+        ++i;
     }
     if (commentAt != std::string_view::npos) {
         r.comment = body.substr(commentAt);
@@ -199,24 +220,20 @@ bool IsCommentStartingWith(const BasicLine& line, std::string_view phrase, Lette
 }
 
 bool BeginsWithWords(std::string_view code, std::string_view words) {
+    // Letter by letter; a blank of words stands for a run of blanks and tabs.
     size_t i = 0;
-    bool first = true;
-    while (!words.empty()) {
-        const size_t sp = words.find(' ');
-        const std::string_view word = words.substr(0, sp);
-        words = sp == std::string_view::npos ? std::string_view{} : words.substr(sp + 1);
-        if (!first) {
+    for (const char w : words) {
+        if (w == ' ') {
             const size_t j = SkipWhite(code, i);
             if (j == i) {
                 return false;
             }
             i = j;
-        }
-        first = false;
-        if (code.size() - i < word.size() || !EqualNoCase(code.substr(i, word.size()), word)) {
+        } else if (i == code.size() || Upper(code[i]) != Upper(w)) {
             return false;
+        } else {
+            ++i;
         }
-        i += word.size();
     }
     return i == code.size() || !IsNameChar(code[i]);
 }
@@ -312,38 +329,141 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+namespace detail {
+
+void BasicTextData::Add(size_t line, const LineShape& l, size_t length) {
+    if (length >= ShortShape::kLong) {
+        ShortShape s;
+        s.indent = ShortShape::kLong;
+        shapes.push_back(s);
+        longShapes.emplace_back(line, l);
+        return;
+    }
+    ShortShape s;
+    s.indent = static_cast<std::uint16_t>(l.indent);
+    s.label = static_cast<std::uint16_t>(l.label);
+    s.body = static_cast<std::uint16_t>(l.body);
+    s.code = static_cast<std::uint16_t>(l.code);
+    s.comment =
+        l.comment == LineShape::kNone ? ShortShape::kNone : static_cast<std::uint16_t>(l.comment);
+    s.flags = static_cast<std::uint8_t>((l.continues ? 1 : 0) | (l.labelColon ? 2 : 0));
+    shapes.push_back(s);
+}
+
+LineShape BasicTextData::LongShape(size_t i) const {
+    return std::lower_bound(
+               longShapes.begin(), longShapes.end(), i,
+               [](const std::pair<size_t, LineShape>& l, size_t key) { return l.first < key; })
+        ->second;
+}
+
+const JoinedStatement* BasicTextData::JoinedUpTo(size_t key, bool byLine) const {
+    const auto it = std::upper_bound(joined.begin(), joined.end(), key,
+                                     [byLine](size_t k, const JoinedStatement& j) {
+                                         return k < (byLine ? j.firstLine : j.index);
+                                     });
+    return it == joined.begin() ? nullptr : &*(it - 1);
+}
+
+} // namespace detail
+
+namespace {
+
+using detail::BasicTextData;
+using detail::JoinedStatement;
+using detail::LineShape;
+
+LineShape ShapeOf(const BasicLine& r) {
+    LineShape s;
+    s.indent = static_cast<std::uint32_t>(r.indent.size());
+    s.label = static_cast<std::uint32_t>(r.label.size());
+    s.labelColon = r.labelText.size() > r.label.size();
+    s.body = static_cast<std::uint32_t>(r.text.size() - r.body.size());
+    s.code = static_cast<std::uint32_t>(r.code.size());
+    s.comment = r.comment.empty() ? LineShape::kNone
+                                  : static_cast<std::uint32_t>(r.comment.data() - r.body.data());
+    s.continues = r.continues;
+    return s;
+}
+
+// The number of LF bytes, sixteen at a time.
+size_t CountLineFeeds(std::string_view text) {
+    size_t count = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (i + 16 <= text.size()) {
+        // Each match subtracts 1 (0xFF) from its byte's counter; at most 255 rounds at a time.
+        __m128i counters = _mm_setzero_si128();
+        for (int round = 0; round < 255 && i + 16 <= text.size(); ++round, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(v, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        count += text[i] == '\n' ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
 BasicText ReadBasicText(std::string_view text) {
-    BasicText t;
-    t.lines = SplitPhysicalLines(text);
-    t.readings.reserve(t.lines.size());
-    t.statementOfLine.resize(t.lines.size());
-    bool continued = false;
-    for (const PhysicalLine& l : t.lines) {
-        t.readings.push_back(ReadBasicLine(l.text, continued));
-        continued = t.readings.back().continues;
-    }
-    for (size_t i = 0; i < t.lines.size();) {
-        BasicStatement s;
-        s.firstLine = i;
-        s.head = t.readings[i];
-        s.code = std::string(s.head.code);
-        size_t j = i;
-        while (t.readings[j].continues && j + 1 < t.lines.size() &&
-               !t.readings[j + 1].code.empty()) {
+    auto d = std::make_shared<BasicTextData>();
+    d->text = text;
+    const size_t lines = CountLineFeeds(text) + 1;
+    d->lineStart.reserve(lines + 1);
+    d->shapes.reserve(lines);
+    // Each line read once; a statement's lines joined only when it goes on over several.
+    bool continued = false;        // the line before ends in " _"
+    std::string_view previousCode; // the code of the line before
+    JoinedStatement* joining = nullptr;
+    size_t statements = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t nl = text.find('\n', start);
+        const size_t next = nl == std::string_view::npos ? text.size() : nl + 1;
+        size_t end = nl == std::string_view::npos ? text.size() : nl;
+        if (nl != std::string_view::npos && end > start && text[end - 1] == '\r') {
+            --end;
+        }
+        const size_t line = d->shapes.size();
+        const BasicLine r = ReadBasicLine(text.substr(start, end - start), continued);
+        if (continued && !r.code.empty()) {
+            if (joining == nullptr) {
+                JoinedStatement j;
+                j.index = statements - 1;
+                j.firstLine = line - 1;
+                j.extraBefore = d->extraLines;
+                j.code.assign(previousCode);
+                d->joined.push_back(std::move(j));
+                joining = &d->joined.back();
+            }
             // Drop the " _" and join the next line's code with one blank.
-            s.code =
-                std::string(TrimWhiteEnd(std::string_view(s.code).substr(0, s.code.size() - 1)));
-            ++j;
-            s.code.append(" ").append(t.readings[j].code);
+            std::string& code = joining->code;
+            code.resize(TrimWhiteEnd(std::string_view(code).substr(0, code.size() - 1)).size());
+            code.append(" ").append(r.code);
+            joining->lastLine = line;
+            ++d->extraLines;
+        } else {
+            joining = nullptr;
+            ++statements;
         }
-        s.lastLine = j;
-        for (size_t k = i; k <= j; ++k) {
-            t.statementOfLine[k] = t.statements.size();
-        }
-        t.statements.push_back(std::move(s));
-        i = j + 1;
+        d->lineStart.push_back(start);
+        d->Add(line, ShapeOf(r), r.text.size());
+        continued = r.continues;
+        previousCode = r.code;
+        start = next;
     }
-    return t;
+    d->lineStart.push_back(text.size());
+    std::shared_ptr<const BasicTextData> data = std::move(d);
+    return BasicText{decltype(BasicText::lines)(data), decltype(BasicText::readings)(data),
+                     decltype(BasicText::statements)(data),
+                     decltype(BasicText::statementOfLine)(data)};
 }
 
 std::string_view ProcKindText(ProcKind kind) {
@@ -515,12 +635,28 @@ int NextLevels(std::string_view next) {
 } // namespace
 
 BlockStatement ReadBlockStatement(std::string_view code) {
-    const std::vector<std::string_view> parts = SplitStatements(code);
-    if (parts.empty()) {
+    // The first statement; the others are split off only for the blocks that they may close.
+    std::string_view first;
+    if (code.find(':') == std::string_view::npos) {
+        first = TrimWhite(code); // one statement
+    } else {
+        bool inString = false;
+        size_t start = 0;
+        for (size_t i = 0; i <= code.size() && first.empty(); ++i) {
+            if (i == code.size() ||
+                (!inString && code[i] == ':' && (i + 1 == code.size() || code[i + 1] != '='))) {
+                first = TrimWhite(code.substr(start, i - start));
+                start = i + 1;
+            } else if (code[i] == '"') {
+                inString = !inString;
+            }
+        }
+    }
+    if (first.empty()) {
         return {};
     }
-    const std::string_view first = parts.front();
     auto closedBy = [&](std::string_view closer) {
+        const std::vector<std::string_view> parts = SplitStatements(code);
         for (size_t i = 1; i < parts.size(); ++i) {
             if (BeginsWithWords(parts[i], closer)) {
                 return true;
@@ -562,8 +698,21 @@ BlockStatement ReadBlockStatement(std::string_view code) {
         {"#End If", BlockKind::DirectiveEndIf, {}},
         {"#EndIf", BlockKind::DirectiveEndIf, {}},
     }};
+    // Most statements begin with a letter that no rule, header or end begins with.
+    const char initial = Upper(first.front());
+    static constexpr std::array<bool, 256> kInitials = [] {
+        std::array<bool, 256> initials{};
+        for (const Rule& r : kRules) {
+            initials[static_cast<unsigned char>(r.words.front())] = true;
+        }
+        initials['S'] = initials['P'] = initials['F'] = initials['E'] = true;
+        return initials;
+    }();
+    if (!kInitials[static_cast<unsigned char>(initial)]) {
+        return {};
+    }
     for (const Rule& r : kRules) {
-        if (BeginsWithWords(first, r.words)) {
+        if (initial == r.words.front() && BeginsWithWords(first, r.words)) {
             const int levels = r.kind == BlockKind::Next ? NextLevels(first) : 1;
             return {r.kind, !r.closer.empty() && closedBy(r.closer), levels};
         }

@@ -264,6 +264,70 @@ TEST(ReadBasicText, ContinuationsJoinIntoStatements) {
     EXPECT_EQ(h->params, "Index As Integer, Button As Integer");
 }
 
+// Every line's reading as the text keeps it is the line read alone; every statement holds the
+// lines its first line's continuations take, over joins at the start, one after another, three
+// lines long, a continuation that meets a blank line, and lines too long for short offsets.
+TEST(ReadBasicText, EachLineAndStatementAsReadAlone) {
+    const std::string longLine = "    s = \"" + std::string(70000, 'x') + "\" ' long: _";
+    const std::string text = "MsgBox \"a\", _\r\n"
+                             "   vbOKOnly\r\n"
+                             "x = 1 _\n"
+                             "  + 2 _\n"
+                             "  + 3\r\n"
+                             "y = 2 _\r\n"
+                             "\r\n"
+                             "10 GoTo 20: Rem next _\r\n" +
+                             longLine + "\r\nlbl: z = 3 _\r\n" + std::string(66000, ' ') +
+                             "+ 4\r\n"
+                             "If a Then b \r";
+    const core::BasicText t = core::ReadBasicText(text);
+    const std::vector<core::PhysicalLine> lines = core::SplitPhysicalLines(text);
+    ASSERT_EQ(t.lines.size(), lines.size());
+    bool continued = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(t.lines[i].text, lines[i].text) << i;
+        EXPECT_EQ(t.lines[i].end, lines[i].end) << i;
+        const core::BasicLine alone = core::ReadBasicLine(lines[i].text, continued);
+        const core::BasicLine kept = t.readings[i];
+        for (auto part : {&core::BasicLine::text, &core::BasicLine::indent, &core::BasicLine::label,
+                          &core::BasicLine::labelText, &core::BasicLine::body,
+                          &core::BasicLine::code, &core::BasicLine::comment}) {
+            // The same bytes of the text (the long line is too long to print).
+            EXPECT_TRUE((kept.*part).size() == (alone.*part).size() &&
+                        ((kept.*part).empty() || (kept.*part).data() == (alone.*part).data()))
+                << "line " << i;
+        }
+        EXPECT_EQ(kept.continues, alone.continues) << i;
+        continued = alone.continues;
+    }
+    const struct {
+        size_t first, last;
+        std::string code;
+    } statements[] = {
+        {0, 1, "MsgBox \"a\", vbOKOnly"},
+        {2, 4, "x = 1 + 2 + 3"},
+        {5, 5, "y = 2 _"},
+        {6, 6, ""},
+        {7, 7, "GoTo 20:"},
+        {8, 8, longLine.substr(4, 70006)},
+        {9, 10, "z = 3 + 4"},
+        {11, 11, "If a Then b \r"},
+    };
+    ASSERT_EQ(t.statements.size(), std::size(statements));
+    size_t k = 0;
+    for (const core::BasicStatement& st : t.statements) {
+        EXPECT_EQ(st.firstLine, statements[k].first) << k;
+        EXPECT_EQ(st.lastLine, statements[k].last) << k;
+        EXPECT_TRUE(st.code == statements[k].code) << k << ": " << st.code.substr(0, 80);
+        EXPECT_EQ(st.head.text, t.lines[st.firstLine].text) << k;
+        for (size_t i = st.firstLine; i <= st.lastLine; ++i) {
+            EXPECT_EQ(t.statementOfLine[i], k) << "line " << i;
+        }
+        ++k;
+    }
+    EXPECT_TRUE(core::ReadBasicText("").statements.empty());
+}
+
 TEST(SplitLines, EndAtCrLfOrALoneLineFeed) {
     using Lines = std::vector<std::string_view>;
     EXPECT_EQ(core::SplitLines("a\nb\r\n\nc"), (Lines{"a", "b", "", "c"}));

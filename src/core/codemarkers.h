@@ -7,6 +7,7 @@
 #include "core/basicline.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,11 +100,11 @@ inline constexpr std::array<std::string_view, 6> kMarkerLineStarts = {
     kPhraseBlockChangedBy, kPhraseBlockAddedBy, kPhraseBlockDeletedBy,
     kPhraseEndOfBlock,     kPhraseCommentedOn,  kPhraseCommentEnd};
 
-// A marker line: a comment line without a label whose text after its mark is "*" and then
-// the phrase, blanks allowed around the "*", letter case ignored. A code line never is one.
-inline bool IsMarkerLine(const BasicLine& line, std::string_view phrase) {
+// What follows the "*" of a marker line, blanks before and after the "*" passed over: the text
+// of a comment line without a label whose comment text begins with "*"; nullopt for any other.
+inline std::optional<std::string_view> MarkerText(const BasicLine& line) {
     if (!line.IsComment() || !line.label.empty()) {
-        return false;
+        return std::nullopt;
     }
     std::string_view t = line.CommentText();
     auto skipBlanks = [&t] {
@@ -113,10 +114,15 @@ inline bool IsMarkerLine(const BasicLine& line, std::string_view phrase) {
     };
     skipBlanks();
     if (t.empty() || t.front() != '*') {
-        return false;
+        return std::nullopt;
     }
     t.remove_prefix(1);
     skipBlanks();
+    return t;
+}
+
+// Whether a marker text begins with the phrase, letter case ignored.
+inline bool MarkerTextBegins(std::string_view t, std::string_view phrase) {
     if (t.size() < phrase.size()) {
         return false;
     }
@@ -129,10 +135,21 @@ inline bool IsMarkerLine(const BasicLine& line, std::string_view phrase) {
     return true;
 }
 
+// A marker line: a comment line without a label whose text after its mark is "*" and then
+// the phrase, blanks allowed around the "*", letter case ignored. A code line never is one.
+inline bool IsMarkerLine(const BasicLine& line, std::string_view phrase) {
+    const std::optional<std::string_view> t = MarkerText(line);
+    return t && MarkerTextBegins(*t, phrase);
+}
+
 // A marker line of any of kMarkerLineStarts.
 inline bool IsAnyMarkerLine(const BasicLine& line) {
+    const std::optional<std::string_view> t = MarkerText(line);
+    if (!t) {
+        return false;
+    }
     for (std::string_view phrase : kMarkerLineStarts) {
-        if (IsMarkerLine(line, phrase)) {
+        if (MarkerTextBegins(*t, phrase)) {
             return true;
         }
     }

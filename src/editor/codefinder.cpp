@@ -5,12 +5,14 @@
 #include "core/loadedforms.h"
 #include "core/mainstate.h"
 #include "core/programicon.h"
+#include "core/projectline.h"
 #include "core/selectdirectory.h"
 #include "core/systemerror.h"
 #include "core/windowplace.h"
 #include "editor/codesearch.h"
 #include "editor/editorfile.h"
 #include "editor/editorstate.h"
+#include "editor/sourcefiles.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/forms/commondialog.h"
@@ -241,23 +243,57 @@ void frmCodeFinder::SearchCode() {
                 return;
             }
             files_ = ProjectSourceFiles(project);
-            const size_t slash = m.gProjectFile.rfind('\\');
-            folder = slash == std::string::npos ? "" : m.gProjectFile.substr(0, slash);
+            folder = core::ProjectFolder(m.gProjectFile);
         } else {
             events::SetMousePointer(kHourglass);
             files_ = DirectorySourceFiles(fs::DirList(m.gSearchPath + "\\*.*"));
             folder = m.gSearchPath;
         }
-        events::SetMousePointer(0);
         state_ = kGoOn;
-        const std::vector<std::string> files = files_;
-        for (const std::string& name : files) {
-            if (!SearchFile(folder + "\\" + name, name)) {
-                events::SetMousePointer(0);
-                return;
+        SourceFiles files(folder, files_);
+        // The window is touched only at hits and messages: between them it shows nothing new.
+        events::SetMousePointer(kHourglass);
+        const QPointer<frmCodeFinder> self(this);
+        size_t shown = files.size();
+        SearchSteps steps;
+        steps.kind = [this] {
+            return rbShowDefinitions->Value()   ? FindType::ShowDefinitions
+                   : rbShowAssignments->Value() ? FindType::ShowAssignments
+                                                : FindType::AllInstances;
+        };
+        steps.unreadable = [&](size_t i) {
+            events::SetMousePointer(0);
+            dialogs::MsgBox("Can't open " + files.Path(i), dialogs::vbCritical, "File Error");
+            events::SetMousePointer(kHourglass);
+        };
+        steps.hit = [&](size_t i, const FinderHit& hit) {
+            if (shown != i) {
+                lblFile->SetCaption(files.Name(i));
+                shown = i;
             }
-        }
+            state_ = kWaitingAtHit;
+            txtCode->SetText(hit.line);
+            lblLineNumber->SetCaption(vbrt::Str(hit.lineNumber));
+            lblProcedure->SetCaption(hit.procedure);
+            events::SetMousePointer(0);
+            while (self && state_ == kWaitingAtHit) {
+                events::Idle();
+            }
+            // The window may be gone once it was closed at the hit.
+            if (!self || state_ == kClosing || state_ == kStopped) {
+                return false;
+            }
+            events::SetMousePointer(kHourglass);
+            return true;
+        };
+        const bool toTheEnd = SearchFiles(files, modEditor().gCodeFindText, steps);
         events::SetMousePointer(0);
+        if (!toTheEnd) {
+            if (self) {
+                searching_ = false;
+            }
+            return;
+        }
         dialogs::MsgBox("No more instances of search string\ncan be found.", dialogs::vbExclamation,
                         "Search Complete");
     } catch (const std::exception& e) {
@@ -268,47 +304,6 @@ void frmCodeFinder::SearchCode() {
     if (IsLoaded()) {
         pbFind->SetEnabled(true);
     }
-}
-
-bool frmCodeFinder::SearchFile(const std::string& path, const std::string& name) {
-    std::string bytes;
-    try {
-        bytes = ReadSourceFile(path);
-    } catch (const std::exception&) {
-        dialogs::MsgBox("Can't open " + path, dialogs::vbCritical, "File Error");
-        return true;
-    }
-    const QPointer<frmCodeFinder> self(this);
-    lblFile->SetCaption(name);
-    events::SetMousePointer(kHourglass);
-    FileSearch search(std::move(bytes));
-    for (;;) {
-        const FindType type = rbShowDefinitions->Value()   ? FindType::ShowDefinitions
-                              : rbShowAssignments->Value() ? FindType::ShowAssignments
-                                                           : FindType::AllInstances;
-        const std::optional<FinderHit> hit = search.Next(modEditor().gCodeFindText, type);
-        if (!hit) {
-            break;
-        }
-        state_ = kWaitingAtHit;
-        txtCode->SetText(hit->line);
-        lblLineNumber->SetCaption(vbrt::Str(hit->lineNumber));
-        lblProcedure->SetCaption(hit->procedure);
-        events::SetMousePointer(0);
-        while (self && state_ == kWaitingAtHit) {
-            events::Idle();
-        }
-        // The window may be gone once it was closed at the hit.
-        if (!self || state_ == kClosing || state_ == kStopped) {
-            if (self) {
-                searching_ = false;
-            }
-            return false;
-        }
-        events::SetMousePointer(kHourglass);
-    }
-    events::SetMousePointer(0);
-    return true;
 }
 
 frmCodeFinder& CodeFinder() {

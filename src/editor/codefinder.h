@@ -62,8 +62,6 @@ private:
     void SelectProject(const std::string& filter);
     void SelectDirectory();
     void SearchCode();
-    // False when the search ends here (stopped, or the window closed).
-    bool SearchFile(const std::string& path, const std::string& name);
 
     int state_ = kGoOn;
     bool searching_ = false;

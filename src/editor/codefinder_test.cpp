@@ -12,6 +12,7 @@
 #include "testsupport/temp_root.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,7 +29,9 @@ protected:
         disk.write("C:\\PROJ\\P.MAK", "Form=Main.frm\r\nModule=Util; ..\\lib\\Util.bas\r\n");
         disk.write("C:\\PROJ\\Main.frm",
                    "Dim total\r\nSub Form_Load()\r\nx = 1\r\ntotal = 2\r\nEnd Sub\r\n");
-        disk.write("C:\\PROJ\\Util.bas", "Function F()\r\nF = total\r\nEnd Function\r\n");
+        disk.write("C:\\LIB\\Util.bas", "Function F()\r\nF = total\r\nEnd Function\r\n");
+        // A namesake in the project's folder is not the listed file.
+        disk.write("C:\\PROJ\\Util.bas", "' total is not searched here\r\n");
         core::modMain().gProjectFile = "C:\\PROJ\\P.MAK";
         core::modMain().gSearchProject = true;
         form = &editor::CodeFinder();
@@ -43,10 +46,11 @@ protected:
     struct Seen {
         std::string file, procedure, line, code;
     };
-    // Runs a search for text; at each hit, records it and does the next step (a button).
+    // Runs a search for text; at each hit, records it and does the next step (a button). The
+    // messages on the way (files that can't be opened) are answered.
     std::vector<Seen> Search(const std::string& text,
                              std::vector<std::function<void(editor::frmCodeFinder&)>> steps,
-                             bool toTheEnd = true) {
+                             bool toTheEnd = true, int messagesOnTheWay = 0) {
         struct Run {
             std::vector<Seen> seen;
             std::vector<std::function<void(editor::frmCodeFinder&)>> steps;
@@ -72,6 +76,9 @@ protected:
             QTimer::singleShot(0, *poll);
         };
         dialogs::Script().input(text);
+        for (int i = 0; i < messagesOnTheWay; ++i) {
+            dialogs::Script().answer(dialogs::vbOK);
+        }
         if (toTheEnd) {
             dialogs::Script().answer(dialogs::vbOK);
         }
@@ -94,7 +101,8 @@ TEST_F(CodeFinderTest, WalksTheProjectsFilesHitByHit) {
     EXPECT_EQ(seen[1].procedure, "Sub Form_Load");
     EXPECT_EQ(seen[1].line, " 3");
     EXPECT_EQ(seen[1].code, "total = 2");
-    EXPECT_EQ(seen[2].file, "Util.bas");
+    EXPECT_EQ(seen[2].file, "..\\lib\\Util.bas");
+    EXPECT_EQ(seen[2].code, "F = total");
     EXPECT_EQ(dialogs::Script().asked().back().title, "Search Complete");
     EXPECT_TRUE(form->pbFind->Enabled());
 }
@@ -128,6 +136,40 @@ TEST_F(CodeFinderTest, MissingTextOrProject) {
     testsupport::Click(form->pbFind);
     EXPECT_EQ(dialogs::Script().asked().back().text, "Can't open C:\\PROJ\\NONE.MAK");
     EXPECT_TRUE(form->pbFind->Enabled());
+}
+
+TEST_F(CodeFinderTest, ProjectLinesNamingOtherFoldersAreSearchedThere) {
+    disk.write("C:\\PROJ\\P.VBP", "Form=GP2 Setup\\frmSetup.frm\r\n"
+                                  "Module=M; sub\\m.bas\r\n"
+                                  "Class=C; ..\\shared\\c.cls\r\n"
+                                  "Module=Gone; sub\\gone.bas\r\n"
+                                  "Module=Abs; C:\\LIB\\Util.bas\r\n");
+    disk.write("C:\\PROJ\\GP2 Setup\\frmSetup.frm", "Sub Form_Load()\r\ntotal = 1\r\nEnd Sub\r\n");
+    disk.write("C:\\PROJ\\SUB\\M.BAS", "Dim total\r\n");
+    disk.write("C:\\Shared\\c.cls", "Property Get Total()\r\nTotal = 3\r\nEnd Property\r\n");
+    for (const char* namesake :
+         {"C:\\PROJ\\frmSetup.frm", "C:\\PROJ\\m.bas", "C:\\PROJ\\c.cls", "C:\\PROJ\\gone.bas"}) {
+        disk.write(namesake, "total = 0 ' the namesake\r\n");
+    }
+    core::modMain().gProjectFile = "C:\\PROJ\\P.VBP";
+    const auto seen = Search("total", {Next, Next, Next, Next, Next, Next, Next}, true, 1);
+    std::vector<std::string> found;
+    for (const Seen& s : seen) {
+        found.push_back(s.file + "|" + s.procedure + "|" + s.line + "|" + s.code);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "GP2 Setup\\frmSetup.frm|Sub Form_Load| 2|total = 1",
+                         "sub\\m.bas|declarations| 1|Dim total",
+                         "..\\shared\\c.cls|Property Get Total| 1|Property Get Total()",
+                         "..\\shared\\c.cls|Property Get Total| 2|Total = 3",
+                         "C:\\LIB\\Util.bas|Function F| 2|F = total",
+                     }));
+    std::vector<std::string> texts;
+    for (const dialogs::Asked& a : dialogs::Script().asked()) {
+        texts.push_back(a.text);
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Can't open C:\\PROJ\\sub\\gone.bas"),
+              texts.end());
 }
 
 TEST_F(CodeFinderTest, DirectoryScopeLeavesClassesOut) {

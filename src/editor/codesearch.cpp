@@ -1,11 +1,15 @@
 #include "editor/codesearch.h"
 
+#include "core/basicline.h"
+#include "core/projectline.h"
 #include "core/stringlib.h"
+#include "editor/sourcefiles.h"
 #include "editor/sourcelines.h"
 #include "vbrt/strings.h"
 
 #include <array>
 #include <cstring>
+#include <exception>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -44,9 +48,8 @@ bool HasText(std::string_view s, std::string_view part) {
     return FindFolded(s, part) != std::string_view::npos;
 }
 
-bool IsSourceName(const std::string& s, bool withClasses) {
-    return HasText(s, ".frm") || HasText(s, ".bas") || HasText(s, ".prg") ||
-           (withClasses && HasText(s, ".cls"));
+bool IsSourceName(const std::string& s) {
+    return HasText(s, ".frm") || HasText(s, ".bas") || HasText(s, ".prg");
 }
 
 bool IsAssignment(std::string copy, const std::string& findText) {
@@ -130,22 +133,10 @@ std::vector<std::string> ProjectSourceFiles(const std::string& projectText) {
     std::vector<std::string> names;
     SourceLines in(projectText);
     while (!in.Eof()) {
-        const std::string line = in.Read();
-        if (!IsSourceName(line, true)) {
-            continue;
+        const core::ProjectLine line = core::ReadProjectLine(in.Read());
+        if (core::IsCodeComponent(line.entry) && !line.file.empty()) {
+            names.push_back(line.file);
         }
-        // "Form=path", "Module=Name; path" or a .mak's bare path: the path's file name.
-        std::string_view path(line);
-        if (size_t eq = path.find('='); eq != std::string_view::npos) {
-            path.remove_prefix(eq + 1);
-        }
-        if (size_t semi = path.rfind(';'); semi != std::string_view::npos) {
-            path.remove_prefix(semi + 1);
-        }
-        if (size_t slash = path.find_last_of("\\/:"); slash != std::string_view::npos) {
-            path.remove_prefix(slash + 1);
-        }
-        names.push_back(vbrt::Trim(path));
     }
     return names;
 }
@@ -153,7 +144,7 @@ std::vector<std::string> ProjectSourceFiles(const std::string& projectText) {
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names) {
     std::vector<std::string> out;
     for (const std::string& name : names) {
-        if (IsSourceName(name, false)) {
+        if (IsSourceName(name)) {
             out.push_back(name);
         }
     }
@@ -161,12 +152,7 @@ std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& na
 }
 
 std::optional<std::string> FinderProcedure(const std::string& line) {
-    const std::string t = vbrt::LTrim(line);
-    const bool header =
-        t.starts_with("Sub ") || t.starts_with("Function ") ||
-        ((t.starts_with("Private ") || t.starts_with("Public ") || t.starts_with("Static ")) &&
-         (HasText(t, "Function") || HasText(t, "Sub")));
-    if (!header) {
+    if (!core::ReadProcHeader(core::ReadBasicLine(line).code)) {
         return std::nullopt;
     }
     return line.substr(0, line.find('('));
@@ -234,11 +220,12 @@ FinderHit FileSearch::Track(size_t at, size_t& end) {
     for (;;) {
         end = LineEnd(b, start);
         size_t t = start;
-        while (t < end && b[t] == ' ') {
+        while (t < end && (b[t] == ' ' || b[t] == '\t')) {
             ++t;
         }
         ++lineNumber_;
-        if (t < end && (b[t] == 'S' || b[t] == 'F' || b[t] == 'P')) {
+        // Every header begins with one of Sub, Function, Property, Public, Private, Friend, Static.
+        if (t < end && std::strchr("SFPsfp", b[t]) != nullptr) {
             if (std::optional<std::string> proc =
                     FinderProcedure(std::string(b.substr(start, end - start)))) {
                 procedure_ = std::move(*proc);
@@ -273,6 +260,25 @@ std::optional<FinderHit> FileSearch::Next(const std::string& findText, FindType 
         }
     }
     return std::nullopt;
+}
+
+bool SearchFiles(SourceFiles& files, const std::string& text, const SearchSteps& steps) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string bytes;
+        try {
+            bytes = files.Read(i);
+        } catch (const std::exception&) {
+            steps.unreadable(i);
+            continue;
+        }
+        FileSearch search(std::move(bytes));
+        while (const std::optional<FinderHit> hit = search.Next(text, steps.kind())) {
+            if (!steps.hit(i, *hit)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +11,14 @@ namespace editor {
 
 enum class FindType { AllInstances, ShowDefinitions, ShowAssignments };
 
-// The bare source file names a project file lists (.frm, .bas, .prg, .cls lines: the file
-// name of the line's path, taken as a whole).
+// The forms, modules and classes a project file lists, their paths as written (relative to the
+// project's folder, or full).
 std::vector<std::string> ProjectSourceFiles(const std::string& projectText);
 // Of a directory's file names, those searched (.frm, .bas, .prg).
 std::vector<std::string> DirectorySourceFiles(const std::vector<std::string>& names);
 
-// The procedure a line opens (the line cut before its first "("), or nullopt.
+// The procedure a line opens (the line cut before its first "("), or nullopt. A header is read
+// as the language reads it: a Declare or a variable whose name begins with "Sub" is none.
 std::optional<std::string> FinderProcedure(const std::string& line);
 
 // Where find occurs in text from from on, letter case ignored as the runtime folds it; npos
@@ -53,5 +55,20 @@ private:
     std::string procedure_ = "declarations";
     long lineNumber_ = 0;
 };
+
+class SourceFiles;
+
+// What a search over files does at its steps.
+struct SearchSteps {
+    // The kind of search now; asked at each file's start and after each hit.
+    std::function<FindType()> kind;
+    // A hit in file i; false ends the search.
+    std::function<bool(size_t file, const FinderHit& hit)> hit;
+    // File i can't be read; the search goes on with the next file.
+    std::function<void(size_t file)> unreadable;
+};
+
+// Searches the files in order for the text; false when a hit's step ended the search.
+bool SearchFiles(SourceFiles& files, const std::string& text, const SearchSteps& steps);
 
 } // namespace editor

@@ -9,23 +9,26 @@ using editor::FindType;
 TEST(CodeSearch, ProjectAndDirectoryFileLists) {
     const std::string mak = "Form=Main.frm\r\nModule=Util; ..\\lib\\Util.bas\r\n"
                             "Object={0}#1.0#0; comdlg.ocx\r\nReference=x\r\n";
-    EXPECT_EQ(editor::ProjectSourceFiles(mak), (std::vector<std::string>{"Main.frm", "Util.bas"}));
+    EXPECT_EQ(editor::ProjectSourceFiles(mak),
+              (std::vector<std::string>{"Main.frm", "..\\lib\\Util.bas"}));
     EXPECT_EQ(editor::DirectorySourceFiles({"A.FRM", "b.bas", "c.cls", "d.prg", "e.txt"}),
               (std::vector<std::string>{"A.FRM", "b.bas", "d.prg"}));
 }
 
-TEST(CodeSearch, ProjectLinesGiveWholeFileNames) {
+TEST(CodeSearch, ProjectLinesGiveThePathsAsWritten) {
     const std::string vbp = "Form=..\\common\\h5e3-gz-c2.Frm\r\n"
                             "Module=Utilit\xe4ten; ..\\lib\\util~1.bas\n"
                             "Class=clsAuftrag; Auftrag.cls\r\n"
-                            "Form=Kunde Neu.frm\r\n"
-                            "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; COMDLG32.OCX\r\n";
-    EXPECT_EQ(
-        editor::ProjectSourceFiles(vbp),
-        (std::vector<std::string>{"h5e3-gz-c2.Frm", "util~1.bas", "Auftrag.cls", "Kunde Neu.frm"}));
+                            "Form=GP2 Setup\\frmSetup.frm\r\n"
+                            "module = M ; sub\\m.bas\r\n"
+                            "Object={F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.0#0; COMDLG32.OCX\r\n"
+                            "Startup=\"frmMain.frm\"\r\n";
+    EXPECT_EQ(editor::ProjectSourceFiles(vbp),
+              (std::vector<std::string>{"..\\common\\h5e3-gz-c2.Frm", "..\\lib\\util~1.bas",
+                                        "Auftrag.cls", "GP2 Setup\\frmSetup.frm", "sub\\m.bas"}));
     const std::string mak = "C:\\VB\\INVENT\\MAIN-2.FRM\r\nGLOBAL.BAS\r\nC:\\VB\\THREED.VBX\r\n";
     EXPECT_EQ(editor::ProjectSourceFiles(mak),
-              (std::vector<std::string>{"MAIN-2.FRM", "GLOBAL.BAS"}));
+              (std::vector<std::string>{"C:\\VB\\INVENT\\MAIN-2.FRM", "GLOBAL.BAS"}));
 }
 
 TEST(CodeSearch, FoldedFindAcrossBlocks) {
@@ -123,6 +126,38 @@ TEST(CodeSearch, FileWalkTracksProcedureAndLine) {
     EXPECT_EQ(hit->procedure, "Static Function Calc");
     // No line holds a line end.
     EXPECT_FALSE(editor::FileSearch("a\r\nb\r\n").Next("a\r\nb", FindType::AllInstances));
+}
+
+TEST(CodeSearch, OnlyProcedureHeadersOpenAProcedure) {
+    const struct {
+        const char* line;
+        const char* procedure; // of a hit on the next line
+    } cases[] = {
+        {"Private Sub cmdOK_Click()", "Private Sub cmdOK_Click"},
+        {"\tPublic Static Function Calc%(a As Integer) As Integer",
+         "\tPublic Static Function Calc%"},
+        {"Friend Property Get Anzeige() As String", "Friend Property Get Anzeige"},
+        {"Property Let Anzeige(v As String)", "Property Let Anzeige"},
+        {"Sub Main", "Sub Main"},
+        {"Private Declare Function GetTickCount Lib \"kernel32\" () As Long", "Sub Main"},
+        {"Declare Sub Sleep Lib \"kernel32\" (ByVal ms As Long)", "Sub Main"},
+        {"Private Subtotal As Integer", "Sub Main"},
+        {"Public SubCount As Long, Functions(10) As String", "Sub Main"},
+        {"Private Const SUBTITLE = \"Sub Main()\"", "Sub Main"},
+        {"' Sub Old() was here", "Sub Main"},
+        {"Static Subs As Integer", "Sub Main"},
+        {"Function Faktor(ByVal a As Double) As Double", "Function Faktor"},
+    };
+    std::string file;
+    for (const auto& c : cases) {
+        file += std::string(c.line) + "\r\nnTotal = 1\r\n";
+    }
+    editor::FileSearch search(file);
+    for (const auto& c : cases) {
+        const auto hit = search.Next("ntotal", FindType::AllInstances);
+        ASSERT_TRUE(hit) << c.line;
+        EXPECT_EQ(hit->procedure, c.procedure) << c.line;
+    }
 }
 
 TEST(CodeSearch, WalkOverMixedLineEnds) {

@@ -8,11 +8,15 @@ namespace editor {
 
 namespace fs = platform::fs;
 
-std::string ReadSourceFile(const std::string& path) {
-    std::string bytes = fs::ReadFileBytes(path);
+void RequireText(const std::string& bytes, const std::string& path) {
     if (bytes.find('\0') != std::string::npos) {
         throw vbrt::VbError{5, "The file " + path + " is not a text file."};
     }
+}
+
+std::string ReadSourceFile(const std::string& path) {
+    std::string bytes = fs::ReadFileBytes(path);
+    RequireText(bytes, path);
     return bytes;
 }
 

@@ -24,7 +24,7 @@ bool IsInside(const DesignControl* c, const std::vector<DesignControl*>& set) {
 
 // Every binary reference of the form: "<file>":<hex offset>, as offsets.
 void CollectOffsets(const PropertyEntry& e, const std::string& frx, std::set<size_t>& out) {
-    for (const PropertyEntry& i : e.items)
+    for (const PropertyEntry& i : e.Items())
         CollectOffsets(i, frx, out);
     std::string ref = Lower("\"" + frx + "\":");
     std::string v = Lower(e.value);

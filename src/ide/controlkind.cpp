@@ -345,8 +345,13 @@ std::vector<ControlKind> BuildKinds() {
     return kinds;
 }
 
-const std::vector<ControlKind>& Kinds() {
-    static const std::vector<ControlKind> kinds = BuildKinds();
+const std::vector<std::shared_ptr<const ControlKind>>& Kinds() {
+    static const std::vector<std::shared_ptr<const ControlKind>> kinds = [] {
+        std::vector<std::shared_ptr<const ControlKind>> shared;
+        for (ControlKind& k : BuildKinds())
+            shared.push_back(std::make_shared<const ControlKind>(std::move(k)));
+        return shared;
+    }();
     return kinds;
 }
 
@@ -377,17 +382,17 @@ PropertyDef CustomPropertyDef(const std::string& name) {
     return P(name.c_str(), T::Raw);
 }
 
-const ControlKind* IntrinsicKind(const std::string& className) {
-    for (const ControlKind& k : Kinds())
-        if (EqualsNoCase(k.className, className))
-            return &k;
+std::shared_ptr<const ControlKind> IntrinsicKind(const std::string& className) {
+    for (const auto& k : Kinds())
+        if (EqualsNoCase(k->className, className))
+            return k;
     return nullptr;
 }
 
 std::vector<std::string> IntrinsicKindNames() {
     std::vector<std::string> names;
-    for (const ControlKind& k : Kinds())
-        names.push_back(k.className);
+    for (const auto& k : Kinds())
+        names.push_back(k->className);
     return names;
 }
 

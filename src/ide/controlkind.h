@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,9 @@ struct ControlKind {
     const PropertyDef* Find(const std::string& name) const; // letter case ignored
 };
 
-// The intrinsic kind "VB.<className>" (Form, MDIForm, CommandButton, ..., Menu); nullptr when
-// there is none.
-const ControlKind* IntrinsicKind(const std::string& className);
+// The intrinsic kind "VB.<className>" (Form, MDIForm, CommandButton, ..., Menu), one for the
+// whole program; nullptr when there is none.
+std::shared_ptr<const ControlKind> IntrinsicKind(const std::string& className);
 // The kinds' names in the toolbox order.
 std::vector<std::string> IntrinsicKindNames();
 // A custom control's kind: Name, Index, Tag and the geometry; the properties its file gives

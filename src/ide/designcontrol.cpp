@@ -220,7 +220,62 @@ std::string FormatPropertyValue(const PropertyDef& def, const Value& value) {
     Refuse();
 }
 
-DesignControl::DesignControl(ControlKind kind, std::string name)
+PropertyEntry::PropertyEntry(const PropertyEntry& other)
+    : name(other.name), value(other.value),
+      extra_(other.extra_ ? std::make_unique<Extra>(*other.extra_) : nullptr) {}
+
+PropertyEntry& PropertyEntry::operator=(const PropertyEntry& other) {
+    if (this != &other) {
+        PropertyEntry copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+PropertyEntry::~PropertyEntry() = default;
+
+PropertyEntry::Extra& PropertyEntry::MakeExtra() {
+    if (!extra_)
+        extra_ = std::make_unique<Extra>();
+    return *extra_;
+}
+
+namespace {
+const std::string kNoText;
+const std::vector<PropertyEntry> kNoItems;
+} // namespace
+
+const std::string& PropertyEntry::Raw() const {
+    return extra_ ? extra_->raw : kNoText;
+}
+
+void PropertyEntry::SetRaw(std::string raw) {
+    if (!raw.empty() || extra_)
+        MakeExtra().raw = std::move(raw);
+}
+
+void PropertyEntry::MakeGroup() {
+    MakeExtra().group = true;
+}
+
+const std::vector<PropertyEntry>& PropertyEntry::Items() const {
+    return extra_ ? extra_->items : kNoItems;
+}
+
+std::vector<PropertyEntry>& PropertyEntry::Items() {
+    return MakeExtra().items;
+}
+
+const std::string& PropertyEntry::RawEnd() const {
+    return extra_ ? extra_->rawEnd : kNoText;
+}
+
+void PropertyEntry::SetRawEnd(std::string rawEnd) {
+    if (!rawEnd.empty() || extra_)
+        MakeExtra().rawEnd = std::move(rawEnd);
+}
+
+DesignControl::DesignControl(std::shared_ptr<const ControlKind> kind, std::string name)
     : kind_(std::move(kind)), name_(std::move(name)) {}
 
 int DesignControl::Index() const {
@@ -271,11 +326,11 @@ bool DesignControl::SetEntryValue(const std::string& name, const std::string& va
         if (SameValue(e->value, valueText))
             return false; // the line stays as written, its comment included
         e->value = valueText;
-        e->raw.clear();
+        e->SetRaw("");
         return true;
     }
     PropertyEntry e;
-    const PropertyDef* def = kind_.Find(name);
+    const PropertyDef* def = kind_->Find(name);
     e.name = def ? def->name : name;
     e.value = valueText;
     properties.push_back(std::move(e));
@@ -307,10 +362,12 @@ void DesignControl::ClearRaw() {
     // Lines without a name (blank lines) go: a block written anew has none.
     auto unnamed = [](const PropertyEntry& e) { return e.name.empty(); };
     std::function<void(PropertyEntry&)> clear = [&](PropertyEntry& e) {
-        e.raw.clear();
-        e.rawEnd.clear();
-        std::erase_if(e.items, unnamed);
-        for (PropertyEntry& i : e.items)
+        e.SetRaw("");
+        e.SetRawEnd("");
+        if (!e.IsGroup())
+            return;
+        std::erase_if(e.Items(), unnamed);
+        for (PropertyEntry& i : e.Items())
             clear(i);
     };
     std::erase_if(properties, unnamed);
@@ -322,17 +379,17 @@ void DesignControl::ClearRaw() {
 
 std::vector<std::string> DesignControl::PropertyNames() const {
     std::vector<std::string> names;
-    for (const PropertyDef& d : kind_.properties)
+    for (const PropertyDef& d : kind_->properties)
         names.push_back(d.name);
     return names;
 }
 
 bool DesignControl::HasProperty(const std::string& name) const {
-    return kind_.Find(name) != nullptr;
+    return kind_->Find(name) != nullptr;
 }
 
 Value DesignControl::Get(const std::string& name) const {
-    const PropertyDef* def = kind_.Find(name);
+    const PropertyDef* def = kind_->Find(name);
     if (!def)
         vbrt::Raise(438);
     if (EqualsNoCase(def->name, "Name"))
@@ -343,7 +400,7 @@ Value DesignControl::Get(const std::string& name) const {
         return GetFont("Name");
     const PropertyEntry* e = FindEntry(def->name);
     try {
-        if (e && !e->group)
+        if (e && !e->IsGroup())
             return ParsePropertyText(*def, e->value);
     } catch (const vbrt::VbError&) {
         // a value the file gives but the type does not take: the default
@@ -356,7 +413,7 @@ Value DesignControl::Get(const std::string& name) const {
 }
 
 void DesignControl::Set(const std::string& name, const Value& value) {
-    const PropertyDef* def = kind_.Find(name);
+    const PropertyDef* def = kind_->Find(name);
     if (!def)
         vbrt::Raise(438);
     if (EqualsNoCase(def->name, "Name")) {
@@ -401,7 +458,7 @@ void DesignControl::Set(const std::string& name, const Value& value) {
 }
 
 bool DesignControl::IsOptionButton() const {
-    return !kind_.custom && kind_.className == "OptionButton";
+    return !kind_->custom && kind_->className == "OptionButton";
 }
 
 // One option of a container is on: the others there go to False, the default, which the
@@ -414,7 +471,7 @@ void DesignControl::ClearOtherOptions() {
 }
 
 std::string DesignControl::DisplayText(const std::string& name) const {
-    const PropertyDef* def = kind_.Find(name);
+    const PropertyDef* def = kind_->Find(name);
     if (!def)
         vbrt::Raise(438);
     Value v = Get(name);
@@ -442,7 +499,7 @@ namespace {
 const PropertyEntry* FontItemEntry(const PropertyEntry* group, const char* name) {
     if (!group)
         return nullptr;
-    for (const PropertyEntry& e : group->items)
+    for (const PropertyEntry& e : group->Items())
         if (EqualsNoCase(e.name, name))
             return &e;
     return nullptr;
@@ -466,11 +523,11 @@ bool IsFontItem(const std::string& item) {
 } // namespace
 
 Value DesignControl::GetFont(const std::string& item) const {
-    const PropertyDef* def = kind_.Find("Font");
+    const PropertyDef* def = kind_->Find("Font");
     if (!def || def->type != PropertyType::Font || !IsFontItem(item))
         vbrt::Raise(438);
     const PropertyEntry* g = FindEntry("Font");
-    if (g && !g->group)
+    if (g && !g->IsGroup())
         g = nullptr;
     if (EqualsNoCase(item, "Name")) {
         const PropertyEntry* e = FontItemEntry(g, "Name");
@@ -489,7 +546,7 @@ Value DesignControl::GetFont(const std::string& item) const {
 }
 
 void DesignControl::SetFont(const std::string& item, const Value& value) {
-    const PropertyDef* def = kind_.Find("Font");
+    const PropertyDef* def = kind_->Find("Font");
     if (!def || def->type != PropertyType::Font || !IsFontItem(item))
         vbrt::Raise(438);
     std::string fileItem;
@@ -530,7 +587,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
         text = BooleanText(Bool(value));
     }
     PropertyEntry* g = FindEntry("Font");
-    if (g && !g->group) {
+    if (g && !g->IsGroup()) {
         RemoveEntry("Font");
         g = nullptr;
     }
@@ -538,7 +595,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
     if (!g) {
         PropertyEntry group;
         group.name = "Font";
-        group.group = true;
+        group.MakeGroup();
         bool newStyle = form_ && form_->IsVersion5();
         lowerStyle = !newStyle;
         if (newStyle)
@@ -554,19 +611,19 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
             PropertyEntry e;
             e.name = lowerStyle ? Lower(n) : n;
             e.value = v;
-            group.items.push_back(e);
+            group.Items().push_back(e);
         }
         properties.push_back(std::move(group));
         g = &properties.back();
-    } else if (!g->items.empty()) {
-        lowerStyle = Lower(g->items[0].name) == g->items[0].name;
+    } else if (!g->Items().empty()) {
+        lowerStyle = Lower(g->Items()[0].name) == g->Items()[0].name;
     }
     bool found = false;
-    for (PropertyEntry& e : g->items) {
+    for (PropertyEntry& e : g->Items()) {
         if (EqualsNoCase(e.name, fileItem)) {
             if (e.value != text) {
                 e.value = text;
-                e.raw.clear();
+                e.SetRaw("");
             }
             found = true;
         }
@@ -575,7 +632,7 @@ void DesignControl::SetFont(const std::string& item, const Value& value) {
         PropertyEntry e;
         e.name = lowerStyle ? Lower(fileItem) : fileItem;
         e.value = text;
-        g->items.push_back(e);
+        g->Items().push_back(e);
     }
     if (form_)
         form_->Changed();

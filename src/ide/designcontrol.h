@@ -11,30 +11,59 @@ namespace ide {
 
 class FormDesign;
 
-// A property line of a form file, or a BeginProperty group with its own entries.
-struct PropertyEntry {
+// A property line of a form file, or a BeginProperty group with its own entries. An entry
+// holds its name and value; what only some entries need (a line as read that is not written
+// anew as it stands, a group's entries) lies apart.
+class PropertyEntry {
+public:
     std::string name;  // as written
     std::string value; // the text right of "=" as written (comments included); a group's GUID
-    std::string raw;   // the line as read, "" once changed: then it is written anew
-    bool group = false;
-    std::vector<PropertyEntry> items; // a group's entries
-    std::string rawEnd;               // a group's EndProperty line as read
+
+    PropertyEntry() = default;
+    PropertyEntry(const PropertyEntry& other);
+    PropertyEntry& operator=(const PropertyEntry& other);
+    PropertyEntry(PropertyEntry&&) noexcept = default;
+    PropertyEntry& operator=(PropertyEntry&&) noexcept = default;
+    ~PropertyEntry();
+
+    // The line as read when writing the entry anew would not give it back; "" once changed.
+    const std::string& Raw() const;
+    void SetRaw(std::string raw);
+    bool IsGroup() const { return extra_ && extra_->group; }
+    void MakeGroup();
+    // A group's entries.
+    const std::vector<PropertyEntry>& Items() const;
+    std::vector<PropertyEntry>& Items();
+    // A group's EndProperty line as read, when it is not the one written anew.
+    const std::string& RawEnd() const;
+    void SetRawEnd(std::string rawEnd);
+
+private:
+    struct Extra {
+        std::string raw;
+        bool group = false;
+        std::vector<PropertyEntry> items;
+        std::string rawEnd;
+    };
+    Extra& MakeExtra();
+    std::unique_ptr<Extra> extra_;
 };
 
 // A control on a form being designed, or the form itself (the root). Its properties are kept
 // as the form file gives them; Get and Set convert by the kind's property set.
 class DesignControl {
 public:
-    DesignControl(ControlKind kind, std::string name);
+    // The kind is shared by every control of its class (IntrinsicKind).
+    DesignControl(std::shared_ptr<const ControlKind> kind, std::string name);
 
-    const ControlKind& Kind() const { return kind_; }
-    ControlKind& MutableKind() { return kind_; }
-    std::string ClassName() const { return kind_.FullName(); }
+    const ControlKind& Kind() const { return *kind_; }
+    void SetKind(std::shared_ptr<const ControlKind> kind) { kind_ = std::move(kind); }
+    std::string ClassName() const { return kind_->FullName(); }
     const std::string& Name() const { return name_; }
     // The Index of a control-array element; -1 for any other control.
     int Index() const;
-    bool IsMenu() const { return !kind_.custom && kind_.className == "Menu"; }
-    bool IsContainer() const { return kind_.container; }
+    bool IsMenu() const { return !kind_->custom && kind_->className == "Menu"; }
+    bool IsContainer() const { return kind_->container; }
 
     DesignControl* Parent() const { return parent_; }
     FormDesign* Form() const { return form_; }
@@ -65,7 +94,7 @@ public:
     double Width() const;
     double Height() const;
 
-    // Kept for writing the form file back.
+    // Kept for writing the form file back where the line written anew would differ.
     std::string rawBegin; // the Begin line as read; "" once the name or class changed
     std::string rawEnd;   // the End line as read
     std::vector<PropertyEntry> properties;
@@ -84,7 +113,7 @@ public:
 private:
     friend class FormDesign;
     void ClearOtherOptions();
-    ControlKind kind_;
+    std::shared_ptr<const ControlKind> kind_;
     std::string name_;
     DesignControl* parent_ = nullptr;
     FormDesign* form_ = nullptr;

@@ -328,7 +328,7 @@ std::shared_ptr<Component> Environment::NewComponent(ComponentKind kind) {
     switch (kind) {
     case ComponentKind::Form: {
         c->name = nameFor("Form");
-        auto root = std::make_shared<DesignControl>(*IntrinsicKind("Form"), c->name);
+        auto root = std::make_shared<DesignControl>(IntrinsicKind("Form"), c->name);
         root->SetEntryValue("Caption", "\"" + c->name + "\"");
         c->design = std::make_unique<FormDesign>(root);
         c->design->preamble = {"VERSION 4.00"};
@@ -447,12 +447,13 @@ SaveResult Environment::SaveComponentAs(const std::shared_ptr<Component>& compon
             std::string oldRef = "\"" + d.frxFileName + "\":";
             std::string newRef = "\"" + newFrx + "\":";
             std::function<void(PropertyEntry&)> fix = [&](PropertyEntry& e) {
-                for (PropertyEntry& i : e.items)
-                    fix(i);
+                if (e.IsGroup())
+                    for (PropertyEntry& i : e.Items())
+                        fix(i);
                 size_t p = e.value.find(oldRef);
                 if (p != std::string::npos && p <= 1) {
                     e.value.replace(p, oldRef.size(), newRef);
-                    e.raw.clear();
+                    e.SetRaw("");
                 }
             };
             std::vector<DesignControl*> all = d.AllControls();

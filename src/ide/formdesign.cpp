@@ -51,7 +51,7 @@ bool FormDesign::IsVersion5() const {
     return false;
 }
 
-bool FormDesign::HasBareClassNames() const {
+bool FormDesign::HasBareClassNames(const std::vector<std::string>& preamble) {
     for (const std::string& line : preamble) {
         std::string_view t = TrimWhiteStart(line);
         if (StartsWithNoCase(t, "VERSION")) {

@@ -57,7 +57,8 @@ public:
     // The file's VERSION line says 5.00 (new groups are written in that version's style).
     bool IsVersion5() const;
     // An older file (VERSION below 4): classes without their library, "Begin Form Form1".
-    bool HasBareClassNames() const;
+    bool HasBareClassNames() const { return HasBareClassNames(preamble); }
+    static bool HasBareClassNames(const std::vector<std::string>& preamble);
 
     // Lines kept for writing the file back.
     std::vector<std::string> preamble;   // the lines ahead of the form's Begin line

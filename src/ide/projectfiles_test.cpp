@@ -441,7 +441,7 @@ TEST_F(ProjectFilesTest, AnOldTextFormIsWrittenInItsOwnStyle) {
     EXPECT_EQ(d.Find("pnlStatus")->ClassName(), "SSPanel");
     EXPECT_TRUE(d.Find("mnuFileExit")->IsMenu());
     d.Find("txtName")->Set("Text", Value("Ann"));
-    auto button = std::make_shared<DesignControl>(*IntrinsicKind("CommandButton"), "cmdClear");
+    auto button = std::make_shared<DesignControl>(IntrinsicKind("CommandButton"), "cmdClear");
     d.Attach(d.Root(), button);
     ASSERT_TRUE(env.SaveComponent(phone).ok);
     std::string text = disk.read("C:\\PHONE\\PHONE.FRM");

@@ -158,7 +158,12 @@ void PasteTextBoxCode(const TextBoxOptions& options) {
     std::set<std::string> existing;
     try {
         existing = FormProcedureNames(fs::ReadFileBytes(saved));
-    } catch (const vbrt::VbError&) {
+    } catch (const vbrt::VbError& e) {
+        // Without the saved form its procedures are unknown: the code could come in twice.
+        platform::dialogs::MsgBox("Mendwright can't read " + saved +
+                                      ", so the code has not been pasted:\n" + e.description(),
+                                  platform::dialogs::vbExclamation, "Code Not Pasted");
+        return;
     }
     std::vector<std::string> skipped;
     const std::string code = TextBoxCode(targets, options, existing, &skipped);

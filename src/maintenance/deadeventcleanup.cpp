@@ -27,12 +27,15 @@ namespace events = platform::events;
 
 namespace {
 
-// Runs a step whose errors are passed over; false when it failed.
-template <class F> bool Quietly(F step) {
+// Runs a step whose errors are passed over; false when it failed, why then telling why.
+template <class F> bool Quietly(F step, std::string* why = nullptr) {
     try {
         step();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (why != nullptr) {
+            *why = e.what();
+        }
         return false;
     }
 }
@@ -45,9 +48,10 @@ void CloseQuietly(int number) {
 
 } // namespace
 
-RewriteResult RewriteFormFile(const std::string& formPath) {
+RewriteResult RewriteFormFile(const std::string& formPath, std::string* why) {
     int formFile = 0;
     int workFile = 0;
+    const std::string work = DeadEventWorkFile();
     try {
         formFile = fs::FreeFile();
         fs::Open(formPath, fs::Mode::Input, formFile);
@@ -58,10 +62,9 @@ RewriteResult RewriteFormFile(const std::string& formPath) {
         fs::Close(formFile);
         formFile = 0;
 
-        const std::string work = DeadEventWorkFile();
         Quietly([&] { fs::Kill(work); });
         workFile = fs::FreeFile();
-        if (!Quietly([&] { fs::Open(work, fs::Mode::Output, workFile); })) {
+        if (!Quietly([&] { fs::Open(work, fs::Mode::Output, workFile); }, why)) {
             workFile = 0;
             return RewriteResult::WorkFileFailed;
         }
@@ -73,21 +76,20 @@ RewriteResult RewriteFormFile(const std::string& formPath) {
         // failure leaves the old file in place.
         const std::string base = BackupBase(formPath);
         // The copy replaces an older backup.
-        bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); });
+        bool replaced = Quietly([&] { fs::FileCopy(formPath, base + ".bk$"); }, why);
         if (replaced && fs::FileExists(base + ".frx")) {
-            replaced = Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); });
+            replaced = Quietly([&] { fs::FileCopy(base + ".frx", base + ".bx$"); }, why);
         }
         if (replaced) {
-            replaced = Quietly([&] { fs::ReplaceFileSafely(formPath, fs::ReadFileBytes(work)); });
-        }
-        if (!replaced) {
-            return RewriteResult::ReplaceFailed;
+            replaced =
+                Quietly([&] { fs::ReplaceFileSafely(formPath, fs::ReadFileBytes(work)); }, why);
         }
         Quietly([&] { fs::Kill(work); });
-        return RewriteResult::Replaced;
+        return replaced ? RewriteResult::Replaced : RewriteResult::ReplaceFailed;
     } catch (const std::exception&) {
         CloseQuietly(formFile);
         CloseQuietly(workFile);
+        Quietly([&] { fs::Kill(work); }); // a work file half written is no use
         throw;
     }
 }
@@ -145,6 +147,14 @@ bool ExplainNotSaved() {
     return false;
 }
 
+// What the message of a failed rewrite adds when the unchanged form is out of the project.
+std::string NotAddedAgain(bool added, const std::string& formPath) {
+    return added ? std::string()
+                 : "\n" + formPath +
+                       " can't be added to the project again; add it with the environment's "
+                       "Add File.";
+}
+
 } // namespace
 
 void DeleteDeadEventsProc() {
@@ -182,15 +192,20 @@ void DeleteDeadEventsProc() {
         removed = true;
         m.gActiveFormFile = formPath;
 
-        const RewriteResult result = RewriteFormFile(formPath);
+        std::string why;
+        const RewriteResult result = RewriteFormFile(formPath, &why);
         const bool added = core::AddToProject(formPath);
         if (result == RewriteResult::WorkFileFailed) {
-            platform::dialogs::MsgBox("Can't open temporary code file!", 48, "Process Terminated");
+            platform::dialogs::MsgBox("Can't open temporary code file!\n" + why +
+                                          NotAddedAgain(added, formPath),
+                                      48, "Process Terminated");
             return;
         }
         const std::string base = BackupBase(formPath);
         if (result != RewriteResult::Replaced) {
-            platform::dialogs::MsgBox("Can't copy temporary code file!", 48, "Process Terminated");
+            platform::dialogs::MsgBox("Can't copy temporary code file!\n" + why +
+                                          NotAddedAgain(added, formPath),
+                                      48, "Process Terminated");
         } else if (!added) {
             platform::dialogs::MsgBox(formPath +
                                           " has been rewritten but can't be added to the project "
@@ -202,10 +217,13 @@ void DeleteDeadEventsProc() {
                                  ".bk$\nin case you want to restore it." + KeptText(planned));
         }
     } catch (const std::exception& e) {
-        if (removed) {
-            core::AddToProject(formPath); // the form file is unchanged
-        }
+        // The form file is unchanged: it goes back into the project.
+        const bool added = !removed || core::AddToProject(formPath);
         core::ShowSystemError(e, "DeleteDeadEventsProc");
+        if (!added) {
+            platform::dialogs::MsgBox(NotAddedAgain(added, formPath).substr(1), 48,
+                                      "Process Terminated");
+        }
     }
 }
 

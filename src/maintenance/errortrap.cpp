@@ -5,6 +5,8 @@
 #include "core/stringlib.h"
 #include "vbrt/strings.h"
 
+#include <optional>
+
 namespace maintenance {
 
 namespace {
@@ -17,15 +19,18 @@ bool IsDirective(const core::BasicStatement& s) {
 
 // The procedure's header: its first statement, comments, empty lines and directives aside (the
 // whole procedure, as the code window gives it, may begin with the comments above its header,
-// and alternative headers stand under "#If"). nullptr when that statement is no header.
-const core::BasicStatement* HeaderStatement(const core::BasicText& bt) {
+// and alternative headers stand under "#If"). None when that statement is no header.
+std::optional<core::BasicStatement> HeaderStatement(const core::BasicText& bt) {
     for (const core::BasicStatement& s : bt.statements) {
         if (s.code.empty() || IsDirective(s)) {
             continue;
         }
-        return core::ReadProcHeader(s.code) ? &s : nullptr;
+        if (core::ReadProcHeader(s.code)) {
+            return s;
+        }
+        return std::nullopt;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // A statement that stays above the trap line: the headers and what stands between them (the
@@ -105,8 +110,8 @@ std::string ModuleErrHandlerText() {
 
 std::optional<ProcKindName> ProcKindAndName(std::string_view text) {
     const core::BasicText bt = core::ReadBasicText(text);
-    const core::BasicStatement* header = HeaderStatement(bt);
-    if (header == nullptr) {
+    const std::optional<core::BasicStatement> header = HeaderStatement(bt);
+    if (!header) {
         return std::nullopt;
     }
     const auto h = core::ReadProcHeader(header->code);

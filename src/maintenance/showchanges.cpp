@@ -129,12 +129,25 @@ void frmShowChanges::Form_Load() {
 }
 
 void frmShowChanges::WriteReportLine(const std::string& line) {
-    fs::Print(reportFile_, line);
+    try {
+        fs::Print(reportFile_, line);
+    } catch (const std::exception&) {
+        reportFailed_ = true;
+        throw;
+    }
 }
 
 void frmShowChanges::CloseFiles() {
     CloseQuietly(sourceFile_);
     CloseQuietly(reportFile_);
+}
+
+void frmShowChanges::DropReport() {
+    CloseQuietly(reportFile_);
+    try {
+        fs::Kill(reportPath_);
+    } catch (const std::exception&) {
+    }
 }
 
 int16_t frmShowChanges::GetChangesToFile() {
@@ -150,6 +163,7 @@ int16_t frmShowChanges::GetChangesToFile() {
         }
         return scan.Found() ? -1 : 0;
     } catch (const std::exception& e) {
+        reportFailed_ = true;
         core::ShowSystemError(e, "GetChangesToFile");
         return 0;
     }
@@ -182,6 +196,7 @@ int16_t frmShowChanges::ShowAllFiles() {
         try {
             fs::Open(m.gProjectFile, fs::Mode::Input, project);
         } catch (const vbrt::VbError& e) {
+            reportFailed_ = true;
             MsgBox("Can't open Project File!\n" + e.description(), 48, "No Action");
             return 0;
         }
@@ -217,6 +232,7 @@ int16_t frmShowChanges::ShowAllFiles() {
         }
         return any ? -1 : 0;
     } catch (const std::exception& e) {
+        reportFailed_ = true;
         CloseQuietly(sourceFile_);
         core::ShowSystemError(e, "ShowAllFiles");
         return any ? -1 : 0;
@@ -227,6 +243,7 @@ void frmShowChanges::pbOk_Click() {
     try {
         filter_ = MakeChangeFilter(txtProgrammer->Text(), txtStartDate->Text(), txtEndDate->Text());
         reportPath_ = ChangeReportPath();
+        reportFailed_ = false;
         try {
             fs::Kill(reportPath_);
         } catch (const vbrt::VbError& e) {
@@ -261,6 +278,10 @@ void frmShowChanges::pbOk_Click() {
         const int report = reportFile_;
         reportFile_ = 0;
         fs::Close(report); // a report that did not reach the disk is not shown
+        if (reportFailed_) {
+            DropReport();
+            found = 0;
+        }
         Unload();
 
         if (found) {
@@ -272,6 +293,7 @@ void frmShowChanges::pbOk_Click() {
         }
     } catch (const std::exception& e) {
         CloseFiles();
+        DropReport();
         core::ShowSystemError(e, "pbOk_Click");
     }
 }

@@ -54,11 +54,14 @@ private:
     void pbOk_Click();
     void WriteReportLine(const std::string& line);
     void CloseFiles();
+    // Removes an incomplete report, so that none is left or shown.
+    void DropReport();
 
     ChangeFilter filter_;
     std::string reportPath_;
-    int sourceFile_ = 0; // the open source file's number, 0 when none
-    int reportFile_ = 0; // the report file's number
+    int sourceFile_ = 0;        // the open source file's number, 0 when none
+    int reportFile_ = 0;        // the report file's number
+    bool reportFailed_ = false; // a step failed: the report is incomplete and goes
 };
 
 platform::forms::FormRef<frmShowChanges>& ShowChangesWindow();

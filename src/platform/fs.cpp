@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -141,7 +142,9 @@ bool Faulted(Op op, const std::string& winPath) {
     if (!f.lasting) {
         f.countdown = 0;
     }
-    S().failedPath = winPath;
+    if (S().failedPath.empty()) {
+        S().failedPath = winPath; // where the failure began
+    }
     return true;
 }
 
@@ -469,20 +472,14 @@ const OpenFile* FindOpen(const std::string& linuxPath) {
 
 // ---- raw file access ----
 
-std::string ReadRaw(const Target& t) {
-    struct stat st {};
-    if (StatOf(t.native, st) && S_ISDIR(st.st_mode)) {
-        Fail(kAccess, t.text);
-    }
-    int fd = ::open(t.native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        FailErrno(errno, t.native, t.text);
-    }
-    // Read straight into the string, sized by the file (one byte over, to see the end).
-    struct stat info {};
-    std::size_t size = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                           ? static_cast<std::size_t>(info.st_size) + 1
-                           : 65536;
+// The buffer to read a file of that status into: its size and one byte over, to see the end.
+std::size_t ReadSize(const struct stat& info) {
+    return S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
+}
+
+// Reads an open file to its end and closes it; errors name winPath.
+std::string ReadOpened(int fd, std::size_t size, const std::string& native,
+                       const std::string& winPath) {
     std::string data(size, '\0');
     std::size_t length = 0;
     for (;;) {
@@ -496,7 +493,7 @@ std::string ReadRaw(const Target& t) {
             }
             int e = errno;
             ::close(fd);
-            FailErrno(e, t.native, t.text);
+            FailErrno(e, native, winPath);
         }
         if (r == 0) {
             break;
@@ -506,6 +503,19 @@ std::string ReadRaw(const Target& t) {
     ::close(fd);
     data.resize(length);
     return data;
+}
+
+std::string ReadRaw(const Target& t) {
+    struct stat st {};
+    if (StatOf(t.native, st) && S_ISDIR(st.st_mode)) {
+        Fail(kAccess, t.text);
+    }
+    int fd = ::open(t.native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        FailErrno(errno, t.native, t.text);
+    }
+    struct stat info {};
+    return ReadOpened(fd, ::fstat(fd, &info) == 0 ? ReadSize(info) : 65536, t.native, t.text);
 }
 
 // Which steps of a write count for fault injection.
@@ -701,6 +711,7 @@ int AttributesOf(const std::string& name, const struct stat& st) {
 
 std::vector<Listing> List(const std::string& pattern, int attributes) {
     std::vector<Listing> out;
+    std::unordered_set<std::string> seen; // a file two patterns match is listed once
     if (pattern.empty()) {
         Fail(kBadFileName, pattern);
     }
@@ -743,17 +754,23 @@ std::vector<Listing> List(const std::string& pattern, int attributes) {
                 continue;
             }
             std::string full = (dirLinux == "/" ? "" : dirLinux) + "/" + onDisk;
-            struct stat st {};
-            if (!StatOf(full, st)) {
-                continue;
+            // A file or folder the listing names as one needs no status; any other entry (a
+            // link) is looked at relative to the open folder, not by its whole path again.
+            int a = 0;
+            if (e->d_type == DT_REG || e->d_type == DT_DIR) {
+                a = (e->d_type == DT_DIR ? vbDirectory : 0) | (name[0] == '.' ? vbHidden : 0);
+            } else {
+                struct stat st {};
+                if (::fstatat(::dirfd(d), e->d_name, &st, 0) != 0) {
+                    continue;
+                }
+                a = AttributesOf(name, st);
             }
-            int a = AttributesOf(name, st);
             if (((a & vbDirectory) && !(attributes & vbDirectory)) ||
                 ((a & vbHidden) && !(attributes & vbHidden))) {
                 continue;
             }
-            if (std::none_of(out.begin(), out.end(),
-                             [&](const Listing& l) { return l.native == full; })) {
+            if (seen.insert(full).second) {
                 out.push_back({name, full, a});
             }
         }
@@ -1331,6 +1348,72 @@ void ReplaceFilesSafely(const std::vector<std::pair<std::string, std::string>>& 
 
 void ReplaceFilesWithBackups(const std::vector<Replacement>& files) {
     ReplaceTogether(files);
+}
+
+// ---- folders read file by file ----
+
+Folder::Folder(const std::string& path) {
+    Target t = Locate(path);
+    path_ = t.text;
+    fd_ = ::open(t.native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        Fail(errno == ENOENT || errno == ENOTDIR ? kPathNotFound : kAccess, path_);
+    }
+}
+
+Folder::~Folder() {
+    ::close(fd_);
+}
+
+std::string Folder::ReadFile(const std::string& name) const {
+    const std::string win = path_ + (path_.back() == '\\' ? "" : "\\") + name;
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of("\\/:<>\"|") != std::string::npos) {
+        Fail(kBadFileName, win);
+    }
+    CheckFault(Op::Open, win);
+    // Opened without waiting (a FIFO would block), then checked before a byte is read.
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    std::string onDisk = AnsiToUtf8(name);
+    int fd = ::openat(fd_, onDisk.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        auto lookUp = [&]() -> const std::string* {
+            const std::string* found = nullptr;
+            for (const std::string& n : names_) {
+                if (vbrt::EqualText(Utf8ToAnsi(n), name) && (found == nullptr || n < *found)) {
+                    found = &n;
+                }
+            }
+            return found;
+        };
+        const std::string* found = listed_ ? lookUp() : nullptr;
+        if (found == nullptr) { // the names once more: the folder may have changed
+            names_.clear();
+            if (DIR* d = ::fdopendir(::dup(fd_))) {
+                ::rewinddir(d);
+                while (dirent* e = ::readdir(d)) {
+                    names_.emplace_back(e->d_name);
+                }
+                ::closedir(d);
+            }
+            listed_ = true;
+            found = lookUp();
+        }
+        if (found == nullptr) {
+            Fail(kFileNotFound, win);
+        }
+        onDisk = *found;
+        fd = ::openat(fd_, onDisk.c_str(), kFlags);
+    }
+    if (fd < 0) {
+        Fail(errno == ENOENT ? kFileNotFound : FromErrno(errno, onDisk), win);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(kAccess, win);
+    }
+    return ReadOpened(fd, ReadSize(st), onDisk, win);
 }
 
 // ---- sequential files ----

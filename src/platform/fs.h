@@ -110,6 +110,31 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
     ReplaceFileSafely(path, bytes);
 }
 
+// ---- Folders read file by file ---------------------------------------------------------
+
+// A folder looked up once: its files are opened relative to it, so reading many files of one
+// folder costs no lookup of the folder's path per file. Raises 76 when the path names no
+// folder, 75 when it cannot be read.
+class Folder {
+public:
+    explicit Folder(const std::string& path);
+    ~Folder();
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    // The folder's full Windows path.
+    const std::string& Path() const { return path_; }
+    // The bytes of the regular file of that name in the folder (any letter case; an exact
+    // match wins), as ReadFileBytes reads them; what is no regular file raises 75 unread.
+    std::string ReadFile(const std::string& name) const;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    mutable std::vector<std::string> names_; // on disk, read at the first inexact name
+    mutable bool listed_ = false;
+};
+
 // ---- Sequential files by number --------------------------------------------------------
 
 enum class Mode { Input, Output, Append };
@@ -145,7 +170,8 @@ enum class Op { Open, Write, Rename, Copy, Delete, Close, Sync, ShortWrite };
 void FailNth(Op op, int nth, int errorNumber = 0);
 void FailFrom(Op op, int nth, int errorNumber = 0);
 void ClearFaults();
-// The path of the operation that a fault made fail; "" while none did (since ClearFaults).
+// The path of the first operation that a fault made fail; "" while none did (since
+// ClearFaults).
 std::string FailedPath();
 // Closes every file and forgets current folders, the Dir listing, faults and seeding.
 void ResetState();

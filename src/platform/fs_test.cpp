@@ -268,6 +268,13 @@ TEST_F(FsTest, DirListsPatternsInAnyCaseWithAttributes) {
     }
     std::filesystem::create_directories(disk.native("C:\\P\\Forms.frm"));
     EXPECT_THAT(fs::DirList("C:\\P\\*.frm;*.bas"), ElementsAre("a.frm", "b.BAS", "Main.Frm"));
+    EXPECT_THAT(fs::DirList("C:\\P\\*.frm;A.*"), ElementsAre("a.frm", "Main.Frm")); // once each
+    // A link is listed as what it points at; one that points nowhere is not listed.
+    std::filesystem::create_symlink(disk.native("C:\\P\\a.frm"), disk.native("C:\\P\\link.frm"));
+    std::filesystem::create_symlink(disk.native("C:\\P\\gone.frm"), disk.native("C:\\P\\dead.frm"));
+    EXPECT_THAT(fs::DirList("C:\\P\\*.frm"), ElementsAre("a.frm", "link.frm", "Main.Frm"));
+    std::filesystem::remove(disk.native("C:\\P\\link.frm"));
+    std::filesystem::remove(disk.native("C:\\P\\dead.frm"));
     EXPECT_THAT(fs::DirList("c:\\p\\*.FRM", fs::vbDirectory),
                 ElementsAre("a.frm", "Forms.frm", "Main.Frm"));
     EXPECT_THAT(fs::DirList("C:\\P\\*.frm", fs::vbHidden),
@@ -496,6 +503,44 @@ TEST_F(FsTest, ReadRegularFileRefusesWhatIsNoFileWithoutWaiting) {
         std::string path = std::string("C:\\P\\") + name;
         EXPECT_EQ(ErrorOf([&] { fs::ReadRegularFile(path, 1000); }, path), fs::kAccess) << name;
     }
+}
+
+TEST_F(FsTest, AFolderLookedUpOnceReadsItsFilesInAnyCase) {
+    disk.write("C:\\Proj\\Sub Dir\\Form1.frm", "form");
+    disk.write("C:\\Proj\\Sub Dir\\both.bas", "lower");
+    disk.write("C:\\Proj\\Sub Dir\\BOTH.BAS", "upper");
+    disk.write("C:\\Proj\\Sub Dir\\M\u00d3DULO1.BAS", "module");
+    ASSERT_EQ(::mkfifo(disk.native("C:\\Proj\\Sub Dir\\pipe.bas").c_str(), 0644), 0);
+    std::filesystem::create_directory(disk.native("C:\\Proj\\Sub Dir\\dir.bas"));
+    const fs::Folder folder("c:\\proj\\SUB DIR\\");
+    EXPECT_EQ(folder.Path(), "C:\\proj\\SUB DIR");
+    EXPECT_EQ(folder.ReadFile("FORM1.FRM"), "form");
+    EXPECT_EQ(folder.ReadFile("both.bas"), "lower"); // an exact match wins
+    EXPECT_EQ(folder.ReadFile("BOTH.BAS"), "upper");
+    EXPECT_EQ(folder.ReadFile("Both.Bas"), "upper"); // else the first name in order
+    EXPECT_EQ(folder.ReadFile("m\xf3"
+                              "dulo1.bas"),
+              "module");
+    const struct {
+        const char* name;
+        int error;
+    } refused[] = {
+        {"none.frm", fs::kFileNotFound}, {"PIPE.BAS", fs::kAccess},      {"dir.bas", fs::kAccess},
+        {"..", fs::kBadFileName},        {"x\\y.bas", fs::kBadFileName},
+    };
+    for (const auto& c : refused) {
+        const std::string path = std::string("C:\\proj\\SUB DIR\\") + c.name;
+        EXPECT_EQ(ErrorOf([&] { folder.ReadFile(c.name); }, path), c.error) << c.name;
+    }
+    // A file written after the first inexact lookup is found in any case too.
+    disk.write("C:\\Proj\\Sub Dir\\Later.frm", "later");
+    EXPECT_EQ(folder.ReadFile("LATER.FRM"), "later");
+    fs::FailNth(fs::Op::Open, 1);
+    EXPECT_EQ(ErrorOf([&] { folder.ReadFile("Form1.frm"); }), fs::kAccess);
+    EXPECT_EQ(fs::FailedPath(), "C:\\proj\\SUB DIR\\Form1.frm");
+
+    EXPECT_EQ(ErrorOf([] { fs::Folder("C:\\Proj\\None"); }, "C:\\Proj\\None"), fs::kPathNotFound);
+    EXPECT_EQ(ErrorOf([] { fs::Folder("C:\\Proj\\Sub Dir\\Form1.frm"); }), fs::kPathNotFound);
 }
 
 TEST_F(FsTest, FaultInjectionFailsTheNthOperationOfItsKind) {

@@ -7,11 +7,18 @@
 // custom controls listed only in the project's Object= lines (frmChat, a VB5 form with a
 // WithEvents variable), 3-D and common dialog custom controls, a grey form saved on a second
 // screen (frmPrint), and a VB3 form without a name attribute (ABOUT.FRM).
+#include "core/addin.h"
+#include "core/startup.h"
+#include "core/toolregistry.h"
+#include "ide/ui/instance.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
 #include "testsupport/temp_root.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace testsupport {
@@ -25,6 +32,23 @@ inline void CopyOrders(const TempRoot& disk) {
         disk.write("C:\\ORDERS\\" + entry.path().filename().string(),
                    std::string(std::istreambuf_iterator<char>(in), {}));
     }
+}
+
+// The Orders project copied in, the add-in installed and started, and the environment running
+// with the project open and its add-ins connected; false when the project did not open.
+inline bool StartWithOrders(const TempRoot& disk, std::optional<ide::Instance>& ide) {
+    CopyOrders(disk);
+    core::InstallAddIn();
+    platform::dialogs::Script().answer(platform::dialogs::vbOK);
+    core::Main();
+    platform::dialogs::Script().clear();
+    platform::events::UseManualClock(0, 0.01);
+    ide.emplace();
+    ide->Start();
+    const bool opened = ide->Open("C:\\ORDERS\\Orders.vbp");
+    // The tool bar's Close Windows, which the Clone and Gen window runs, is another tool.
+    core::RegisterTool("tbCloseWindows", [](int) {});
+    return opened;
 }
 
 } // namespace testsupport

@@ -4,15 +4,45 @@
 #include "ide/textutil.h"
 #include "vbrt/error.h"
 
+#include <map>
+
 namespace ide {
 
 namespace {
+
+std::string Indent(int depth) {
+    return std::string(static_cast<size_t>(depth) * 3, ' ');
+}
+
+std::string PropertyLine(const std::string& name, const std::string& value, int depth) {
+    std::string n = name;
+    if (n.size() < 16)
+        n.resize(16, ' ');
+    else
+        n += ' ';
+    return Indent(depth) + n + "=   " + value;
+}
+
+std::string BeginLine(const DesignControl& c, int depth, bool bareNames) {
+    std::string cls = bareNames && c.Kind().library == "VB" ? c.Kind().className : c.ClassName();
+    return Indent(depth) + "Begin " + cls + " " + c.Name();
+}
+
+std::string GroupLine(const PropertyEntry& e, int depth) {
+    return Indent(depth) + "BeginProperty " + e.name + (e.value.empty() ? "" : " " + e.value);
+}
+
+// A line as read is kept only where writing it anew would not give it back.
+std::string UnlessWrittenSo(const std::string& line, const std::string& anew) {
+    return line == anew ? std::string() : line;
+}
 
 struct Reader {
     const std::vector<std::string>& lines;
     const std::string& fileName;
     std::vector<std::string>& messages;
     bool customAllowed = false;
+    bool bareNames = false; // the file writes classes without their library
     bool incomplete = false;
     size_t pos = 0;
     int depth = 0;
@@ -54,23 +84,22 @@ struct Reader {
         return true;
     }
 
-    ControlKind KindFor(const std::string& library, const std::string& cls, size_t line) {
+    std::shared_ptr<const ControlKind> KindFor(const std::string& library, const std::string& cls,
+                                               size_t line) {
         if (library == "VB" || library.empty()) {
-            if (const ControlKind* k = IntrinsicKind(cls))
-                return *k;
-            if (library == "VB") {
+            if (auto k = IntrinsicKind(cls))
+                return k;
+            if (library == "VB")
                 Report(line, "unknown control class VB." + cls);
-                return CustomKind(library, cls);
-            }
         }
         std::string full = library.empty() ? cls : library + "." + cls;
-        if (!customAllowed)
+        if (library != "VB" && !customAllowed)
             Report(line, "unknown control class " + full + " (no Object line names its library)");
-        return CustomKind(library, cls);
+        return std::make_shared<const ControlKind>(CustomKind(library, cls));
     }
 
-    // A property line "name = value"; false when the line has no "=".
-    static bool ParseProperty(const std::string& line, PropertyEntry& e) {
+    // A property line "name = value" at that depth; false when the line has no "=".
+    static bool ParseProperty(const std::string& line, int depth, PropertyEntry& e) {
         size_t eq = line.find('=');
         if (eq == std::string::npos)
             return false;
@@ -79,15 +108,14 @@ struct Reader {
             return false;
         e.name = std::string(name);
         e.value = std::string(TrimWhite(std::string_view(line).substr(eq + 1)));
-        e.raw = line;
+        e.SetRaw(UnlessWrittenSo(line, PropertyLine(e.name, e.value, depth)));
         return true;
     }
 
     // Reads a BeginProperty group whose first line is at pos.
     PropertyEntry ReadGroup() {
         PropertyEntry g;
-        g.group = true;
-        g.raw = lines[pos];
+        g.MakeGroup();
         size_t beginLine = pos;
         std::string_view t = TrimWhite(lines[pos]);
         std::string_view rest = TrimWhiteStart(t.substr(std::string_view("BeginProperty").size()));
@@ -95,29 +123,30 @@ struct Reader {
         g.name = std::string(rest.substr(0, sp));
         if (sp != std::string::npos)
             g.value = std::string(TrimWhite(rest.substr(sp)));
+        g.SetRaw(UnlessWrittenSo(lines[pos], GroupLine(g, depth)));
         ++pos;
         while (pos < lines.size()) {
             std::string_view s = TrimWhite(lines[pos]);
             if (s == "EndProperty") {
-                g.rawEnd = lines[pos++];
+                g.SetRawEnd(UnlessWrittenSo(lines[pos++], Indent(depth) + "EndProperty"));
                 return g;
             }
             if (s.rfind("BeginProperty", 0) == 0 && !TooDeep()) {
                 ++depth;
-                g.items.push_back(ReadGroup());
+                g.Items().push_back(ReadGroup());
                 --depth;
                 continue;
             }
             if (IsBegin(s) || IsEnd(s) || s.rfind("Attribute ", 0) == 0)
                 break;
             PropertyEntry e;
-            if (!ParseProperty(lines[pos], e)) {
+            if (!ParseProperty(lines[pos], depth + 1, e)) {
                 if (!s.empty())
                     Report(pos, "not a property line in a property group");
                 e = PropertyEntry{};
-                e.raw = lines[pos];
+                e.SetRaw(lines[pos]);
             }
-            g.items.push_back(std::move(e));
+            g.Items().push_back(std::move(e));
             ++pos;
         }
         Report(beginLine, "BeginProperty without EndProperty");
@@ -135,18 +164,18 @@ struct Reader {
             name = "Unknown";
         }
         auto control = std::make_shared<DesignControl>(KindFor(library, cls, pos), name);
-        control->rawBegin = lines[pos];
+        control->rawBegin = UnlessWrittenSo(lines[pos], BeginLine(*control, depth, bareNames));
         ++pos;
         while (pos < lines.size()) {
             std::string_view t = TrimWhite(lines[pos]);
             if (IsEnd(t)) {
-                control->rawEnd = lines[pos++];
+                control->rawEnd = UnlessWrittenSo(lines[pos++], Indent(depth) + "End");
                 Finish(*control);
                 return control;
             }
             if ((IsBegin(t) || t.rfind("BeginProperty", 0) == 0) && TooDeep()) {
                 PropertyEntry e;
-                e.raw = lines[pos++];
+                e.SetRaw(lines[pos++]);
                 control->properties.push_back(std::move(e));
                 continue;
             }
@@ -168,11 +197,11 @@ struct Reader {
             if (t.rfind("Attribute ", 0) == 0)
                 break;
             PropertyEntry e;
-            if (!ParseProperty(lines[pos], e)) {
+            if (!ParseProperty(lines[pos], depth + 1, e)) {
                 if (!t.empty())
                     Report(pos, "not a property line");
                 e = PropertyEntry{};
-                e.raw = lines[pos];
+                e.SetRaw(lines[pos]);
             }
             control->properties.push_back(std::move(e));
             ++pos;
@@ -194,53 +223,47 @@ struct Reader {
         }
     }
 
+    // Controls of one custom class that give the same properties share one kind.
+    std::map<std::string, std::shared_ptr<const ControlKind>> customKinds{};
+
     // A custom control takes the properties its block gives into its set.
-    static void Finish(DesignControl& c) {
+    void Finish(DesignControl& c) {
+        c.properties.shrink_to_fit();
         if (!c.Kind().custom)
             return;
+        ControlKind kind = c.Kind();
+        std::string key = kind.FullName();
         for (const PropertyEntry& e : c.properties) {
-            if (e.name.empty() || c.Kind().Find(e.name))
+            if (e.name.empty() || kind.Find(e.name))
                 continue;
-            c.MutableKind().properties.push_back(CustomPropertyDef(e.name));
+            kind.properties.push_back(CustomPropertyDef(e.name));
+            key += "\n" + e.name;
         }
-        c.MutableKind().hasTabIndex = c.Kind().Find("TabIndex") != nullptr;
+        std::shared_ptr<const ControlKind>& shared = customKinds[key];
+        if (!shared) {
+            kind.hasTabIndex = kind.Find("TabIndex") != nullptr;
+            shared = std::make_shared<const ControlKind>(std::move(kind));
+        }
+        c.SetKind(shared);
     }
 };
 
-std::string Indent(int depth) {
-    return std::string(static_cast<size_t>(depth) * 3, ' ');
-}
-
-std::string PropertyLine(const std::string& name, const std::string& value, int depth) {
-    std::string n = name;
-    if (n.size() < 16)
-        n.resize(16, ' ');
-    else
-        n += ' ';
-    return Indent(depth) + n + "=   " + value;
-}
-
 void WriteEntry(const PropertyEntry& e, int depth, std::string& out) {
-    if (e.group) {
-        out += e.raw.empty() ? Indent(depth) + "BeginProperty " + e.name +
-                                   (e.value.empty() ? "" : " " + e.value)
-                             : e.raw;
-        out += "\r\n";
-        for (const PropertyEntry& i : e.items)
+    if (e.IsGroup()) {
+        out += (e.Raw().empty() ? GroupLine(e, depth) : e.Raw()) + "\r\n";
+        for (const PropertyEntry& i : e.Items())
             WriteEntry(i, depth + 1, out);
-        out += (e.rawEnd.empty() ? Indent(depth) + "EndProperty" : e.rawEnd) + "\r\n";
+        out += (e.RawEnd().empty() ? Indent(depth) + "EndProperty" : e.RawEnd()) + "\r\n";
         return;
     }
     // A line without a name (a blank line) stands as read.
-    out +=
-        (e.raw.empty() && !e.name.empty() ? PropertyLine(e.name, e.value, depth) : e.raw) + "\r\n";
+    out += (e.Raw().empty() && !e.name.empty() ? PropertyLine(e.name, e.value, depth) : e.Raw()) +
+           "\r\n";
 }
 
 // bareNames: the older files' "Begin CommandButton Command1", without the library.
 void WriteBlock(const DesignControl& c, int depth, bool bareNames, std::string& out) {
-    std::string cls = bareNames && c.Kind().library == "VB" ? c.Kind().className : c.ClassName();
-    out += (c.rawBegin.empty() ? Indent(depth) + "Begin " + cls + " " + c.Name() : c.rawBegin) +
-           "\r\n";
+    out += (c.rawBegin.empty() ? BeginLine(c, depth, bareNames) : c.rawBegin) + "\r\n";
     for (const PropertyEntry& e : c.properties)
         WriteEntry(e, depth + 1, out);
     for (const auto& child : c.Children())
@@ -283,6 +306,7 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
     }
     if (preamble.empty() || !StartsWithNoCase(TrimWhiteStart(preamble[0]), "VERSION"))
         r.Report(0, "no VERSION line");
+    r.bareNames = FormDesign::HasBareClassNames(preamble);
 
     std::shared_ptr<DesignControl> root;
     if (r.pos < lines.size() && Reader::IsBegin(TrimWhite(lines[r.pos]))) {
@@ -294,7 +318,7 @@ std::unique_ptr<Component> ReadFormFile(const std::string& bytes, const std::str
         r.Report(r.pos < lines.size() ? r.pos : 0, "no form description (Begin VB.Form)");
         std::string base = BaseName(fileName);
         base = base.substr(0, base.find('.'));
-        root = std::make_shared<DesignControl>(*IntrinsicKind("Form"),
+        root = std::make_shared<DesignControl>(IntrinsicKind("Form"),
                                                IsIdentifier(base) ? base : "Form1");
     }
     c->design = std::make_unique<FormDesign>(root);

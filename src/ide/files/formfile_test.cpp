@@ -332,6 +332,31 @@ TEST(FormFile, OlderFormsTakeIntrinsicClassesAndListedCustomControls) {
     }
 }
 
+TEST(FormFile, ControlsShareTheirClasssDescription) {
+    const std::string form =
+        CrLf("VERSION 5.00\nObject = \"{648A5603-2C6E-101B-82B6-000000000014}#1.1#0\"; "
+             "\"MSCOMM32.OCX\"\nBegin VB.Form frmPort \n"
+             "   Begin VB.CommandButton cmdOpen \n      Caption         =   \"Open\"\n   End\n"
+             "   Begin VB.CommandButton cmdClose \n      Caption         =   \"Close\"\n   End\n"
+             "   Begin MSCommLib.MSComm comPort \n      _Version        =   393216\n   End\n"
+             "   Begin MSCommLib.MSComm comModem \n      _Version        =   393216\n   End\n"
+             "   Begin MSCommLib.MSComm comFax \n      _Version        =   393216\n"
+             "      RThreshold      =   1\n   End\nEnd\nAttribute VB_Name = \"frmPort\"\n");
+    std::vector<std::string> messages;
+    auto c = ReadFormFile(form, "frmPort.frm", messages);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    const FormDesign& d = *c->design;
+    EXPECT_EQ(&d.Find("cmdOpen")->Kind(), &d.Find("cmdClose")->Kind());
+    EXPECT_EQ(&d.Find("cmdOpen")->Kind(), IntrinsicKind("CommandButton").get());
+    EXPECT_EQ(&d.Find("comPort")->Kind(), &d.Find("comModem")->Kind());
+    // A custom control knows only the properties its own block gives.
+    EXPECT_NE(&d.Find("comPort")->Kind(), &d.Find("comFax")->Kind());
+    EXPECT_TRUE(d.Find("comFax")->HasProperty("RThreshold"));
+    EXPECT_FALSE(d.Find("comPort")->HasProperty("RThreshold"));
+    EXPECT_EQ(vbrt::CStr(d.Find("cmdClose")->Get("Caption")), "Close");
+    EXPECT_EQ(WriteFormFile(*c), form);
+}
+
 TEST(FormFile, JunkNeverBreaksTheReader) {
     // Fragments of real lines in random order, with bytes of binary junk between them.
     const std::string pieces[] = {"Begin VB.Form f\r\n",

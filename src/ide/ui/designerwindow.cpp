@@ -77,7 +77,7 @@ QColor ColorOf(const DesignControl& c, const char* property, const QColor& fallb
 QFont FontOf(const DesignControl& c, const QFont& fallback) {
     static std::map<std::string, QFont> fonts;
     const PropertyEntry* own = c.FindEntry("Font");
-    if (!own || !own->group) {
+    if (!own || !own->IsGroup()) {
         return fallback;
     }
     try {
