@@ -22,26 +22,6 @@
 
 namespace {
 
-std::string FormText(const std::string& name) {
-    std::string s = "VERSION 4.00\r\nBegin VB.Form " + name +
-                    " \r\n   Caption         =   \"Generated\"\r\n"
-                    "   ClientHeight    =   6000\r\n   ClientWidth     =   8000\r\n";
-    for (int c = 0; c < 20; ++c) {
-        const std::string n = std::to_string(c);
-        s += "   Begin VB.CommandButton cmd" + n + " \r\n      Caption         =   \"Button " + n +
-             "\"\r\n      Height          =   375\r\n      Left            =   " +
-             std::to_string(120 + (c % 5) * 1500) + "\r\n      TabIndex        =   " + n +
-             "\r\n      Top             =   " + std::to_string(120 + (c / 5) * 450) +
-             "\r\n      Width           =   1335\r\n   End\r\n";
-    }
-    s += "End\r\nAttribute VB_Name = \"" + name + "\"\r\nOption Explicit\r\n";
-    for (int c = 0; c < 20; c += 2) {
-        s += "\r\nPrivate Sub cmd" + std::to_string(c) + "_Click()\r\n    Caption = \"" +
-             std::to_string(c) + "\"\r\nEnd Sub\r\n";
-    }
-    return s;
-}
-
 const char* const kDead = "\r\nPrivate Sub cmdGone_Click()\r\n    Beep\r\nEnd Sub\r\n";
 
 // The environment with the add-in connected and a generated project open, made once per size.
@@ -59,8 +39,9 @@ struct Session {
             return true;
         }();
         (void)installed;
-        const std::string vbp = bench::WriteProject("C:\\DEAD" + std::to_string(forms), forms,
-                                                    [](const std::string& n) { return FormText(n); });
+        const std::string vbp = bench::WriteProject(
+            "C:\\DEAD" + std::to_string(forms), forms,
+            [](const std::string& n) { return bench::ButtonFormText(n, 20, 2); });
         ide = std::make_unique<ide::Instance>();
         ide->Start();
         if (!ide->Open(vbp)) {

@@ -20,6 +20,27 @@ inline void UseBenchRoot(const char* name) {
     }();
 }
 
+// A form of command buttons in rows of five, with a Click procedure for every clickEvery-th.
+inline std::string ButtonFormText(const std::string& name, int controls, int clickEvery) {
+    std::string s = "VERSION 4.00\r\nBegin VB.Form " + name +
+                    " \r\n   Caption         =   \"Generated\"\r\n"
+                    "   ClientHeight    =   6000\r\n   ClientWidth     =   8000\r\n";
+    for (int c = 0; c < controls; ++c) {
+        const std::string n = std::to_string(c);
+        s += "   Begin VB.CommandButton cmd" + n + " \r\n      Caption         =   \"Button " + n +
+             "\"\r\n      Height          =   375\r\n      Left            =   " +
+             std::to_string(120 + (c % 5) * 1500) + "\r\n      TabIndex        =   " + n +
+             "\r\n      Top             =   " + std::to_string(120 + (c / 5) * 450) +
+             "\r\n      Width           =   1335\r\n   End\r\n";
+    }
+    s += "End\r\nAttribute VB_Name = \"" + name + "\"\r\nOption Explicit\r\n";
+    for (int c = 0; c < controls; c += clickEvery) {
+        s += "\r\nPrivate Sub cmd" + std::to_string(c) + "_Click()\r\n    Caption = \"" +
+             std::to_string(c) + "\"\r\nEnd Sub\r\n";
+    }
+    return s;
+}
+
 // Writes forms frmGen0 ... into folder (a Windows path on drive C:) with formText(name) as
 // each file's text, and a project naming them; returns the project's path.
 template <class FormText>

@@ -12,28 +12,10 @@
 
 namespace {
 
-std::string FormText(const std::string& name, int controls) {
-    std::string s = "VERSION 4.00\r\nBegin VB.Form " + name +
-                    " \r\n   Caption         =   \"Generated\"\r\n"
-                    "   ClientHeight    =   6000\r\n   ClientWidth     =   8000\r\n";
-    for (int c = 0; c < controls; ++c) {
-        std::string n = std::to_string(c);
-        s += "   Begin VB.CommandButton cmd" + n + " \r\n      Caption         =   \"Button " + n +
-             "\"\r\n      Height          =   375\r\n      Left            =   " +
-             std::to_string(120 + (c % 5) * 1500) + "\r\n      TabIndex        =   " + n +
-             "\r\n      Top             =   " + std::to_string(120 + (c / 5) * 450) +
-             "\r\n      Width           =   1335\r\n   End\r\n";
-    }
-    s += "End\r\nAttribute VB_Name = \"" + name + "\"\r\nOption Explicit\r\n";
-    for (int c = 0; c < controls; c += 5)
-        s += "\r\nPrivate Sub cmd" + std::to_string(c) + "_Click()\r\n    Caption = \"" +
-             std::to_string(c) + "\"\r\nEnd Sub\r\n";
-    return s;
-}
-
 std::string Generate(int forms) {
-    return bench::WriteProject("C:\\BENCH" + std::to_string(forms), forms,
-                               [](const std::string& name) { return FormText(name, 50); });
+    return bench::WriteProject(
+        "C:\\BENCH" + std::to_string(forms), forms,
+        [](const std::string& name) { return bench::ButtonFormText(name, 50, 5); });
 }
 
 void SetRoot() {
@@ -75,7 +57,8 @@ void BM_OpenProjectPeakMemory(benchmark::State& state) {
     const std::string vbp = Generate(forms);
     double text = 0;
     for (int f = 0; f < forms; ++f) {
-        text += static_cast<double>(FormText("frmGen" + std::to_string(f), 50).size());
+        text +=
+            static_cast<double>(bench::ButtonFormText("frmGen" + std::to_string(f), 50, 5).size());
     }
     double start = 0;
     double peak = 0;

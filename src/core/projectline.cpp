@@ -1,5 +1,7 @@
 #include "core/projectline.h"
 
+#include "vbrt/strings.h"
+
 #include <array>
 #include <vector>
 
@@ -21,28 +23,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-char Upper(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Upper(a[i]) != Upper(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool EndsWithNoCase(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && EqualNoCase(s.substr(s.size() - end.size()), end);
+    return s.size() >= end.size() && vbrt::EqualText(s.substr(s.size() - end.size()), end);
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view start) {
-    return s.size() >= start.size() && EqualNoCase(s.substr(0, start.size()), start);
+    return s.size() >= start.size() && vbrt::EqualText(s.substr(0, start.size()), start);
 }
 
 // A path as written, without the quotes that a hand-edited line may put around it.
@@ -137,7 +123,7 @@ ProjectLine ReadProjectLine(std::string_view line) {
     const std::string_view value = Trim(t.substr(eq + 1));
     ProjectLine out;
     for (const Key& k : kKeys) {
-        if (EqualNoCase(key, k.key)) {
+        if (vbrt::EqualText(key, k.key)) {
             out.entry = k.entry;
         }
     }

@@ -165,31 +165,12 @@ std::string DoubleQuoteStrings(std::string_view line) {
     return out;
 }
 
-namespace {
-
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
-
 std::string Trim(std::string_view text) {
-    std::size_t from = 0, to = text.size();
-    while (from < to && IsWhite(text[from])) {
-        ++from;
-    }
-    while (to > from && IsWhite(text[to - 1])) {
-        --to;
-    }
-    return std::string(text.substr(from, to - from));
+    return std::string(vbrt::TrimWhite(text));
 }
 
 std::string RTrim(std::string_view text) {
-    std::size_t to = text.size();
-    while (to > 0 && IsWhite(text[to - 1])) {
-        --to;
-    }
-    return std::string(text.substr(0, to));
+    return std::string(vbrt::TrimWhiteEnd(text));
 }
 
 std::string TabsAsBlanks(std::string_view line) {
