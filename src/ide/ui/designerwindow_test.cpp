@@ -165,6 +165,32 @@ TEST_F(DesignerLook, TheFormShowsItsBackColorAndTheControlsTheirLook) {
     runtime.Unload();
 }
 
+// A text box's scroll bar is drawn whole inside the box, its arrows included; nothing of it
+// lands at the form's corner.
+TEST_F(DesignerLook, AScrollBarStandsInsideItsTextBox) {
+    ide::DesignControl* box = form->design->Find("txtCopies");
+    ASSERT_TRUE(box);
+    box->Set("MultiLine", ide::Value(true));
+    box->Set("ScrollBars", ide::Value(2));
+    box->Set("Height", ide::Value(1500));
+    ide->Model().Touch(form, ide::Change::Design);
+    shot = designer->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place = Place("txtCopies");
+    auto dark = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                n += qGray(shot.pixel(x, y)) < 110;
+            }
+        }
+        return n;
+    };
+    // The up arrow at the box's top right.
+    EXPECT_GT(dark(QRect(place.right() - 16, place.top() + 2, 14, 14)), 0);
+    // The form's left edge, where no control stands.
+    EXPECT_EQ(dark(QRect(0, 0, 6, place.height())), 0);
+}
+
 TEST_F(DesignerLook, ControlsThatShowNothingStandAsPicturesWithTheirWholeNames) {
     const QFontMetrics small(forms::EraFont("Small Fonts", 6.75));
     for (const char* name : {"tmrStatus", "dlgPrint"}) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPoint>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -256,7 +257,12 @@ void DrawScrollBar(QPainter& painter, const Look& look) {
     option.singleStep = 1;
     option.sliderPosition = option.sliderValue = 0;
     option.subControls = QStyle::SC_All;
+    // The style places a bar's arrows and slider as if it stood at the painter's origin.
+    painter.save();
+    painter.translate(option.rect.topLeft());
+    option.rect.moveTopLeft(QPoint(0, 0));
     Style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
+    painter.restore();
 }
 
 void DrawPictureBox(QPainter& painter, const Look& look) {
