@@ -24,30 +24,6 @@ std::string Trim(std::string_view s) {
     return std::string(TrimBlanks(s));
 }
 
-// The trims give a part of the text they are given, an empty one at its end when nothing is
-// left, so that its place in the text can be taken from it.
-std::string_view TrimBlanks(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) {
-        return s.substr(s.size());
-    }
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string_view TrimWhiteStart(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(" \t");
-    return s.substr(b == std::string_view::npos ? s.size() : b);
-}
-
-std::string_view TrimWhiteEnd(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(0, e == std::string_view::npos ? 0 : e + 1);
-}
-
-std::string_view TrimWhite(std::string_view s) {
-    return TrimWhiteEnd(TrimWhiteStart(s));
-}
-
 namespace {
 
 // Letter case of the system code page (Windows-1252): A-Z, the accented letters of the upper half,

@@ -15,12 +15,39 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 // The same trim as Trim, without a copy: the blanks (spaces) at both ends gone, tabs kept.
-std::string_view TrimBlanks(std::string_view s);
 // White space, blanks and tabs, at both ends or at one end gone. Each trim gives a part of the
-// text it is given (an empty one where nothing is left), so its place there can be taken.
-std::string_view TrimWhite(std::string_view s);
-std::string_view TrimWhiteStart(std::string_view s);
-std::string_view TrimWhiteEnd(std::string_view s);
+// text it is given (an empty one at its end where nothing is left), so its place there can be
+// taken. Inline and by plain loops: the readers of code call them for every line.
+inline std::string_view TrimBlanks(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') {
+        ++b;
+    }
+    while (e > b && s[e - 1] == ' ') {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+inline bool IsWhiteChar(char c) {
+    return c == ' ' || c == '\t';
+}
+inline std::string_view TrimWhiteStart(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && IsWhiteChar(s[b])) {
+        ++b;
+    }
+    return s.substr(b);
+}
+inline std::string_view TrimWhiteEnd(std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && IsWhiteChar(s[e - 1])) {
+        --e;
+    }
+    return s.substr(0, e);
+}
+inline std::string_view TrimWhite(std::string_view s) {
+    return TrimWhiteEnd(TrimWhiteStart(s));
+}
 
 // Letter case of the Windows-1252 letters; other bytes stay.
 std::string UCase(std::string_view s);
