@@ -246,7 +246,11 @@ void CodeWindow::Refresh() {
     for (size_t i = 0; i < procedures.size(); ++i) {
         ProcedureOwner owner = component->OwnerOf(procedures[i]);
         if (owner.object == shown.object) {
-            procs_->addItem(platform::toQt(owner.procedure));
+            // A Property Get and its Let share a name: the entry says which it is.
+            const std::string& kind = component->code.Sections()[i + 1].kind;
+            const std::string which =
+                kind.rfind("Property ", 0) == 0 ? " [Prop" + kind.substr(9) + "]" : "";
+            procs_->addItem(platform::toQt(owner.procedure + which));
             procSections_.push_back(i + 1);
         }
     }

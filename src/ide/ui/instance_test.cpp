@@ -477,6 +477,25 @@ TEST_F(InstanceTest, CodeWindowListsAndTyping) {
     QApplication::sendEvent(editor, &enter);
     EXPECT_EQ(ide->Model().ShownText(form).substr(0, 7), "Dim x\r\n");
     EXPECT_TRUE(form->modified);
+
+    // A Property Get and its Let share a name; their entries tell them apart and each shows
+    // its own procedure.
+    auto module = ide->Model().FindComponent("Module1");
+    module->code.SetText(
+        "Option Explicit\r\n"
+        "Public Property Get Rate() As Double\r\n    Rate = mRate\r\nEnd Property\r\n"
+        "Public Property Let Rate(ByVal v As Double)\r\n    mRate = v\r\n"
+        "End Property\r\n");
+    ide->Model().ShowCode(module, "Rate");
+    code = ide->CodeWindowOf(module);
+    ASSERT_TRUE(code);
+    procs = code->findChild<QComboBox*>("cboProc");
+    ASSERT_EQ(procs->count(), 3);
+    EXPECT_EQ(procs->itemText(1), "Rate [PropGet]");
+    EXPECT_EQ(procs->itemText(2), "Rate [PropLet]");
+    procs->activated(2);
+    EXPECT_EQ(ide->Model().ShownText(module).substr(0, 23), "Public Property Let Rat");
+    EXPECT_EQ(procs->currentText(), "Rate [PropLet]");
 }
 
 TEST_F(InstanceTest, PropertiesWindowWritesAndRefusesValues) {
